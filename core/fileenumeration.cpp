@@ -1,0 +1,241 @@
+#include "core/fileenumeration.h"
+
+#include "platform/direntries.h"
+#include "platform/pathrules.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <utility>
+
+namespace KestroCore {
+
+using KestroPlatform::DirEntry;
+using KestroPlatform::kPathCaseSensitivity;
+
+namespace {
+
+QString childPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// Suffix as QFileInfo::suffix gives it: the text after the last dot.
+QString lowerSuffix(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+bool isHiddenName(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.size() > slash + 1 && path.at(slash + 1) == QLatin1Char('.');
+}
+
+bool underPrefix(const QString &path, const QString &cleanFolder)
+{
+    if (path.compare(cleanFolder, kPathCaseSensitivity) == 0)
+        return true;
+    if (cleanFolder.endsWith(QLatin1Char('/')))
+        return path.startsWith(cleanFolder, kPathCaseSensitivity);
+    return path.size() > cleanFolder.size() && path.at(cleanFolder.size()) == QLatin1Char('/')
+        && path.startsWith(cleanFolder, kPathCaseSensitivity);
+}
+
+QStringList cleanedNonEmpty(const QStringList &paths)
+{
+    QStringList out;
+    out.reserve(paths.size());
+    for (const QString &p : paths) {
+        if (!p.isEmpty())
+            out.append(KestroPlatform::cleanPath(p));
+    }
+    return out;
+}
+
+// Everything a walk needs from the options, prepared once per call.
+struct Walk {
+    const ScanOptions &options;
+    QList<FileEntry> &out;
+    qint64 &count;
+    const FileCallback &onFile;
+    const CancelPredicate &isCancelled;
+
+    QStringList excluded;
+    QStringList system;
+    QSet<QString> includeExts;
+    QSet<QString> excludeExts;
+    QHash<QString, bool> recursionByRoot;
+    QSet<QPair<quint64, quint64>> visitedFolders;
+    bool wantIdentity = false;
+
+    Walk(const ScanOptions &o, QList<FileEntry> &out_, qint64 &count_, const FileCallback &onFile_,
+         const CancelPredicate &cancel)
+        : options(o), out(out_), count(count_), onFile(onFile_), isCancelled(cancel)
+    {
+        excluded = cleanedNonEmpty(o.excludeDirs);
+        if (o.skipSystemDirs)
+            system = systemExcludedFolders();
+        for (const QString &e : o.includeExts)
+            includeExts.insert(e.toLower());
+        for (const QString &e : o.excludeExts)
+            excludeExts.insert(e.toLower());
+        for (const ScanRoot &r : o.roots) {
+            const QString p = KestroPlatform::cleanPath(r.path);
+            if (!recursionByRoot.contains(p))
+                recursionByRoot.insert(p, r.includeSubdirs);
+        }
+        wantIdentity = o.filter.excludeHardLinked;
+    }
+
+    bool cancelled() const { return isCancelled && isCancelled(); }
+
+    bool excludedFolder(const QString &path) const
+    {
+        for (const QString &e : excluded) {
+            if (underPrefix(path, e))
+                return true;
+        }
+        for (const QString &s : system) {
+            if (underPrefix(path, s))
+                return true;
+        }
+        return options.skipHidden && isHiddenName(path);
+    }
+
+    bool admits(const QString &name, qint64 size) const
+    {
+        const QString suffix = lowerSuffix(name);
+        if (excludeExts.contains(suffix))
+            return false;
+        if (!includeExts.isEmpty() && !includeExts.contains(suffix))
+            return false;
+        if (options.minFileBytes >= 1 && size < options.minFileBytes)
+            return false;
+        if (options.maxFileBytes >= 1 && size > options.maxFileBytes)
+            return false;
+        return true;
+    }
+
+    void walk(const QString &folder, bool isLocation = false)
+    {
+        if (cancelled())
+            return;
+        QList<DirEntry> entries;
+        KestroPlatform::DirInfo info;
+        if (!KestroPlatform::readDirectory(QFile::encodeName(folder), entries, info, isLocation) || info.pseudoFileSystem)
+            return;
+        if (info.device != 0 || info.inode != 0) {
+            const QPair<quint64, quint64> id(info.device, info.inode);
+            if (visitedFolders.contains(id))
+                return;
+            visitedFolders.insert(id);
+        }
+        const auto rec = recursionByRoot.constFind(folder);
+        const bool recurse = rec == recursionByRoot.constEnd() ? true : rec.value();
+
+        for (const DirEntry &e : std::as_const(entries)) {
+            if (cancelled())
+                return;
+            if (e.kind != DirEntry::Regular && !(recurse && e.kind == DirEntry::Directory))
+                continue;
+            const QString name = QFile::decodeName(e.name);
+            // A name that does not survive the round trip would name another
+            // path (or none) later; leave it out rather than alias it.
+            if (QFile::encodeName(name) != e.name)
+                continue;
+            const QString path = childPath(folder, name);
+            if (e.kind == DirEntry::Directory) {
+                if (!excludedFolder(path))
+                    walk(path);
+                continue;
+            }
+            if (options.skipHidden && name.startsWith(QLatin1Char('.')))
+                continue;
+            if (!admits(name, e.size))
+                continue;
+            FileEntry entry;
+            entry.path = path;
+            entry.size = e.size;
+            entry.modifiedMs = e.modifiedMs;
+            entry.createdMs = e.createdMs;
+            if (wantIdentity) {
+                entry.volumeSerial = KestroPlatform::foldDevice(e.device);
+                entry.fileIndex = e.inode;
+                entry.hasFileId = true;
+            }
+            out.append(std::move(entry));
+            ++count;
+            if (onFile)
+                onFile(out.constLast(), count);
+        }
+    }
+};
+
+} // namespace
+
+bool isPathUnderFolder(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return underPrefix(KestroPlatform::cleanPath(path), KestroPlatform::cleanPath(folder));
+}
+
+QStringList systemExcludedFolders()
+{
+    return {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"), QStringLiteral("/run"),
+            QStringLiteral("/boot"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/lib"),
+            QStringLiteral("/lib32"), QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/usr"),
+            QStringLiteral("/etc"), QStringLiteral("/var/lib"), QStringLiteral("/var/cache"),
+            QStringLiteral("/var/log"), QStringLiteral("/snap"), QStringLiteral("/lost+found"),
+            KestroPlatform::userTrashFolder()};
+}
+
+bool isExcludedPath(const QString &path, const ScanOptions &options)
+{
+    QList<FileEntry> none;
+    qint64 count = 0;
+    const FileCallback noFile;
+    const CancelPredicate noCancel;
+    const Walk walk(options, none, count, noFile, noCancel);
+    return walk.excludedFolder(KestroPlatform::cleanPath(path));
+}
+
+void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out, qint64 &count,
+                        const FileCallback &onFile, const CancelPredicate &isCancelled)
+{
+    Walk walk(options, out, count, onFile, isCancelled);
+    walk.walk(KestroPlatform::cleanPath(folder), true);
+}
+
+QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
+                              const CancelPredicate &isCancelled)
+{
+    QList<FileEntry> result;
+    qint64 count = 0;
+    Walk walk(options, result, count, onFile, isCancelled);
+    for (const QString &location : options.rootPaths) {
+        if (walk.cancelled())
+            break;
+        if (location.isEmpty())
+            continue;
+        const QString p = KestroPlatform::cleanPath(location);
+        // A relative location would resolve against the working folder,
+        // which is not what the user chose.
+        if (!p.startsWith(QLatin1Char('/')))
+            continue;
+        bool isExcludedItself = false;
+        for (const QString &e : std::as_const(walk.excluded)) {
+            if (p.compare(e, kPathCaseSensitivity) == 0)
+                isExcludedItself = true;
+        }
+        if (isExcludedItself)
+            continue;
+        walk.walk(p, true);
+    }
+    return result;
+}
+
+} // namespace KestroCore

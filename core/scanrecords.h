@@ -1,0 +1,211 @@
+#pragma once
+
+// The value records the engine and its callers exchange. Every field is a
+// number, a bool, a QString or an implicitly shared list, so copies are cheap
+// and own their data.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace KestroCore {
+
+// Each enumeration is wrapped in a struct of its name, so that the values stay
+// plain ints (they are stored in int fields) while Audio and Video can both
+// name a TagsOnly.
+struct SearchMode { enum Value : int { General = 0, Image = 1, Audio = 2, Video = 3 }; };
+struct ContentMatch { enum Value : int { SameContent = 0, SimilarContent = 1, IgnoreContent = 2 }; };
+struct AudioMethod { enum Value : int { SampleFingerprint = 0, Opening2Min = 1, Opening30Sec = 2, ExactHash = 3, TagsOnly = 4 }; };
+struct VideoMethod { enum Value : int { OpeningSample = 0, MultiPointSample = 1, TagsOnly = 2 }; };
+struct FindMode { enum Value : int { Duplicates = 0, SameFileName = 1, EmptyFiles = 2 }; };
+struct KeepRule { enum Value : int { Newest = 0, Oldest = 1, ShallowestPath = 2, DeepestPath = 3 }; };
+struct ImagePrecision { enum Value : int { Exact = 0, VeryClose = 1, Approximate = 2, Similar = 3, Loose = 4 }; };
+struct TagRuleMode { enum Value : int { ShowOnly = 0, MustMatch = 1, Ignore = 2 }; };
+
+// Normalises a stored find mode: anything but 1 or 2 counts as Duplicates.
+constexpr int normalizedFindMode(int findMode)
+{
+    return (findMode == FindMode::SameFileName || findMode == FindMode::EmptyFiles) ? findMode
+                                                                                    : int(FindMode::Duplicates);
+}
+
+namespace Phase {
+inline const QString Enumerating = QStringLiteral("enumerating");
+inline const QString Metadata = QStringLiteral("metadata");
+inline const QString QuickHash = QStringLiteral("quick-hash");
+inline const QString FullHash = QStringLiteral("full-hash");
+inline const QString SimilarContent = QStringLiteral("similar-content");
+inline const QString PrefixHash = QStringLiteral("prefix-hash");
+inline const QString SampleHash = QStringLiteral("sample-hash");
+inline const QString ImageHash = QStringLiteral("image-hash");
+} // namespace Phase
+
+struct ScanRoot {
+    QString path;
+    bool includeSubdirs = true;
+    int findMode = FindMode::Duplicates;
+    bool showOtherFiles = false;
+};
+
+struct TagRule {
+    QString name;
+    int mode = TagRuleMode::ShowOnly;
+};
+
+struct DuplicateCriteria {
+    bool sameName = false;
+    bool sameExtension = false;
+    bool similarName = false;
+    bool ignoreCopyWords = true;
+    bool sameSize = false;
+    qint64 sizeToleranceBytes = 0;
+    bool sameCreated = false;
+    bool createdDateOnly = false;
+    bool sameModified = false;
+    bool modifiedDateOnly = false;
+    bool sameDrive = false;
+    bool sameFolderName = false;
+    bool matchFullPath = false;
+    int pathDepth = 1;
+    bool matchPathUnderRoot = false;
+    bool ignoreSameFolderGroups = false;
+    bool caseSensitive = false;
+    int textTolerance = 3;
+};
+
+struct SearchFilter {
+    bool allTypes = true;
+    bool includeRaw = false;
+    bool skipZeroBytes = false;
+    bool anyDate = true;
+    bool createdRange = false;
+    qint64 createdFromMs = 0;
+    qint64 createdToMs = 0;
+    bool modifiedRange = false;
+    qint64 modifiedFromMs = 0;
+    qint64 modifiedToMs = 0;
+    bool anyDimensions = true;
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    bool excludeHardLinked = false;
+};
+
+struct ScanOptions {
+    ScanOptions() = default;
+
+    QStringList rootPaths;
+    QList<ScanRoot> roots;
+    QStringList excludeDirs;
+    QStringList includeExts;
+    QStringList excludeExts;
+    qint64 minFileBytes = 0;
+    qint64 maxFileBytes = 0;
+    bool skipHidden = true;
+    bool skipSystemDirs = true;
+    int searchMode = SearchMode::General;
+    int keepRule = KeepRule::Newest;
+    // Pairs with imagePrecision 1 only through the main window, which derives
+    // the threshold from the precision; engine callers get 10.
+    int similarThreshold = 10;
+    qint64 largeFileMinBytes = 104857600;
+    int threadCount = 0;
+    int contentMatch = ContentMatch::SameContent;
+    int similarityPercent = 90;
+    int imagePrecision = ImagePrecision::VeryClose;
+    bool sameDimensions = false;
+    int dimensionTolerancePx = 0;
+    bool sameAspectRatio = true;
+    bool findRotated = true;
+    bool findFlipped = true;
+    bool matchHistogram = false;
+    bool groupByShotTime = false;
+    int shotTimeWindowSec = 25;
+    bool groupByGps = false;
+    int gpsDistanceMeters = 1;
+    bool useFeatureCache = true;
+    QList<TagRule> imageTags;
+    int audioMethod = AudioMethod::Opening2Min;
+    bool audioMatchDuration = false;
+    int audioDurationToleranceMs = 5000;
+    QList<TagRule> audioTags;
+    int videoMethod = VideoMethod::OpeningSample;
+    bool videoMatchDuration = false;
+    QString videoDurationTolerance = QStringLiteral("00:00:00.000");
+    QList<TagRule> videoTags;
+    DuplicateCriteria criteria;
+    SearchFilter filter;
+};
+
+struct FileEntry {
+    QString path;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    qint64 createdMs = 0;
+    quint64 imageHash = 0;
+    bool imageHashValid = false;
+    quint32 volumeSerial = 0;
+    quint64 fileIndex = 0;
+    bool hasFileId = false;
+    qint64 durationMs = 0;
+    int width = 0;
+    int height = 0;
+    QString artist;
+    QString title;
+    QString album;
+    QString track;
+    QString mediaDateText;
+    qint64 mediaDateMs = 0;
+    double latitude = 0;
+    double longitude = 0;
+    bool hasGps = false;
+};
+
+struct DuplicateGroup {
+    QString key;
+    QList<FileEntry> files;
+    qint64 reclaimableBytes = 0;
+};
+
+struct FolderGroup {
+    QString signature;
+    QStringList folders;
+    int fileCount = 0;
+    qint64 totalBytes = 0;
+};
+
+struct ScanProgress {
+    qint64 enumerated = 0;
+    qint64 processed = 0;
+    qint64 total = 0;
+    QString currentFile;
+    QString phase;
+};
+
+struct ScanResult {
+    QList<DuplicateGroup> groups;
+    QList<FolderGroup> folderGroups;
+    QList<FileEntry> remainingFiles;
+    qint64 filesScanned = 0;
+    qint64 reclaimableBytes = 0;
+    qint64 elapsedMs = 0;
+    qint64 candidateFiles = 0;
+};
+
+QStringList defaultVideoExtensions();
+QStringList defaultImageExtensions();
+QStringList defaultAudioExtensions();
+// The RAW names that includeRaw adds to the image list ("raw" ... "srw").
+QStringList rawImageExtensions();
+
+// Registers the three queued record types under their qualified names.
+// Safe to call more than once.
+void registerScanMetaTypes();
+
+} // namespace KestroCore
+
+Q_DECLARE_METATYPE(KestroCore::ScanOptions)
+Q_DECLARE_METATYPE(KestroCore::ScanProgress)
+Q_DECLARE_METATYPE(KestroCore::ScanResult)

@@ -1,0 +1,284 @@
+#include "core/duplicatescanner.h"
+
+#include "tests/support/temptree.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+
+namespace {
+
+ScanRoot root(const QString &path, int findMode = FindMode::Duplicates)
+{
+    ScanRoot r;
+    r.path = path;
+    r.findMode = findMode;
+    return r;
+}
+
+void addRoot(ScanOptions &o, const QString &path, int findMode = FindMode::Duplicates)
+{
+    o.rootPaths.append(path);
+    o.roots.append(root(path, findMode));
+}
+
+FileEntry entry(const QString &path, qint64 size, quint64 index = 0)
+{
+    FileEntry e;
+    e.path = path;
+    e.size = size;
+    e.fileIndex = index;
+    e.volumeSerial = 1;
+    e.hasFileId = index != 0;
+    return e;
+}
+
+} // namespace
+
+TEST(ScanPipeline, EmptyFilesLocation)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("empty.txt"));
+    for (int i = 0; i < 10; ++i)
+        tree.write(QStringLiteral("f%1.txt").arg(i), "data");
+
+    ScanOptions o;
+    addRoot(o, tree.root(), FindMode::EmptyFiles);
+    ScanResult r = DuplicateScanner::scan(o, {}, {});
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(r.groups[0].key, QStringLiteral("empty"));
+    EXPECT_EQ(r.groups[0].files.size(), 1);
+    EXPECT_EQ(r.groups[0].reclaimableBytes, 0);
+    EXPECT_EQ(r.filesScanned, 11);
+
+    o.filter.skipZeroBytes = true;
+    r = DuplicateScanner::scan(o, {}, {});
+    EXPECT_TRUE(r.groups.isEmpty());
+    EXPECT_EQ(r.filesScanned, 10);
+}
+
+TEST(ScanPipeline, NoLocations)
+{
+    QList<ScanProgress> progress;
+    const ScanResult r = DuplicateScanner::scan(ScanOptions(), [&](const ScanProgress &p) { progress.append(p); }, {});
+    EXPECT_TRUE(r.groups.isEmpty());
+    EXPECT_EQ(r.filesScanned, 0);
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress[0].phase, QStringLiteral("enumerating"));
+    EXPECT_EQ(progress[0].enumerated, 0);
+}
+
+TEST(ScanPipeline, LocationKindsAndAttribution)
+{
+    TempTree tree;
+    // Photos: Duplicates by name (content ignored); Photos2: same file name.
+    tree.write(QStringLiteral("Photos/x/a.jpg"), "1");
+    tree.write(QStringLiteral("Photos/y/a.jpg"), "22");
+    tree.write(QStringLiteral("Photos2/x/b.jpg"), "1");
+    tree.write(QStringLiteral("Photos2/y/b.jpg"), "5");
+    tree.write(QStringLiteral("Photos2/z/a.jpg"), "4444");
+
+    ScanOptions o;
+    o.contentMatch = ContentMatch::IgnoreContent;
+    o.criteria.sameName = true;
+    o.criteria.sameSize = true;
+    addRoot(o, tree.path(QStringLiteral("Photos")));
+    addRoot(o, tree.path(QStringLiteral("Photos2")), FindMode::SameFileName);
+    ScanResult r = DuplicateScanner::scan(o, {}, {});
+    // Photos: a.jpg twice but sizes differ -> no group. Photos2: b.jpg by name.
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_TRUE(r.groups[0].key.startsWith(QStringLiteral("FN:b.jpg")));
+
+    o.criteria.sameSize = false;
+    r = DuplicateScanner::scan(o, {}, {});
+    ASSERT_EQ(r.groups.size(), 2);
+    for (const FileEntry &f : r.groups[0].files)
+        EXPECT_TRUE(f.path.contains(QStringLiteral("/Photos/"))) << "duplicate groups come first";
+    for (const FileEntry &f : r.groups[1].files)
+        EXPECT_TRUE(f.path.contains(QStringLiteral("/Photos2/")));
+}
+
+TEST(ScanPipeline, AttributionNeedsAFolderBoundary)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("A/BC/empty.txt"));
+    tree.write(QStringLiteral("A/B/empty.txt"));
+
+    ScanOptions o;
+    addRoot(o, tree.path(QStringLiteral("A")));
+    addRoot(o, tree.path(QStringLiteral("A/B")), FindMode::EmptyFiles);
+    const QList<FileEntry> all = collectFiles(o, {}, {});
+    ASSERT_EQ(all.size(), 2);
+    const QList<FileEntry> empties = DuplicateScanner::filesWithFindMode(all, o, FindMode::EmptyFiles);
+    ASSERT_EQ(empties.size(), 1);
+    EXPECT_TRUE(empties[0].path.endsWith(QStringLiteral("/A/B/empty.txt")));
+    EXPECT_EQ(DuplicateScanner::filesWithFindMode(all, o, FindMode::Duplicates).size(), 1);
+
+    // A damaged find mode counts as Duplicates here as in the kind list.
+    o.roots[1].findMode = 5;
+    EXPECT_EQ(DuplicateScanner::filesWithFindMode(all, o, FindMode::Duplicates).size(), 2);
+}
+
+TEST(ScanPipeline, CancelDuringEnumerationGivesTheEmptyResult)
+{
+    TempTree tree;
+    for (int i = 0; i < 300; ++i)
+        tree.write(QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i), "x");
+    ScanOptions o;
+    o.contentMatch = ContentMatch::IgnoreContent;
+    o.criteria.sameSize = true;
+    addRoot(o, tree.root());
+    int calls = 0;
+    const ScanResult r = DuplicateScanner::scan(o, {}, [&] { return ++calls > 100; });
+    EXPECT_TRUE(r.groups.isEmpty());
+    EXPECT_EQ(r.filesScanned, 0);
+    EXPECT_EQ(r.elapsedMs, 0);
+    EXPECT_EQ(r.reclaimableBytes, 0);
+    EXPECT_EQ(r.candidateFiles, 0);
+}
+
+TEST(ScanPipeline, DateFilterTable)
+{
+    const auto dated = [](const char *name, qint64 created, qint64 modified) {
+        FileEntry e;
+        e.path = QString::fromLatin1(name);
+        e.createdMs = created;
+        e.modifiedMs = modified;
+        return e;
+    };
+    const QList<FileEntry> files = {dated("none", 0, 0), dated("early", 100, 100), dated("mid", 200, 500),
+                                    dated("late", 300, 300)};
+    struct Case {
+        const char *name;
+        std::function<void(SearchFilter &)> set;
+        QStringList kept;
+    };
+    const QList<Case> cases = {
+        {"created range drops absent", [](SearchFilter &f) { f.createdRange = true; },
+         {QStringLiteral("early"), QStringLiteral("mid"), QStringLiteral("late")}},
+        {"inclusive bounds", [](SearchFilter &f) { f.createdRange = true; f.createdFromMs = 100; f.createdToMs = 200; },
+         {QStringLiteral("early"), QStringLiteral("mid")}},
+        {"modified alone", [](SearchFilter &f) { f.modifiedRange = true; f.modifiedFromMs = 300; },
+         {QStringLiteral("mid"), QStringLiteral("late")}},
+        {"both ranges", [](SearchFilter &f) {
+             f.createdRange = f.modifiedRange = true;
+             f.createdToMs = 250;
+             f.modifiedFromMs = 300;
+         }, {QStringLiteral("mid")}},
+    };
+    for (const Case &c : cases) {
+        SearchFilter f;
+        f.anyDate = false;
+        c.set(f);
+        QList<FileEntry> list = files;
+        DuplicateScanner::applyDateFilter(list, f);
+        QStringList kept;
+        for (const FileEntry &e : list)
+            kept.append(e.path);
+        EXPECT_EQ(kept, c.kept) << c.name;
+    }
+    SearchFilter any;
+    any.createdRange = true;
+    QList<FileEntry> list = files;
+    DuplicateScanner::applyDateFilter(list, any);
+    EXPECT_EQ(list.size(), 4) << "anyDate turns the ranges off";
+}
+
+TEST(ScanPipeline, CollapseHardLinksTable)
+{
+    ScanResult r;
+    DuplicateGroup twoPathsOneFile;
+    twoPathsOneFile.files = {entry(QStringLiteral("/a"), 10, 7), entry(QStringLiteral("/b"), 10, 7)};
+    DuplicateGroup threeOfTwo;
+    threeOfTwo.files = {entry(QStringLiteral("/c"), 10, 8), entry(QStringLiteral("/d"), 10, 8),
+                        entry(QStringLiteral("/e"), 10, 9)};
+    DuplicateGroup unread;
+    unread.files = {entry(QStringLiteral("/f"), 10, 0), entry(QStringLiteral("/g"), 10, 0)};
+    DuplicateGroup notRead = twoPathsOneFile;
+    for (FileEntry &f : notRead.files)
+        f.hasFileId = false;
+    r.groups = {twoPathsOneFile, threeOfTwo, unread, notRead};
+    r.reclaimableBytes = 999;
+
+    DuplicateScanner::collapseHardLinks(r);
+    ASSERT_EQ(r.groups.size(), 3);
+    EXPECT_EQ(r.groups[0].files.size(), 2);
+    EXPECT_EQ(r.groups[0].reclaimableBytes, 10);
+    EXPECT_EQ(r.groups[1].files.size(), 2);
+    EXPECT_EQ(r.groups[2].files.size(), 2);
+    EXPECT_EQ(r.reclaimableBytes, 30);
+}
+
+TEST(ScanPipeline, HardLinkedPathsDisappearEndToEnd)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("one.txt"), "same");
+    ASSERT_TRUE(tree.hardLink(QStringLiteral("one.txt"), QStringLiteral("two.txt")));
+    ScanOptions o;
+    o.contentMatch = ContentMatch::IgnoreContent;
+    o.criteria.sameSize = true;
+    addRoot(o, tree.root());
+    EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).groups.size(), 1);
+    o.filter.excludeHardLinked = true;
+    EXPECT_TRUE(DuplicateScanner::scan(o, {}, {}).groups.isEmpty());
+}
+
+TEST(ScanPipeline, DispatchSeenThroughPhases)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("a.mp3"), "x");
+    tree.write(QStringLiteral("b.mp4"), "y");
+    const auto phasesOf = [&](const std::function<void(ScanOptions &)> &set) {
+        ScanOptions o;
+        addRoot(o, tree.root());
+        set(o);
+        QSet<QString> phases;
+        const ScanResult r = DuplicateScanner::scan(o, [&](const ScanProgress &p) { phases.insert(p.phase); }, {});
+        return qMakePair(phases, r);
+    };
+    EXPECT_TRUE(phasesOf([](ScanOptions &o) { o.searchMode = SearchMode::Audio; o.audioMethod = 9; })
+                    .first.contains(QStringLiteral("sample-hash")));
+    EXPECT_TRUE(phasesOf([](ScanOptions &o) { o.searchMode = SearchMode::Video; o.videoMethod = 0; })
+                    .first.contains(QStringLiteral("prefix-hash")));
+    const auto unknown = phasesOf([](ScanOptions &o) { o.searchMode = 7; });
+    EXPECT_TRUE(unknown.second.groups.isEmpty());
+    EXPECT_EQ(unknown.second.filesScanned, 2);
+}
+
+TEST(ScanPipeline, EnumerationProgressEvery64Files)
+{
+    TempTree tree;
+    for (int i = 0; i < 130; ++i)
+        tree.write(QStringLiteral("f%1.txt").arg(i), "x");
+    ScanOptions o;
+    o.contentMatch = ContentMatch::IgnoreContent;
+    addRoot(o, tree.root());
+    QList<ScanProgress> records;
+    DuplicateScanner::scan(o, [&](const ScanProgress &p) { if (p.phase == QLatin1String("enumerating")) records.append(p); }, {});
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0].enumerated, 0);
+    EXPECT_EQ(records[1].enumerated, 64);
+    EXPECT_EQ(records[2].enumerated, 128);
+    EXPECT_EQ(records[3].enumerated, 130);
+    EXPECT_TRUE(records[0].currentFile.isEmpty());
+    EXPECT_FALSE(records[1].currentFile.isEmpty());
+    EXPECT_TRUE(records[3].currentFile.isEmpty());
+}
+
+TEST(ScanPipeline, DefaultExtensionsByMode)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("a.jpg"), "x");
+    tree.write(QStringLiteral("b.rw2"), "x");
+    tree.write(QStringLiteral("c.txt"), "x");
+    ScanOptions o;
+    addRoot(o, tree.root());
+    o.searchMode = 7; // no comparison: only the admitted count is observed
+    EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).filesScanned, 3);
+    o.searchMode = SearchMode::Image;
+    EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).filesScanned, 1);
+    o.filter.includeRaw = true;
+    EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).filesScanned, 2);
+}

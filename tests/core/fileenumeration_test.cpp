@@ -1,0 +1,303 @@
+#include "core/fileenumeration.h"
+
+#include "tests/support/temptree.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+
+namespace {
+
+ScanOptions optionsFor(const QStringList &locations, bool includeSubdirs = true)
+{
+    ScanOptions o;
+    o.rootPaths = locations;
+    for (const QString &l : locations) {
+        ScanRoot r;
+        r.path = l;
+        r.includeSubdirs = includeSubdirs;
+        o.roots.append(r);
+    }
+    return o;
+}
+
+QSet<QString> relativeNames(const QList<FileEntry> &files, const TempTree &tree)
+{
+    QSet<QString> out;
+    for (const FileEntry &f : files)
+        out.insert(f.path.mid(tree.root().size() + 1));
+    return out;
+}
+
+QStringList paths(const QList<FileEntry> &files)
+{
+    QStringList out;
+    for (const FileEntry &f : files)
+        out.append(f.path);
+    return out;
+}
+
+} // namespace
+
+TEST(PathUnderFolder, BoundaryTable)
+{
+    struct Case {
+        const char *path;
+        const char *folder;
+        bool under;
+    };
+    const Case cases[] = {
+        {"/usr/lib", "/usr", true},
+        {"/usrlocal", "/usr", false},
+        {"/usr", "/usr", true},
+        {"/usr/lib", "/usr/", true},
+        {"/anything/at/all", "/", true},
+        {"/d/A/BC/x", "/d/A/B", false},
+        {"/data/photos/a", "/data/Photos", false}, // case matters here
+        {"/x/WindowsApps", "/x/Windows", false},
+        {"/x/Windows/Fonts", "/x/Windows", true},
+        {"/a/b", "", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isPathUnderFolder(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.under)
+            << c.path << " under " << c.folder;
+}
+
+TEST(FileEnumeration, ExtensionAndSizeFilters)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("IMG.JPG"), "1234");
+    tree.write(QStringLiteral("a.tar.jpg"), "12");
+    tree.write(QStringLiteral("photo"), "1");
+    tree.write(QStringLiteral("a.jpg.bak"), "1");
+    tree.write(QStringLiteral("X.TMP"), "1");
+    tree.write(QStringLiteral("empty.txt"));
+
+    struct Case {
+        QStringList include;
+        QStringList exclude;
+        qint64 minBytes;
+        qint64 maxBytes;
+        QSet<QString> expected;
+    };
+    const QList<Case> cases = {
+        {{QStringLiteral("jpg")}, {}, 0, 0, {QStringLiteral("IMG.JPG"), QStringLiteral("a.tar.jpg")}},
+        {{}, {QStringLiteral("TMP")}, 0, 0,
+         {QStringLiteral("IMG.JPG"), QStringLiteral("a.tar.jpg"), QStringLiteral("photo"), QStringLiteral("a.jpg.bak"),
+          QStringLiteral("empty.txt")}},
+        {{}, {}, 1, 0,
+         {QStringLiteral("IMG.JPG"), QStringLiteral("a.tar.jpg"), QStringLiteral("photo"), QStringLiteral("a.jpg.bak"),
+          QStringLiteral("X.TMP")}},
+        {{}, {}, 2, 4, {QStringLiteral("IMG.JPG"), QStringLiteral("a.tar.jpg")}}, // bounds are inclusive
+        {{}, {}, 0, 0,
+         {QStringLiteral("IMG.JPG"), QStringLiteral("a.tar.jpg"), QStringLiteral("photo"), QStringLiteral("a.jpg.bak"),
+          QStringLiteral("X.TMP"), QStringLiteral("empty.txt")}},
+    };
+    for (const Case &c : cases) {
+        ScanOptions o = optionsFor({tree.root()});
+        o.includeExts = c.include;
+        o.excludeExts = c.exclude;
+        o.minFileBytes = c.minBytes;
+        o.maxFileBytes = c.maxBytes;
+        EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree), c.expected)
+            << c.include.join(u',').toStdString() << " / " << c.minBytes << ".." << c.maxBytes;
+    }
+}
+
+TEST(FileEnumeration, HiddenNamesAndFolders)
+{
+    TempTree tree;
+    tree.write(QStringLiteral(".secret"), "x");
+    tree.write(QStringLiteral(".git/config"), "x");
+    tree.write(QStringLiteral("seen.txt"), "x");
+
+    ScanOptions o = optionsFor({tree.root()});
+    EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree), QSet<QString>{QStringLiteral("seen.txt")});
+    o.skipHidden = false;
+    EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree),
+              (QSet<QString>{QStringLiteral(".secret"), QStringLiteral(".git/config"), QStringLiteral("seen.txt")}));
+}
+
+TEST(FileEnumeration, ExcludedFoldersAndLocationsBelowThem)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("Backup/top.txt"), "x");
+    tree.write(QStringLiteral("Backup/Old/direct.txt"), "x");
+    tree.write(QStringLiteral("Backup/Old/deeper/skipped.txt"), "x");
+    tree.write(QStringLiteral("keep/a.txt"), "x");
+
+    // A location equal to an excluded folder (given with a trailing '/') yields nothing.
+    ScanOptions o = optionsFor({tree.path(QStringLiteral("Backup/"))});
+    o.excludeDirs = {tree.path(QStringLiteral("Backup"))};
+    EXPECT_TRUE(collectFiles(o, {}, {}).isEmpty());
+
+    // A location below an exclusion lists only its direct files.
+    o = optionsFor({tree.path(QStringLiteral("Backup/Old"))});
+    o.excludeDirs = {tree.path(QStringLiteral("Backup"))};
+    EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree), QSet<QString>{QStringLiteral("Backup/Old/direct.txt")});
+
+    // The outer walk does not enter the excluded folder.
+    o = optionsFor({tree.root()});
+    o.excludeDirs = {tree.path(QStringLiteral("Backup"))};
+    EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree), QSet<QString>{QStringLiteral("keep/a.txt")});
+}
+
+TEST(FileEnumeration, SystemFolderListIsLinuxAndFresh)
+{
+    const QStringList list = systemExcludedFolders();
+    for (const char *must : {"/proc", "/sys", "/dev", "/run", "/usr", "/etc", "/var/lib", "/lost+found"})
+        EXPECT_TRUE(list.contains(QString::fromLatin1(must))) << must;
+    EXPECT_TRUE(list.last().endsWith(QStringLiteral("/Trash")));
+
+    // With the switch on, a system folder given as the location is listed
+    // without its sub-folders; /proc itself is a pseudo file system and
+    // yields nothing either way.
+    ScanOptions o = optionsFor({QStringLiteral("/proc")});
+    o.skipSystemDirs = false;
+    EXPECT_TRUE(collectFiles(o, {}, {}).isEmpty());
+}
+
+TEST(FileEnumeration, RecursionFlagOfNestedLocations)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("a.txt"), "x");
+    tree.write(QStringLiteral("inner/b.txt"), "x");
+    tree.write(QStringLiteral("inner/sub/c.txt"), "x");
+
+    ScanOptions o = optionsFor({tree.root()}, false);
+    EXPECT_EQ(relativeNames(collectFiles(o, {}, {}), tree), QSet<QString>{QStringLiteral("a.txt")});
+
+    // The inner location keeps includeSubdirs off when the outer walk reaches it.
+    o = optionsFor({tree.root(), tree.path(QStringLiteral("inner"))});
+    o.roots[1].includeSubdirs = false;
+    const QList<FileEntry> nested = collectFiles(o, {}, {});
+    EXPECT_EQ(relativeNames(nested, tree), (QSet<QString>{QStringLiteral("a.txt"), QStringLiteral("inner/b.txt")}));
+    EXPECT_EQ(nested.size(), 2);
+}
+
+TEST(FileEnumeration, NoPathTwiceForRepeatedOrNestedLocations)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("x/1.txt"), "x");
+    tree.write(QStringLiteral("x/y/2.txt"), "x");
+
+    for (const QStringList &locations :
+         {QStringList{tree.root(), tree.root()}, QStringList{tree.path(QStringLiteral("x/y")), tree.root()},
+          QStringList{tree.root(), tree.path(QStringLiteral("x"))}, QStringList{tree.root() + QStringLiteral("/"), tree.root()}}) {
+        const QStringList found = paths(collectFiles(optionsFor(locations), {}, {}));
+        EXPECT_EQ(found.size(), 2) << locations.join(u' ').toStdString();
+        EXPECT_EQ(QSet<QString>(found.cbegin(), found.cend()).size(), found.size());
+    }
+}
+
+TEST(FileEnumeration, SpecialEntriesAreNeverListedOrFollowed)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("real/file.txt"), "data");
+    ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("real/file.txt")), QStringLiteral("link-to-file")));
+    ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("real")), QStringLiteral("link-to-folder")));
+    ASSERT_TRUE(tree.symlink(QStringLiteral(".."), QStringLiteral("real/loop")));
+    ASSERT_TRUE(tree.symlink(QStringLiteral("/nowhere"), QStringLiteral("dangling")));
+    ASSERT_TRUE(tree.fifo(QStringLiteral("pipe")));
+    ASSERT_TRUE(tree.socket(QStringLiteral("sock")));
+
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    EXPECT_EQ(relativeNames(found, tree), QSet<QString>{QStringLiteral("real/file.txt")});
+}
+
+TEST(FileEnumeration, LinkedLocationIsWalkedOnceWithTheRealFolder)
+{
+    // A location that is a link to a folder already walked (an alias, as a
+    // bind mount gives) adds no second path for the same file.
+    TempTree tree;
+    tree.write(QStringLiteral("real/file.txt"), "data");
+    ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("real")), QStringLiteral("alias")));
+    const QList<FileEntry> found =
+        collectFiles(optionsFor({tree.path(QStringLiteral("real")), tree.path(QStringLiteral("alias"))}), {}, {});
+    EXPECT_EQ(found.size(), 1);
+}
+
+TEST(FileEnumeration, NamesAreKeptByteForByte)
+{
+    TempTree tree;
+    const QString odd = QStringLiteral("a\\b \"quoted\" 'q'\nline.txt");
+    tree.write(odd, "x");
+    tree.write(QStringLiteral("a/b.txt"), "other"); // what a rewritten backslash would name
+    tree.writeRaw(QByteArray("bad\xff\xfename.txt"), "x");
+
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    const QSet<QString> names = relativeNames(found, tree);
+    EXPECT_TRUE(names.contains(odd));
+    EXPECT_TRUE(names.contains(QStringLiteral("a/b.txt")));
+    EXPECT_EQ(found.size(), 2) << "a name that can't round-trip is skipped";
+    for (const FileEntry &f : found)
+        EXPECT_TRUE(QFile::exists(f.path)) << f.path.toStdString();
+}
+
+TEST(FileEnumeration, IdentityOnlyWhenAskedAndSharedByHardLinks)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("one.txt"), "same");
+    ASSERT_TRUE(tree.hardLink(QStringLiteral("one.txt"), QStringLiteral("two.txt")));
+    tree.write(QStringLiteral("other.txt"), "same");
+
+    ScanOptions o = optionsFor({tree.root()});
+    for (const FileEntry &f : collectFiles(o, {}, {}))
+        EXPECT_FALSE(f.hasFileId);
+
+    o.filter.excludeHardLinked = true;
+    QHash<QString, FileEntry> byName;
+    for (const FileEntry &f : collectFiles(o, {}, {}))
+        byName.insert(f.path.section(u'/', -1), f);
+    ASSERT_EQ(byName.size(), 3);
+    const FileEntry a = byName.value(QStringLiteral("one.txt"));
+    const FileEntry b = byName.value(QStringLiteral("two.txt"));
+    const FileEntry c = byName.value(QStringLiteral("other.txt"));
+    EXPECT_TRUE(a.hasFileId && b.hasFileId && c.hasFileId);
+    EXPECT_EQ(a.volumeSerial, b.volumeSerial);
+    EXPECT_EQ(a.fileIndex, b.fileIndex);
+    EXPECT_NE(a.fileIndex, c.fileIndex);
+}
+
+TEST(FileEnumeration, TimesCountsAndMissingLocations)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("a/t.txt"), "x");
+    ASSERT_TRUE(tree.setModified(QStringLiteral("a/t.txt"), 1, 500000000));
+    tree.write(QStringLiteral("a/old.txt"), "x");
+    ASSERT_TRUE(tree.setModified(QStringLiteral("a/old.txt"), -86400));
+    tree.write(QStringLiteral("b/u.txt"), "x");
+    tree.write(QStringLiteral("b/v.txt"), "x");
+
+    QList<qint64> counts;
+    ScanOptions o = optionsFor({tree.path(QStringLiteral("a")), tree.path(QStringLiteral("missing")),
+                                tree.path(QStringLiteral("b/u.txt")), tree.path(QStringLiteral("b"))});
+    const QList<FileEntry> found = collectFiles(o, [&](const FileEntry &, qint64 n) { counts.append(n); }, {});
+    EXPECT_EQ(counts, (QList<qint64>{1, 2, 3, 4}));
+    for (const FileEntry &f : found) {
+        if (f.path.endsWith(QStringLiteral("/t.txt"))) {
+            EXPECT_EQ(f.modifiedMs, 1500);
+        }
+        if (f.path.endsWith(QStringLiteral("/old.txt"))) {
+            EXPECT_EQ(f.modifiedMs, 0);
+        }
+    }
+}
+
+TEST(FileEnumeration, CancelStopsADeepWalkPromptly)
+{
+    TempTree tree;
+    QString rel;
+    for (int depth = 0; depth < 20; ++depth) {
+        rel += QStringLiteral("d%1/").arg(depth);
+        for (int i = 0; i < 10; ++i)
+            tree.write(rel + QStringLiteral("f%1").arg(i), "x");
+    }
+    int calls = 0;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, [&] { return ++calls > 50; });
+    EXPECT_LT(found.size(), 50 + 21);
+    EXPECT_LT(found.size(), 200);
+}
