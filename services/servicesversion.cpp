@@ -1,7 +1,0 @@
-// The services library; its classes land here.
-namespace KestroServices {
-int placeholder()
-{
-    return 0;
-}
-} // namespace KestroServices
