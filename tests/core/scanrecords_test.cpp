@@ -1,7 +1,6 @@
 #include "core/scanrecords.h"
 
 #include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +85,16 @@ TEST(ScanRecords, DefaultExtensionListsInOrder)
 namespace {
 class Receiver : public QObject
 {
+    Q_OBJECT
 public:
     ScanOptions received;
     bool got = false;
+public slots:
+    void take(KestroCore::ScanOptions options)
+    {
+        received = options;
+        got = true;
+    }
 };
 } // namespace
 
@@ -115,11 +121,14 @@ TEST(ScanRecords, OptionsTravelThroughAQueuedCallIntact)
     Receiver receiver;
     receiver.moveToThread(&thread);
     thread.start();
-    QMetaObject::invokeMethod(
-        &receiver, [&receiver, sent] { receiver.received = sent; receiver.got = true; }, Qt::BlockingQueuedConnection);
+    // By name, as the window starts a scan: this fails unless the type is
+    // registered under its qualified name.
+    const bool invoked = QMetaObject::invokeMethod(&receiver, "take", Qt::BlockingQueuedConnection,
+                                                   Q_ARG(KestroCore::ScanOptions, sent));
     thread.quit();
     thread.wait();
 
+    ASSERT_TRUE(invoked);
     ASSERT_TRUE(receiver.got);
     EXPECT_EQ(receiver.received.rootPaths, sent.rootPaths);
     ASSERT_EQ(receiver.received.roots.size(), 2);
@@ -128,3 +137,5 @@ TEST(ScanRecords, OptionsTravelThroughAQueuedCallIntact)
     EXPECT_EQ(receiver.received.audioTags.first().name, QStringLiteral("Artist"));
     EXPECT_EQ(receiver.received.criteria.textTolerance, 7);
 }
+
+#include "scanrecords_test.moc"
