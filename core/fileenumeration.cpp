@@ -16,6 +16,15 @@ using KestroPlatform::kPathCaseSensitivity;
 
 namespace {
 
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString childPath(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
@@ -141,11 +150,16 @@ struct Walk {
                 return;
             if (e.kind != DirEntry::Regular && !(recurse && e.kind == DirEntry::Directory))
                 continue;
-            const QString name = QFile::decodeName(e.name);
-            // A name that does not survive the round trip would name another
-            // path (or none) later; leave it out rather than alias it.
-            if (QFile::encodeName(name) != e.name)
-                continue;
+            QString name;
+            if (isAscii(e.name)) {
+                name = QString::fromLatin1(e.name);
+            } else {
+                name = QFile::decodeName(e.name);
+                // A name that does not survive the round trip would name
+                // another path (or none) later; leave it out, never alias it.
+                if (QFile::encodeName(name) != e.name)
+                    continue;
+            }
             const QString path = childPath(folder, name);
             if (e.kind == DirEntry::Directory) {
                 if (!excludedFolder(path))
