@@ -28,6 +28,7 @@ struct OperationLogEntry {
 class OperationLog
 {
 public:
+    // keyLabel: the setting logKeyLabel.
     explicit OperationLog(const QString &path, const QString &keyLabel = QString::fromLatin1(kDefaultLogKeyLabel));
 
     // Adds one entry stamped now and rewrites the log whole. A log that is

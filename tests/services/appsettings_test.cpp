@@ -2,7 +2,7 @@
 
 #include "services/language.h"
 #include "services/operationlog.h"
-#include "tests/services/filesizelimit.h"
+#include "tests/services/filehelpers.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QCoreApplication>
@@ -19,18 +19,6 @@
 using KestroCore::EngineSettings;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class SettingsTest : public ::testing::Test
 {

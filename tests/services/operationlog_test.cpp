@@ -1,7 +1,7 @@
 #include "services/operationlog.h"
 
 #include "platform/logcipher.h"
-#include "tests/services/filesizelimit.h"
+#include "tests/services/filehelpers.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -15,18 +15,6 @@
 using namespace KestroPlatform;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray keyFor(const QByteArray &machineId, const QByteArray &label)
 {
