@@ -32,11 +32,6 @@ QStringList toStringList(const QJsonValue &value)
     return list;
 }
 
-QJsonArray toJsonArray(const QStringList &list)
-{
-    return QJsonArray::fromStringList(list);
-}
-
 // The data folder holds backups of the user's files and the log: a folder
 // made here is the user's alone.
 void makePrivateFolder(const QString &path)
@@ -193,10 +188,10 @@ bool AppSettings::save() const
     publishEngineSettings();
     QJsonObject o;
     o.insert(QLatin1String("backupRoot"), backupRoot);
-    o.insert(QLatin1String("lastRoots"), toJsonArray(lastRoots));
-    o.insert(QLatin1String("excludeDirs"), toJsonArray(excludeDirs));
-    o.insert(QLatin1String("includeExts"), toJsonArray(includeExts));
-    o.insert(QLatin1String("excludeExts"), toJsonArray(excludeExts));
+    o.insert(QLatin1String("lastRoots"), QJsonArray::fromStringList(lastRoots));
+    o.insert(QLatin1String("excludeDirs"), QJsonArray::fromStringList(excludeDirs));
+    o.insert(QLatin1String("includeExts"), QJsonArray::fromStringList(includeExts));
+    o.insert(QLatin1String("excludeExts"), QJsonArray::fromStringList(excludeExts));
     o.insert(QLatin1String("minFileBytes"), double(minFileBytes));
     o.insert(QLatin1String("maxFileBytes"), double(maxFileBytes));
     o.insert(QLatin1String("keepRule"), keepRule);
