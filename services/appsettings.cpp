@@ -1,0 +1,228 @@
+#include "services/appsettings.h"
+
+#include "services/language.h"
+#include "services/operationlog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+const QString kSettingsFileName = QStringLiteral("settings.json");
+
+// Arrays of strings only: another type reads as empty, an element that is
+// not a string is dropped.
+QStringList toStringList(const QJsonValue &value)
+{
+    QStringList list;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &element : array) {
+        if (element.isString())
+            list.append(element.toString());
+    }
+    return list;
+}
+
+// The data folder holds backups of the user's files and the log: a folder
+// made here is the user's alone.
+void makePrivateFolder(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    if (QDir().mkpath(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+PortableOverride &portableOverride()
+{
+    static PortableOverride override;
+    return override;
+}
+
+bool isPortableMode(const QStringList &arguments, const QString &appDir, const PortableOverride &override)
+{
+    if (override.decided)
+        return override.value;
+    if (arguments.contains(QStringLiteral("--portable")) || arguments.contains(QStringLiteral("-portable")))
+        return true;
+    const QDir dir(appDir);
+    return QFileInfo::exists(dir.filePath(QStringLiteral("Kestro.portable")))
+        || QFileInfo::exists(dir.filePath(QStringLiteral("portable.txt")));
+}
+
+bool isPortableMode()
+{
+    return isPortableMode(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), portableOverride());
+}
+
+qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double d = value.toDouble();
+    // [-2^63, 2^63): the doubles whose truncation fits a qint64.
+    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
+        return fallback;
+    const double whole = std::trunc(d);
+    // A whole number may be held exactly as an integer beyond 2^53.
+    return whole == d ? value.toInteger(qint64(whole)) : qint64(whole);
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, bool ownerOnly)
+{
+    // Unbuffered, so that a short write shows here: in Qt 6.4 a failure while
+    // commit() flushes its buffer is not reported, and the shortened file
+    // replaces the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (ownerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+AppSettings &AppSettings::instance()
+{
+    static AppSettings settings = [] {
+        const bool portable = isPortableMode();
+        return AppSettings(dataDirectoryFor(portable), portable);
+    }();
+    return settings;
+}
+
+AppSettings::AppSettings(const QString &dataDirectory, bool portableMode)
+    : portable(portableMode)
+    , uiLanguage(systemDefaultLanguage())
+    , logKeyLabel(QString::fromLatin1(kDefaultLogKeyLabel))
+    , m_dataDirectory(dataDirectory)
+{
+    makePrivateFolder(m_dataDirectory);
+    backupRoot = defaultBackupRoot();
+    QDir().mkpath(backupRoot);
+    load();
+    publishEngineSettings();
+}
+
+QString AppSettings::dataDirectoryFor(bool portable)
+{
+    if (portable)
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Kestro"));
+}
+
+QString AppSettings::dataDirectory() const
+{
+    return m_dataDirectory;
+}
+
+QString AppSettings::settingsFilePath() const
+{
+    return QDir(m_dataDirectory).filePath(kSettingsFileName);
+}
+
+QString AppSettings::defaultBackupRoot() const
+{
+    return QDir(m_dataDirectory).filePath(QStringLiteral("Backup"));
+}
+
+void AppSettings::load()
+{
+    QFile file(settingsFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return;
+    const QJsonObject o = doc.object();
+    auto value = [&o](const char *key) { return o.value(QLatin1String(key)); };
+
+    backupRoot = value("backupRoot").toString(backupRoot);
+    lastRoots = toStringList(value("lastRoots"));
+    excludeDirs = toStringList(value("excludeDirs"));
+    includeExts = toStringList(value("includeExts"));
+    excludeExts = toStringList(value("excludeExts"));
+    minFileBytes = jsonToInt64Trunc(value("minFileBytes"), 0);
+    maxFileBytes = jsonToInt64Trunc(value("maxFileBytes"), 0);
+    // toInt takes only a whole number within the int range.
+    keepRule = value("keepRule").toInt(0);
+    skipHidden = value("skipHidden").toBool(true);
+    skipSystemDirs = value("skipSystemDirs").toBool(true);
+    similarThreshold = value("similarThreshold").toInt(10);
+    largeFileMinBytes = jsonToInt64Trunc(value("largeFileMinBytes"), 104857600);
+    trayEnabled = value("trayEnabled").toBool(true);
+    autoBackupBeforeDelete = value("autoBackupBeforeDelete").toBool(true);
+    appTheme = value("appTheme").toString(QStringLiteral("light"));
+    contentHashAlgorithm = value("contentHashAlgorithm").toString() == QLatin1String("blake3")
+        ? ContentHashAlgorithm::Blake3
+        : ContentHashAlgorithm::Md5;
+    closeToTray = value("closeToTray").toBool(true);
+    scanDoneBeep = value("scanDoneBeep").toBool(false);
+    skipScanConfirm = value("skipScanConfirm").toBool(false);
+    QString language = value("uiLanguage").toString();
+    if (language.isEmpty())
+        language = systemDefaultLanguage();
+    uiLanguage = normalizeLanguage(language);
+    // An empty label would leave the machine id as the whole key.
+    const QString label = value("logKeyLabel").toString();
+    logKeyLabel = label.isEmpty() ? QString::fromLatin1(kDefaultLogKeyLabel) : label;
+    publishEngineSettings();
+}
+
+bool AppSettings::save() const
+{
+    publishEngineSettings();
+    QJsonObject o;
+    o.insert(QLatin1String("backupRoot"), backupRoot);
+    o.insert(QLatin1String("lastRoots"), QJsonArray::fromStringList(lastRoots));
+    o.insert(QLatin1String("excludeDirs"), QJsonArray::fromStringList(excludeDirs));
+    o.insert(QLatin1String("includeExts"), QJsonArray::fromStringList(includeExts));
+    o.insert(QLatin1String("excludeExts"), QJsonArray::fromStringList(excludeExts));
+    o.insert(QLatin1String("minFileBytes"), double(minFileBytes));
+    o.insert(QLatin1String("maxFileBytes"), double(maxFileBytes));
+    o.insert(QLatin1String("keepRule"), keepRule);
+    o.insert(QLatin1String("skipHidden"), skipHidden);
+    o.insert(QLatin1String("skipSystemDirs"), skipSystemDirs);
+    o.insert(QLatin1String("similarThreshold"), similarThreshold);
+    o.insert(QLatin1String("largeFileMinBytes"), double(largeFileMinBytes));
+    o.insert(QLatin1String("trayEnabled"), trayEnabled);
+    o.insert(QLatin1String("autoBackupBeforeDelete"), autoBackupBeforeDelete);
+    o.insert(QLatin1String("appTheme"), appTheme);
+    o.insert(QLatin1String("contentHashAlgorithm"),
+             contentHashAlgorithm == ContentHashAlgorithm::Blake3 ? QStringLiteral("blake3") : QStringLiteral("md5"));
+    o.insert(QLatin1String("closeToTray"), closeToTray);
+    o.insert(QLatin1String("scanDoneBeep"), scanDoneBeep);
+    o.insert(QLatin1String("skipScanConfirm"), skipScanConfirm);
+    o.insert(QLatin1String("uiLanguage"), uiLanguage);
+    o.insert(QLatin1String("logKeyLabel"), logKeyLabel);
+
+    return writeWholeFile(settingsFilePath(), QJsonDocument(o).toJson(QJsonDocument::Indented));
+}
+
+void AppSettings::setBackupRoot(const QString &path)
+{
+    backupRoot = path;
+    if (!path.isEmpty())
+        QDir().mkpath(path);
+    save();
+}
+
+void AppSettings::publishEngineSettings() const
+{
+    KestroCore::EngineSettings::setDataDirectory(m_dataDirectory);
+    KestroCore::EngineSettings::setContentHashAlgorithm(contentHashAlgorithm);
+}

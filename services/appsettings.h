@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/enginesettings.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+// The mode start-up decided from its command line; read before anything
+// else when decided is set.
+struct PortableOverride {
+    bool decided = false;
+    bool value = false;
+};
+PortableOverride &portableOverride();
+
+// Portable mode, evaluated afresh on every call: the override, then the
+// switch "--portable" or "-portable" (whole argument, exact case), then an
+// entry "Kestro.portable" or "portable.txt" in appDir.
+bool isPortableMode(const QStringList &arguments, const QString &appDir, const PortableOverride &override);
+// The same for this process.
+bool isPortableMode();
+
+// A JSON number as qint64, truncated toward zero; the fallback for anything
+// that is not a finite number within the qint64 range (converting such a
+// double would be undefined). Byte counts and times are read with it.
+qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback);
+
+// Replaces the file at path with bytes, all or nothing: the old file stays
+// until the new one is complete. ownerOnly makes the file readable by its
+// owner alone (where the file system keeps modes). False when it was not
+// written. Every file the services keep for themselves goes through here.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
+
+using ContentHashAlgorithm = KestroCore::EngineSettings::ContentHashAlgorithm;
+
+// The process-wide settings and their file "settings.json" in the data
+// folder. GUI thread only: the engine reads its two settings (data folder,
+// content-hash algorithm) from KestroCore::EngineSettings, which this object
+// keeps current at construction and at every save. Callers change a field
+// and call save() at once.
+class AppSettings
+{
+public:
+    static AppSettings &instance();
+
+    // Settings kept in dataDirectory, which is created (private to the user)
+    // with its "Backup" folder and read. instance() passes the folder that
+    // dataDirectoryFor gives for this process; tests pass a temporary one.
+    explicit AppSettings(const QString &dataDirectory, bool portable = false);
+    AppSettings(const AppSettings &) = delete;
+    AppSettings &operator=(const AppSettings &) = delete;
+
+    // portable: "Data" beside the executable; otherwise "Kestro" inside
+    // the per-user application data location.
+    static QString dataDirectoryFor(bool portable);
+
+    QString dataDirectory() const;
+    QString settingsFilePath() const;
+    QString defaultBackupRoot() const; // the "Backup" folder of the data folder
+
+    // Reads settings.json; a missing or malformed file leaves every field as
+    // it is, a key that is missing or of the wrong type takes its fallback.
+    void load();
+    // Writes every persisted field whole (the old file stays until the new
+    // one is complete). False when the file could not be written.
+    bool save() const;
+    // Stores path unchanged, creates the folder and saves.
+    void setBackupRoot(const QString &path);
+
+    bool portable = false;
+    QString backupRoot;
+    QStringList lastRoots;
+    QStringList excludeDirs;
+    QStringList includeExts;
+    QStringList excludeExts;
+    qint64 minFileBytes = 0;
+    qint64 maxFileBytes = 0;
+    int keepRule = 0;
+    bool skipHidden = true;
+    bool skipSystemDirs = true;
+    int similarThreshold = 10;
+    qint64 largeFileMinBytes = 104857600; // 100 MiB
+    bool trayEnabled = true;
+    bool autoBackupBeforeDelete = true;
+    QString appTheme = QStringLiteral("light");
+    int contentHashAlgorithm = ContentHashAlgorithm::Md5;
+    bool closeToTray = true;
+    bool scanDoneBeep = false;
+    bool skipScanConfirm = false;
+    QString uiLanguage;
+    // Ingredient of the operation log's key; a log reads only with the label
+    // it was written with.
+    QString logKeyLabel;
+
+private:
+    void publishEngineSettings() const;
+
+    QString m_dataDirectory;
+};

@@ -1,0 +1,116 @@
+#include "services/operationlog.h"
+
+#include "platform/logcipher.h"
+#include "services/appsettings.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+
+using namespace KestroPlatform;
+
+OperationLog::OperationLog(const QString &logPath, const QString &label)
+    : path(logPath)
+    , keyLabel(label)
+{
+}
+
+QByteArray OperationLog::deriveKey() const
+{
+    // Derived afresh each time, never kept.
+    QByteArray material = machineId ? *machineId : QSysInfo::machineUniqueId();
+    material += keyLabel.toUtf8();
+    return QCryptographicHash::hash(material, QCryptographicHash::Sha256);
+}
+
+QByteArray OperationLog::encryptBlob(const QByteArray &plain) const
+{
+    // A failed draw fails the write: a zero or repeated IV is never used.
+    QByteArray iv;
+    const bool drawn = ivSource ? ivSource(iv) : secureRandomBytes(kAesBlockBytes, iv);
+    QByteArray cipher;
+    if (!drawn || iv.size() != kAesBlockBytes || !aes256CbcEncrypt(deriveKey(), iv, plain, cipher))
+        return QByteArray();
+    return iv + cipher;
+}
+
+bool OperationLog::decryptBlob(const QByteArray &blob, QByteArray &plain) const
+{
+    if (blob.size() <= kAesBlockBytes)
+        return false;
+    return aes256CbcDecrypt(deriveKey(), blob.left(kAesBlockBytes), blob.mid(kAesBlockBytes), plain);
+}
+
+OperationLog::ReadState OperationLog::read(QList<OperationLogEntry> &entries) const
+{
+    entries.clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return ReadState::Missing;
+    QFile file(path);
+    QByteArray plain;
+    if (!file.open(QIODevice::ReadOnly) || !decryptBlob(file.readAll(), plain))
+        return ReadState::Unreadable;
+    const QJsonDocument doc = QJsonDocument::fromJson(plain);
+    if (!doc.isArray())
+        return ReadState::Unreadable;
+    const QJsonArray array = doc.array();
+    for (const QJsonValue &element : array) {
+        const QJsonObject o = element.toObject();
+        entries.append({jsonToInt64Trunc(o.value(QLatin1String("t")), 0), o.value(QLatin1String("a")).toString(),
+                        o.value(QLatin1String("d")).toString()});
+    }
+    return ReadState::Read;
+}
+
+QList<OperationLogEntry> OperationLog::readAll() const
+{
+    QList<OperationLogEntry> entries;
+    read(entries);
+    return entries;
+}
+
+bool OperationLog::writeAll(const QList<OperationLogEntry> &entries) const
+{
+    QJsonArray array;
+    for (const OperationLogEntry &e : entries) {
+        QJsonObject o;
+        o.insert(QLatin1String("t"), double(e.timeMs));
+        o.insert(QLatin1String("a"), e.action);
+        o.insert(QLatin1String("d"), e.detail);
+        array.append(o);
+    }
+    const QByteArray blob = encryptBlob(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    if (blob.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeWholeFile(path, blob, true);
+}
+
+QString OperationLog::unreadableCopyPath() const
+{
+    const QString base = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = base;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = base + QStringLiteral("-%1").arg(n);
+    return candidate;
+}
+
+bool OperationLog::append(const QString &action, const QString &detail)
+{
+    QList<OperationLogEntry> entries;
+    if (read(entries) == ReadState::Unreadable) {
+        // Only a file is moved aside; anything else in the way fails the write.
+        if (!QFileInfo(path).isFile() || !QFile::rename(path, unreadableCopyPath()))
+            return false;
+    }
+    entries.append({QDateTime::currentMSecsSinceEpoch(), action, detail});
+    return writeAll(entries);
+}
