@@ -38,9 +38,9 @@ bool moveNoReplace(const QString &source, const QString &target, int *error = nu
 // The cross-device half of moveNoReplace, usable on any pair of paths.
 bool moveByCopy(const QString &source, const QString &target, int *error = nullptr);
 
-// Copies the regular file source to a new entry target, keeping its
-// modification time. Never replaces and never follows a link at target; a
-// failed copy leaves nothing at target.
+// Copies the regular file source (read through a link) to a new entry
+// target, keeping its modification time. Never replaces and never follows a
+// link at target; a failed copy leaves nothing at target.
 bool copyFileNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
 // rename(2): replaces target. Only for entries the program made itself

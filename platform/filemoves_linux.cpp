@@ -81,11 +81,14 @@ bool copyContent(int in, int out, qint64 size)
     return done == size;
 }
 
-bool copyFile(const QString &source, const QString &target, bool durable, int *error)
+// durable: the copy replaces the source (a move), so it must be on disk
+// before the source goes. followSource: read through a link at source (an
+// export copies what the link shows; a move must not, as it removes the entry).
+bool copyFile(const QString &source, const QString &target, bool durable, bool followSource, int *error)
 {
     const QByteArray src = QFile::encodeName(source);
     const QByteArray dst = QFile::encodeName(target);
-    const int in = retry([&] { return ::open(src.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    const int in = retry([&] { return ::open(src.constData(), O_RDONLY | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW)); });
     if (in < 0) {
         setError(error, errno);
         return false;
@@ -198,7 +201,7 @@ bool moveNoReplace(const QString &source, const QString &target, int *error)
 
 bool moveByCopy(const QString &source, const QString &target, int *error)
 {
-    if (!copyFile(source, target, true, error))
+    if (!copyFile(source, target, true, false, error))
         return false;
     const QByteArray src = QFile::encodeName(source);
     const int removed = g_sourceUnlink ? g_sourceUnlink(src.constData()) : ::unlink(src.constData());
@@ -213,7 +216,7 @@ bool moveByCopy(const QString &source, const QString &target, int *error)
 
 bool copyFileNoReplace(const QString &source, const QString &target, int *error)
 {
-    return copyFile(source, target, false, error);
+    return copyFile(source, target, false, true, error);
 }
 
 bool renameReplacing(const QString &source, const QString &target, int *error)

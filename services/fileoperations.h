@@ -30,7 +30,7 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
                                     const QString &linkTarget, const FileProgressCallback &progress);
 
 // Sends the paths to the desktop trash, reporting progress per batch of
-// kRecycleBatchSize paths, and once more (n, n) at the end or after a stop.
+// 400 paths, and once more (n, n) at the end or after a stop.
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress);
 // The same with the trash call handed in (tests use a fake).
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,

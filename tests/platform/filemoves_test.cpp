@@ -168,3 +168,18 @@ TEST(FileMoves, TemporaryNamesStayInTheirFolderAndAreFree)
     EXPECT_EQ(QFileInfo(a).absolutePath(), tree.root());
     EXPECT_FALSE(entryExists(a));
 }
+
+// An export reads through a link; a move by copy would turn the link into a
+// file, so it refuses.
+TEST(FileMoves, CopyReadsThroughALinkAndAMoveByCopyDoesNot)
+{
+    TempTree tree;
+    tree.write("real.txt", "real");
+    tree.symlink(tree.path("real.txt"), "link.txt");
+    ASSERT_TRUE(copyFileNoReplace(tree.path("link.txt"), tree.path("copy.txt")));
+    EXPECT_EQ(readAll(tree.path("copy.txt")), "real");
+    EXPECT_FALSE(fileIdentity(tree.path("copy.txt")).symlink);
+    EXPECT_FALSE(moveByCopy(tree.path("link.txt"), tree.path("moved.txt")));
+    EXPECT_TRUE(fileIdentity(tree.path("link.txt")).symlink);
+    EXPECT_FALSE(entryExists(tree.path("moved.txt")));
+}
