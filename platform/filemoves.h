@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+namespace KestroPlatform {
+
+// What lstat (or stat, when following links) tells about one entry.
+struct FileIdentity {
+    bool valid = false; // an entry was found
+    bool regular = false;
+    bool directory = false;
+    bool symlink = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+
+    bool sameFileAs(const FileIdentity &other) const
+    {
+        return valid && other.valid && device == other.device && inode == other.inode;
+    }
+};
+
+FileIdentity fileIdentity(const QString &path, bool followLinks = false);
+
+// True when any entry stands at path, a dangling symbolic link included:
+// every check that guards against replacing something uses this one.
+bool entryExists(const QString &path);
+
+// Moves source to target and never replaces an entry at target, nor writes
+// through a link standing there. Within one file system this is a rename;
+// across file systems the file is copied (keeping its modification time)
+// and the source removed only after the copy is complete and closed. On
+// failure the source stays where it was, nothing of ours is left at target,
+// and *error holds an errno value (EEXIST: something stands at target).
+bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
+// The cross-device half of moveNoReplace, usable on any pair of paths.
+bool moveByCopy(const QString &source, const QString &target, int *error = nullptr);
+
+// Copies the regular file source (read through a link) to a new entry
+// target, keeping its modification time. Never replaces and never follows a
+// link at target; a failed copy leaves nothing at target.
+bool copyFileNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
+// rename(2): replaces target. Only for entries the program made itself
+// under a temporary name.
+bool renameReplacing(const QString &source, const QString &target, int *error = nullptr);
+
+// A name beside the others in folder that is free at the time of the call
+// (nothing is created): "<folder>/.<stem>.<random>.part".
+QString temporaryNameIn(const QString &folder, const QString &stem);
+
+// Test seam: the call that removes the source of a move by copy. Null
+// restores unlink(2). Root can remove any file, so tests need this to see
+// the path where the source stays.
+using UnlinkFunction = int (*)(const char *path);
+void setSourceUnlinkForTesting(UnlinkFunction unlinkFunction);
+
+} // namespace KestroPlatform

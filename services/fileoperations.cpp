@@ -1,0 +1,205 @@
+#include "services/fileoperations.h"
+
+#include "platform/filemoves.h"
+#include "platform/links.h"
+#include "platform/trash.h"
+#include "services/language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+// At most this many paths between two progress calls of the trash: it keeps
+// the dialog lively and a cancel is noticed within one batch.
+constexpr int kRecycleBatchSize = 400;
+
+bool report(const FileProgressCallback &progress, int done, int total)
+{
+    return !progress || progress(done, total);
+}
+
+void setMessage(QString *message, const QString &text)
+{
+    if (message)
+        *message = text;
+}
+
+// The folder must be absolute: an empty or relative one would resolve
+// against the working folder and scatter the user's files there.
+bool prepareTargetFolder(const QString &folder, QString *message)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)
+        || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))) {
+        setMessage(message, trText("无法创建目标目录: %1").arg(folder));
+        return false;
+    }
+    return true;
+}
+
+QString targetPathIn(const QString &folder, const QString &source)
+{
+    return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
+}
+
+bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
+{
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
+    if (KestroPlatform::linkSucceeded(outcome))
+        return true;
+    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay ? trText("链接路径已存在: %1").arg(path)
+                                                                           : trText("无法创建符号链接: %1").arg(path));
+    return false;
+}
+
+} // namespace
+
+FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress)
+{
+    return moveToRecycleBin(paths, progress, [](const QString &path) { return KestroPlatform::moveToTrash(path); });
+}
+
+FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,
+                                  const TrashFunction &trash)
+{
+    FileActionResult result;
+    const int n = int(paths.size());
+    if (n == 0)
+        return result;
+    for (int offset = 0; offset < n; offset += kRecycleBatchSize) {
+        if (!report(progress, offset, n))
+            break;
+        const int end = qMin(offset + kRecycleBatchSize, n);
+        int handedOver = 0;
+        int failed = 0;
+        int firstCode = 0;
+        for (int i = offset; i < end; ++i) {
+            const QString &path = paths.at(i);
+            if (!QFileInfo::exists(path)) {
+                result.errors.append(trText("文件不存在: %1").arg(path));
+                continue;
+            }
+            ++handedOver;
+            const int code = trash(path);
+            if (code == 0) {
+                ++result.succeeded;
+            } else {
+                if (failed++ == 0)
+                    firstCode = code;
+            }
+        }
+        if (handedOver == 0)
+            continue;
+        // One line per batch as before, but each file counts on its own: the
+        // ones that did reach the trash are gone from their folders.
+        if (failed > 0)
+            result.errors.append(trText("批量移入回收站失败 (code %1, %2 个文件)").arg(firstCode).arg(failed));
+        if (!report(progress, end, n))
+            break;
+    }
+    report(progress, n, n);
+    return result;
+}
+
+FileActionResult applyRemovalMethod(int method, const QStringList &paths, const QString &targetFolder,
+                                    const QString &linkTarget, const FileProgressCallback &progress)
+{
+    if (method == RemovalMethod::RecycleBin)
+        return moveToRecycleBin(paths, progress);
+
+    FileActionResult result;
+    const int n = int(paths.size());
+    for (int i = 0; i < n; ++i) {
+        if (!report(progress, i, n))
+            break;
+        const QString &path = paths.at(i);
+        QString message;
+        bool known = true;
+        bool ok = false;
+        switch (method) {
+        case RemovalMethod::DeletePermanently:
+            ok = QFile::remove(path);
+            if (!ok)
+                message = trText("无法删除: %1").arg(path);
+            break;
+        case RemovalMethod::MoveToFolder:
+            ok = moveFileToFolder(path, targetFolder, &message);
+            break;
+        case RemovalMethod::SymbolicLink:
+            ok = replaceBySymlink(path, linkTarget, &message);
+            break;
+        case RemovalMethod::HardLink:
+            ok = createHardLink(path, linkTarget, &message);
+            break;
+        default:
+            known = false;
+            break;
+        }
+        if (known) {
+            if (ok)
+                ++result.succeeded;
+            else
+                result.errors.append(message);
+        }
+        if (!report(progress, i + 1, n))
+            break;
+    }
+    return result;
+}
+
+bool moveFileToFolder(const QString &source, const QString &targetFolder, QString *message)
+{
+    if (!prepareTargetFolder(targetFolder, message))
+        return false;
+    const QString target = targetPathIn(targetFolder, source);
+    if (KestroPlatform::entryExists(target)) {
+        setMessage(message, trText("目标已存在: %1").arg(target));
+        return false;
+    }
+    int error = 0;
+    if (!KestroPlatform::moveNoReplace(source, target, &error)) {
+        setMessage(message, error == EEXIST ? trText("目标已存在: %1").arg(target) : trText("无法移动: %1").arg(source));
+        return false;
+    }
+    return true;
+}
+
+bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message)
+{
+    if (!prepareTargetFolder(targetFolder, message))
+        return false;
+    const QString target = targetPathIn(targetFolder, source);
+    const QString failure = trText("无法复制: %1").arg(source);
+    // Exporting into the source's own folder (or onto a link to it) must
+    // leave the source alone.
+    if (KestroPlatform::fileIdentity(target, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
+        setMessage(message, failure);
+        return false;
+    }
+    const QString temporary = KestroPlatform::temporaryNameIn(QFileInfo(target).absolutePath(),
+                                                              QFileInfo(target).fileName());
+    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
+        setMessage(message, failure);
+        return false;
+    }
+    if (!KestroPlatform::renameReplacing(temporary, target)) {
+        QFile::remove(temporary);
+        setMessage(message, failure);
+        return false;
+    }
+    return true;
+}
+
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
+{
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
+    if (KestroPlatform::linkSucceeded(outcome))
+        return true;
+    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay
+                                ? trText("链接路径已存在: %1").arg(linkPath)
+                                : trText("无法创建硬链接: %1").arg(linkPath));
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The outcome of a batch file operation.
+struct FileActionResult {
+    int succeeded = 0;
+    QStringList errors; // one translated message per failure, in the order met
+};
+
+// Ids of the removal dialog's choices.
+struct RemovalMethod {
+    enum Value : int { RecycleBin = 0, DeletePermanently = 1, MoveToFolder = 2, SymbolicLink = 3, HardLink = 4 };
+};
+
+// Receives (done, total); false asks the operation to stop. May be empty.
+using FileProgressCallback = std::function<bool(int done, int total)>;
+
+// Sends one entry to the trash: 0 on success, else an error code.
+using TrashFunction = std::function<int(const QString &path)>;
+
+// Carries out a removal method on every path. The link methods replace each
+// copy by a link to linkTarget (the kept file) in one atomic step; a copy
+// that is already a hard link to it counts as done. MoveToFolder needs an
+// absolute targetFolder.
+FileActionResult applyRemovalMethod(int method, const QStringList &paths, const QString &targetFolder,
+                                    const QString &linkTarget, const FileProgressCallback &progress);
+
+// Sends the paths to the desktop trash, reporting progress per batch of
+// 400 paths, and once more (n, n) at the end or after a stop.
+FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress);
+// The same with the trash call handed in (tests use a fake).
+FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,
+                                  const TrashFunction &trash);
+
+// The three single-file operations write *message only on failure, and only
+// when message is not null.
+
+// Moves source into targetFolder (made when missing) under its own name;
+// never replaces an entry there.
+bool moveFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
+
+// Copies source into targetFolder, replacing an earlier file of the same
+// name only once the new copy is complete; never the source itself.
+bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
+
+// Puts a hard link to existingFile at linkPath, replacing a copy standing
+// there in one atomic step.
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message = nullptr);

@@ -1,0 +1,138 @@
+#include "platform/filemoves.h"
+#include "platform/links.h"
+#include "tests/support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace KestroPlatform;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// No temporary link may stay behind in the copy's folder.
+int entriesIn(const QString &folder)
+{
+    return int(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+TEST(Links, SymlinkReplacesTheCopyWithAnAbsoluteLink)
+{
+    TempTree tree;
+    const QString kept = tree.write("keep/a.txt", "same");
+    const QString copy = tree.write("copies/a.txt", "same");
+    ASSERT_EQ(replaceWithSymlink(copy, tree.root() + QStringLiteral("/keep/../keep/a.txt")), LinkOutcome::Done);
+    EXPECT_EQ(QFileInfo(copy).symLinkTarget(), kept);
+    EXPECT_EQ(QFile::symLinkTarget(copy), kept);
+    EXPECT_EQ(QFileInfo(copy).isSymLink(), true);
+    EXPECT_EQ(readAll(copy), "same");
+    EXPECT_EQ(entriesIn(tree.path("copies")), 1);
+}
+
+TEST(Links, HardLinkReplacesTheCopyAndAnExistingOneCountsAsDone)
+{
+    TempTree tree;
+    const QString kept = tree.write("keep/a.txt", "same");
+    const QString copy = tree.write("copies/a.txt", "same");
+    ASSERT_EQ(replaceWithHardLink(copy, kept), LinkOutcome::Done);
+    EXPECT_TRUE(fileIdentity(copy).sameFileAs(fileIdentity(kept)));
+    EXPECT_EQ(QFileInfo(kept).isSymLink(), false);
+    EXPECT_EQ(entriesIn(tree.path("copies")), 1);
+    EXPECT_EQ(replaceWithHardLink(copy, kept), LinkOutcome::AlreadyLinked);
+}
+
+TEST(Links, AMissingCopyGetsItsLink)
+{
+    TempTree tree;
+    const QString kept = tree.write("a.txt", "k");
+    EXPECT_EQ(replaceWithHardLink(tree.path("b.txt"), kept), LinkOutcome::Done);
+    EXPECT_EQ(replaceWithSymlink(tree.path("c.txt"), kept), LinkOutcome::Done);
+    EXPECT_EQ(readAll(tree.path("c.txt")), "k");
+}
+
+// Every refused case leaves the copy byte for byte as it was.
+TEST(Links, RefusedTargetsLeaveTheCopyIntact)
+{
+    TempTree tree;
+    const QString copy = tree.write("copies/a.txt", "the only copy");
+    tree.mkdir("folder");
+    tree.symlink(tree.path("gone.txt"), "dangling.txt");
+    tree.symlink(copy, "points-at-copy.txt");
+    tree.hardLink("copies/a.txt", "hard-of-copy.txt");
+    struct Case {
+        const char *name;
+        QString target;
+        LinkOutcome symbolic;
+        LinkOutcome hard;
+    };
+    const QList<Case> cases = {
+        { "empty", QString(), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
+        { "relative", QStringLiteral("copies/a.txt"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
+        { "missing", tree.path("missing.txt"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
+        { "folder", tree.path("folder"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
+        { "dangling link", tree.path("dangling.txt"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
+        { "itself", copy, LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
+        { "link to itself", tree.path("points-at-copy.txt"), LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
+        { "hard link of itself", tree.path("hard-of-copy.txt"), LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(replaceWithSymlink(copy, c.target), c.symbolic);
+        EXPECT_EQ(replaceWithHardLink(copy, c.target), c.hard);
+        EXPECT_FALSE(QFileInfo(copy).isSymLink());
+        EXPECT_EQ(readAll(copy), "the only copy");
+        EXPECT_EQ(entriesIn(tree.path("copies")), 1);
+    }
+}
+
+TEST(Links, AFolderInTheWayIsNotReplaced)
+{
+    TempTree tree;
+    const QString kept = tree.write("a.txt", "k");
+    tree.mkdir("b.txt");
+    EXPECT_EQ(replaceWithSymlink(tree.path("b.txt"), kept), LinkOutcome::PathInTheWay);
+    EXPECT_EQ(replaceWithHardLink(tree.path("b.txt"), kept), LinkOutcome::PathInTheWay);
+    EXPECT_TRUE(QFileInfo(tree.path("b.txt")).isDir());
+}
+
+// A dangling link standing at the copy's path is replaced as an entry;
+// nothing is written to where it pointed.
+TEST(Links, ADanglingLinkAtThePathIsReplacedNotWrittenThrough)
+{
+    TempTree tree;
+    const QString kept = tree.write("a.txt", "k");
+    tree.symlink(tree.path("victim.txt"), "b.txt");
+    ASSERT_EQ(replaceWithHardLink(tree.path("b.txt"), kept), LinkOutcome::Done);
+    EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+    EXPECT_TRUE(fileIdentity(tree.path("b.txt")).sameFileAs(fileIdentity(kept)));
+}
+
+TEST(Links, HardLinksDoNotCrossFileSystems)
+{
+    TempTree tree;
+    const FileIdentity shm = fileIdentity(QStringLiteral("/dev/shm"), true);
+    if (!shm.directory || shm.device == fileIdentity(tree.root(), true).device)
+        GTEST_SKIP() << "no second file system at hand";
+    QTemporaryDir far(QStringLiteral("/dev/shm/kestro-test-XXXXXX"));
+    ASSERT_TRUE(far.isValid());
+    const QString kept = far.path() + QStringLiteral("/a.txt");
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("k");
+    f.close();
+    const QString copy = tree.write("a.txt", "k");
+    EXPECT_EQ(replaceWithHardLink(copy, kept), LinkOutcome::OtherDevice);
+    EXPECT_EQ(readAll(copy), "k");
+    EXPECT_EQ(replaceWithSymlink(copy, kept), LinkOutcome::Done);
+}

@@ -1,0 +1,280 @@
+#include "platform/filemoves.h"
+#include "services/backupstore.h"
+#include "services/language.h"
+#include "tests/support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+using KestroPlatform::entryExists;
+using KestroPlatform::fileIdentity;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QStringList backupFolderEntries(const BackupStore &store)
+{
+    return QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(BackupStore, NamesAreStampedUniqueAndLiteral)
+{
+    TempTree tree;
+    const BackupStore store(tree.path("backup"));
+    const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(store.root())
+                                  + QStringLiteral("/\\d{8}_\\d{6}__[0-9a-f]{8}__50%1 %2\\.txt$"));
+    const QString a = store.backupFilePath(QStringLiteral("/x/50%1 %2.txt"));
+    const QString b = store.backupFilePath(QStringLiteral("/y/50%1 %2.txt"));
+    EXPECT_TRUE(form.match(a).hasMatch()) << a.toStdString();
+    EXPECT_NE(a.section(QStringLiteral("__"), 1, 1), b.section(QStringLiteral("__"), 1, 1));
+    EXPECT_FALSE(entryExists(a));
+
+    // 100 three-byte characters: too long with the stamp, so the stem gives way.
+    const QString longName = QString(100, QChar(0x6587)) + QStringLiteral(".jpeg");
+    const QString shortened = QFileInfo(store.backupFilePath(longName)).fileName();
+    EXPECT_LE(QFile::encodeName(shortened).size(), 255);
+    EXPECT_TRUE(shortened.endsWith(QStringLiteral(".jpeg")));
+    EXPECT_TRUE(shortened.contains(QString(70, QChar(0x6587))));
+}
+
+TEST(BackupStore, AnEmptyFolderMeansTheDefaultAndARelativeOneNothing)
+{
+    EXPECT_EQ(BackupStore(QString(), QStringLiteral("/data/Kestro")).root(), QStringLiteral("/data/Kestro/Backup"));
+    EXPECT_EQ(BackupStore(QStringLiteral("/b/./x/"), QStringLiteral("/data")).root(), QStringLiteral("/b/x"));
+
+    TempTree tree;
+    const QString file = tree.write("a.txt", "a");
+    for (BackupStore store : { BackupStore(), BackupStore(QStringLiteral("relative/backup"), tree.root()) }) {
+        EXPECT_TRUE(store.root().isEmpty());
+        const BackupMoveResult result = store.moveToBackup({ file }, {});
+        EXPECT_EQ(result.moved, 0);
+        EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(file) });
+        EXPECT_TRUE(entryExists(file));
+    }
+    EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
+}
+
+TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
+{
+    TempTree tree;
+    BackupStore store(tree.path("data/Backup"));
+    const QStringList files = { tree.write("x/a.txt", "one"), tree.write("y/a.txt", "three"),
+                                tree.write("y/b.txt", "") };
+    std::vector<std::pair<int, int>> calls;
+    BackupMoveResult result = store.moveToBackup(files, [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return true;
+    });
+    EXPECT_EQ(result.moved, 3);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls.back(), std::make_pair(3, 3));
+
+    const QList<BackupRecord> records = store.readIndex();
+    ASSERT_EQ(records.size(), 3);
+    const QList<qint64> sizes = { 3, 5, 0 };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(records[i].original, files[i]);
+        EXPECT_EQ(records[i].size, sizes[i]);
+        EXPECT_EQ(records[i].at, records[0].at);
+        EXPECT_FALSE(entryExists(files[i]));
+        EXPECT_TRUE(records[i].backup.startsWith(store.root() + QLatin1Char('/')));
+    }
+    EXPECT_EQ(readAll(records[1].backup), "three");
+    EXPECT_NE(records[0].backup, records[1].backup);
+    EXPECT_FALSE(readAll(store.indexPath()).contains(' '));
+
+    // A stop at the first call: nothing moves, the index stays as it was.
+    const QByteArray indexBefore = readAll(store.indexPath());
+    const QStringList more = { tree.write("z/1", "1"), tree.write("z/2", "2"), tree.write("z/3", "3") };
+    calls.clear();
+    result = store.moveToBackup(more, [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return false;
+    });
+    EXPECT_EQ(result.moved, 0);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 0, 3 }, { 3, 3 } }));
+    EXPECT_EQ(readAll(store.indexPath()), indexBefore);
+    EXPECT_TRUE(entryExists(more[0]));
+
+    // An empty batch does nothing at all.
+    BackupStore fresh(tree.path("never"));
+    EXPECT_EQ(fresh.moveToBackup({}, [](int, int) { ADD_FAILURE(); return true; }).moved, 0);
+    EXPECT_FALSE(entryExists(tree.path("never")));
+}
+
+TEST(BackupStore, AFailedFileIsNamedAndTheBatchGoesOn)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QString good = tree.write("good.txt", "g");
+    const QString gone = tree.path("gone.txt");
+    const BackupMoveResult result = store.moveToBackup({ gone, good }, {});
+    EXPECT_EQ(result.moved, 1);
+    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(gone) });
+    EXPECT_EQ(store.readIndex().size(), 1);
+}
+
+TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
+{
+    TempTree tree;
+    const KestroPlatform::FileIdentity shm = fileIdentity(QStringLiteral("/dev/shm"), true);
+    if (!shm.directory || shm.device == fileIdentity(tree.root(), true).device)
+        GTEST_SKIP() << "no second file system at hand";
+    QTemporaryDir far(QStringLiteral("/dev/shm/kestro-test-XXXXXX"));
+    ASSERT_TRUE(far.isValid());
+    BackupStore store(far.path() + QStringLiteral("/Backup"));
+    const QString source = tree.write("photo.jpg", TempTree::bytes(5000, 3));
+    tree.setModified("photo.jpg", 1500000000);
+
+    // The source can't be removed: it stays, and no copy stays behind.
+    KestroPlatform::setSourceUnlinkForTesting([](const char *) {
+        errno = EBUSY;
+        return -1;
+    });
+    BackupMoveResult result = store.moveToBackup({ source }, {});
+    KestroPlatform::setSourceUnlinkForTesting(nullptr);
+    EXPECT_EQ(result.moved, 0);
+    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
+    EXPECT_TRUE(entryExists(source));
+    EXPECT_EQ(backupFolderEntries(store), QStringList { QStringLiteral("backup_index.json") });
+
+    result = store.moveToBackup({ source }, {});
+    ASSERT_EQ(result.moved, 1);
+    const BackupRecord record = store.readIndex().value(0);
+    EXPECT_EQ(record.size, 5000);
+    EXPECT_EQ(fileIdentity(record.backup).modifiedMs, 1500000000LL * 1000);
+    EXPECT_FALSE(entryExists(source));
+}
+
+TEST(BackupStore, IndexReadingRules)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    writeFile(store.indexPath(),
+              R"([5,{"original":"/a","backup":"/b","size":"12","at":1.9},{"original":7,"size":-2.7,"at":1e300}])");
+    const QList<BackupRecord> records = store.readIndex();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_TRUE(records[0].original.isEmpty());
+    EXPECT_EQ(records[0].size, 0);
+    EXPECT_EQ(records[1].original, QStringLiteral("/a"));
+    EXPECT_EQ(records[1].size, 0);
+    EXPECT_EQ(records[1].at, 1);
+    EXPECT_TRUE(records[2].original.isEmpty());
+    EXPECT_EQ(records[2].size, -2);
+    EXPECT_EQ(records[2].at, 0);
+}
+
+// A damaged index reads as empty, but the next batch must not wipe the
+// records it held: the file is kept aside.
+TEST(BackupStore, ADamagedIndexIsKeptAside)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QByteArray damaged = R"([{"original":"/old","backup":"/x/old"}, trunc)";
+    writeFile(store.indexPath(), damaged);
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("n.txt", "n") }, {}).moved, 1);
+    EXPECT_EQ(store.readIndex().size(), 1);
+    const QStringList aside = QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") });
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readAll(store.root() + QLatin1Char('/') + aside[0]), damaged);
+
+    // A restore with a damaged index moves the file but leaves the index be.
+    const BackupRecord record = store.readIndex()[0];
+    writeFile(store.indexPath(), "not json");
+    EXPECT_TRUE(store.restore(record));
+    EXPECT_EQ(readAll(store.indexPath()), "not json");
+}
+
+TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QString original = tree.write("deep/folder/a.txt", "back again");
+    tree.setModified("deep/folder/a.txt", 1500000000);
+    ASSERT_EQ(store.moveToBackup({ original, tree.write("other.txt", "o") }, {}).moved, 2);
+    QList<BackupRecord> records = store.readIndex();
+    records.insert(1, records[0]); // the same backup listed twice
+    ASSERT_TRUE(store.writeIndex(records));
+    QDir(tree.path("deep")).removeRecursively();
+
+    QString message = QStringLiteral("untouched");
+    ASSERT_TRUE(store.restore(records[0], &message));
+    EXPECT_EQ(message, QStringLiteral("untouched"));
+    EXPECT_EQ(readAll(original), "back again");
+    EXPECT_EQ(fileIdentity(original).modifiedMs, 1500000000LL * 1000);
+    const QList<BackupRecord> left = store.readIndex();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].original, tree.path("other.txt"));
+}
+
+TEST(BackupStore, RestoreRefusals)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QString original = tree.write("a.txt", "a");
+    ASSERT_EQ(store.moveToBackup({ original, tree.write("b.txt", "b") }, {}).moved, 2);
+    const BackupRecord record = store.readIndex()[0];
+    const QString outside = tree.write("outside/secret.txt", "s");
+    const QString linkInRoot = store.root() + QStringLiteral("/20250101_000000__00000000__link");
+    ASSERT_TRUE(QFile::link(outside, linkInRoot));
+
+    struct Case {
+        const char *name;
+        BackupRecord record;
+        QString message;
+        std::function<void()> prepare;
+    };
+    const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
+    const QString failed = trText("恢复失败: %1").arg(original);
+    const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
+    const QList<Case> cases = {
+        { "original occupied", record, occupied, [&] { writeFile(original, "new"); } },
+        { "dangling link at original", record, occupied,
+          [&] { QFile::remove(original); QFile::link(tree.path("victim.txt"), original); } },
+        { "backup gone", goneRecord, failed, [&] { QFile::remove(original); } },
+        { "backup outside the folder", { original, outside, 1, 1 }, failed, [] {} },
+        { "backup through ..", { original, store.root() + QStringLiteral("/../outside/secret.txt"), 1, 1 }, failed, [] {} },
+        { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
+        { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
+        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const QByteArray indexBefore = readAll(store.indexPath());
+        QString message;
+        EXPECT_FALSE(store.restore(c.record, &message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(readAll(store.indexPath()), indexBefore);
+        EXPECT_EQ(readAll(record.backup), "a");
+        EXPECT_EQ(readAll(outside), "s");
+        EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+    }
+}

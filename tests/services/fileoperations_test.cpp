@@ -1,0 +1,293 @@
+#include "platform/filemoves.h"
+#include "platform/pathrules.h"
+#include "services/fileoperations.h"
+#include "services/language.h"
+#include "tests/support/tempdatadir.h"
+#include "tests/support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using KestroPlatform::entryExists;
+using KestroPlatform::fileIdentity;
+
+namespace {
+
+using Calls = std::vector<std::pair<int, int>>;
+
+// Records every progress call; answers false from call number stopAt on.
+struct ProgressLog {
+    Calls calls;
+    int stopAt = -1;
+    FileProgressCallback callback()
+    {
+        return [this](int done, int total) {
+            calls.emplace_back(done, total);
+            return stopAt < 0 || int(calls.size()) < stopAt + 1;
+        };
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList makeFiles(TempTree &tree, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << tree.write(QStringLiteral("f%1.txt").arg(i), QByteArray::number(i));
+    return paths;
+}
+
+} // namespace
+
+TEST(RecycleBin, BatchesOf400WithTheirProgressCalls)
+{
+    TempTree tree;
+    const QStringList paths = makeFiles(tree, 1000);
+    std::vector<int> handed;
+    int lastBatchStart = -1;
+    ProgressLog log;
+    const FileActionResult result = moveToRecycleBin(paths, log.callback(), [&](const QString &path) {
+        const int index = int(paths.indexOf(path));
+        if (index / 400 != lastBatchStart) {
+            lastBatchStart = index / 400;
+            handed.push_back(0);
+        }
+        ++handed.back();
+        return 0;
+    });
+    EXPECT_EQ(result.succeeded, 1000);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(handed, (std::vector<int> { 400, 400, 200 }));
+    EXPECT_EQ(log.calls, (Calls { { 0, 1000 }, { 400, 1000 }, { 400, 1000 }, { 800, 1000 }, { 800, 1000 },
+                                  { 1000, 1000 }, { 1000, 1000 } }));
+}
+
+TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerBatch)
+{
+    TempTree tree;
+    const QStringList missing = { tree.path("gone1"), tree.path("gone2") };
+    int trashCalls = 0;
+    ProgressLog log;
+    FileActionResult result = moveToRecycleBin(missing, log.callback(), [&](const QString &) {
+        ++trashCalls;
+        return 0;
+    });
+    EXPECT_EQ(trashCalls, 0);
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_EQ(result.errors, (QStringList { trText("文件不存在: %1").arg(missing[0]),
+                                            trText("文件不存在: %1").arg(missing[1]) }));
+    EXPECT_EQ(log.calls, (Calls { { 0, 2 }, { 2, 2 } })); // no after-batch call
+
+    // A mixed batch: the missing one is named, a refused one makes the batch
+    // line, and the files that did reach the trash count.
+    QStringList mixed = makeFiles(tree, 4);
+    mixed.insert(1, tree.path("gone3"));
+    result = moveToRecycleBin(mixed, {}, [&](const QString &path) { return path == mixed[3] ? 13 : 0; });
+    EXPECT_EQ(result.succeeded, 3);
+    EXPECT_EQ(result.errors, (QStringList { trText("文件不存在: %1").arg(mixed[1]),
+                                            trText("批量移入回收站失败 (code %1, %2 个文件)").arg(13).arg(1) }));
+}
+
+TEST(RecycleBin, AStopStillGetsTheFinalCall)
+{
+    TempTree tree;
+    const QStringList paths = makeFiles(tree, 3);
+    ProgressLog log;
+    log.stopAt = 0;
+    int trashCalls = 0;
+    const FileActionResult result = moveToRecycleBin(paths, log.callback(), [&](const QString &) {
+        ++trashCalls;
+        return 0;
+    });
+    EXPECT_EQ(trashCalls, 0);
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(log.calls, (Calls { { 0, 3 }, { 3, 3 } }));
+
+    ProgressLog none;
+    EXPECT_EQ(moveToRecycleBin({}, none.callback()).succeeded, 0);
+    EXPECT_TRUE(none.calls.empty());
+}
+
+TEST(RecycleBin, RealFilesReachTheIsolatedTrash)
+{
+    TempDataDir data;
+    TempTree tree;
+    const QStringList paths = makeFiles(tree, 2);
+    const FileActionResult result = applyRemovalMethod(RemovalMethod::RecycleBin, paths, {}, {}, {});
+    EXPECT_EQ(result.succeeded, 2);
+    EXPECT_TRUE(result.errors.isEmpty());
+    for (const QString &p : paths) {
+        EXPECT_FALSE(entryExists(p));
+        EXPECT_TRUE(QFileInfo::exists(KestroPlatform::userTrashFolder() + QStringLiteral("/files/")
+                                      + QFileInfo(p).fileName()));
+    }
+}
+
+TEST(RemovalMethods, DeleteGoesOnPastAFailureAndStopsWhenAsked)
+{
+    TempTree tree;
+    QStringList paths = makeFiles(tree, 3);
+    paths.insert(1, tree.mkdir("a folder")); // a folder is never removed by this method
+    ProgressLog log;
+    FileActionResult result = applyRemovalMethod(RemovalMethod::DeletePermanently, paths, {}, {}, log.callback());
+    EXPECT_EQ(result.succeeded, 3);
+    EXPECT_EQ(result.errors, QStringList { trText("无法删除: %1").arg(paths[1]) });
+    EXPECT_TRUE(QFileInfo(paths[1]).isDir());
+    EXPECT_FALSE(entryExists(paths[0]));
+    EXPECT_EQ(log.calls.size(), 8u);
+    EXPECT_EQ(log.calls.back(), std::make_pair(4, 4)); // no final call beyond the last (i + 1, n)
+
+    const QStringList more = makeFiles(tree, 2);
+    ProgressLog stop;
+    stop.stopAt = 0;
+    result = applyRemovalMethod(RemovalMethod::DeletePermanently, more, {}, {}, stop.callback());
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(stop.calls, (Calls { { 0, 2 } }));
+    EXPECT_TRUE(entryExists(more[0]));
+}
+
+TEST(RemovalMethods, AnUnknownMethodTouchesNothing)
+{
+    TempTree tree;
+    const QStringList paths = makeFiles(tree, 3);
+    ProgressLog log;
+    const FileActionResult result = applyRemovalMethod(5, paths, tree.path("t"), paths[0], log.callback());
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(log.calls.size(), 6u);
+    for (const QString &p : paths)
+        EXPECT_TRUE(entryExists(p));
+}
+
+TEST(RemovalMethods, MoveToFolderNeverReplaces)
+{
+    TempTree tree;
+    const QString a = tree.write("src/a.txt", "a");
+    const QString b = tree.write("src/b.txt", "b");
+    const QString c = tree.write("src/c.txt", "c");
+    const QString target = tree.path("deep/new/target");
+    QDir().mkpath(target);
+    tree.write("deep/new/target/b.txt", "older b");
+    tree.symlink(tree.path("victim.txt"), "deep/new/target/c.txt");
+    const FileActionResult result = applyRemovalMethod(RemovalMethod::MoveToFolder, { a, b, c }, target, {}, {});
+    EXPECT_EQ(result.succeeded, 1);
+    EXPECT_EQ(result.errors, (QStringList { trText("目标已存在: %1").arg(target + QStringLiteral("/b.txt")),
+                                            trText("目标已存在: %1").arg(target + QStringLiteral("/c.txt")) }));
+    EXPECT_EQ(readAll(target + QStringLiteral("/a.txt")), "a");
+    EXPECT_EQ(readAll(b), "b");
+    EXPECT_EQ(readAll(target + QStringLiteral("/b.txt")), "older b");
+    EXPECT_EQ(readAll(c), "c");
+    EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+}
+
+// An empty or relative folder would mean the working folder.
+TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
+{
+    TempTree tree;
+    const QString a = tree.write("a.txt", "a");
+    const QString fileInTheWay = tree.write("plain.txt", "x");
+    for (const QString &folder : { QString(), QStringLiteral("relative/folder"), fileInTheWay }) {
+        SCOPED_TRACE(folder.toStdString());
+        QString message;
+        EXPECT_FALSE(moveFileToFolder(a, folder, &message));
+        EXPECT_EQ(message, trText("无法创建目标目录: %1").arg(folder));
+        EXPECT_TRUE(entryExists(a));
+    }
+    EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
+
+    QString untouched = QStringLiteral("unchanged");
+    EXPECT_TRUE(moveFileToFolder(a, tree.path("into"), &untouched));
+    EXPECT_EQ(untouched, QStringLiteral("unchanged"));
+    QString message;
+    EXPECT_FALSE(moveFileToFolder(tree.path("gone.txt"), tree.path("into"), &message));
+    EXPECT_EQ(message, trText("无法移动: %1").arg(tree.path("gone.txt")));
+}
+
+TEST(RemovalMethods, LinkMethodsReplaceEachCopyByALinkToTheKeptFile)
+{
+    for (const int method : { int(RemovalMethod::SymbolicLink), int(RemovalMethod::HardLink) }) {
+        SCOPED_TRACE(method);
+        TempTree tree;
+        const QString kept = tree.write("keep/a.txt", "content");
+        const QString c1 = tree.write("one/a.txt", "content");
+        const QString inTheWay = tree.mkdir("two/a.txt");
+        const QString c3 = tree.write("three/a.txt", "content");
+        const FileActionResult result = applyRemovalMethod(method, { c1, inTheWay, c3, kept }, {}, kept, {});
+        EXPECT_EQ(result.succeeded, method == RemovalMethod::HardLink ? 3 : 2);
+        QStringList expected { trText("链接路径已存在: %1").arg(inTheWay) };
+        if (method == RemovalMethod::SymbolicLink)
+            expected << trText("无法创建符号链接: %1").arg(kept); // the kept file itself
+        EXPECT_EQ(result.errors, expected);
+        for (const QString &copy : { c1, c3 }) {
+            EXPECT_EQ(readAll(copy), "content");
+            if (method == RemovalMethod::SymbolicLink)
+                EXPECT_EQ(QFileInfo(copy).symLinkTarget(), kept);
+            else
+                EXPECT_TRUE(fileIdentity(copy).sameFileAs(fileIdentity(kept)));
+        }
+        EXPECT_EQ(readAll(kept), "content");
+        EXPECT_FALSE(QFileInfo(kept).isSymLink());
+    }
+}
+
+TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
+{
+    TempTree tree;
+    const QString copy = tree.write("a.txt", "only copy");
+    tree.symlink(tree.path("nowhere"), "dangling");
+    for (const QString &target : { QString(), tree.path("missing.txt"), tree.path("dangling") }) {
+        SCOPED_TRACE(target.toStdString());
+        FileActionResult result = applyRemovalMethod(RemovalMethod::SymbolicLink, { copy }, {}, target, {});
+        EXPECT_EQ(result.errors, QStringList { trText("无法创建符号链接: %1").arg(copy) });
+        result = applyRemovalMethod(RemovalMethod::HardLink, { copy }, {}, target, {});
+        EXPECT_EQ(result.errors, QStringList { trText("无法创建硬链接: %1").arg(copy) });
+        EXPECT_EQ(readAll(copy), "only copy");
+    }
+}
+
+TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
+{
+    TempTree tree;
+    const QString first = tree.write("x/a.txt", "first");
+    const QString second = tree.write("y/a.txt", "second");
+    tree.setModified("y/a.txt", 1500000000);
+    const QString out = tree.path("out");
+    ASSERT_TRUE(copyFileToFolder(first, out));
+    ASSERT_TRUE(copyFileToFolder(second, out));
+    EXPECT_EQ(readAll(out + QStringLiteral("/a.txt")), "second");
+    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a.txt")).modifiedMs, 1500000000LL * 1000);
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(readAll(first), "first");
+}
+
+// Copying into the source's own folder, or onto a link to it, once deleted
+// the source before the copy failed.
+TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
+{
+    TempTree tree;
+    const QString source = tree.write("x/a.txt", "precious");
+    tree.symlink(source, "y/a.txt");
+    for (const QString &folder : { tree.path("x"), tree.path("y") }) {
+        QString message;
+        EXPECT_FALSE(copyFileToFolder(source, folder, &message));
+        EXPECT_EQ(message, trText("无法复制: %1").arg(source));
+        EXPECT_EQ(readAll(source), "precious");
+    }
+    QString message;
+    EXPECT_FALSE(copyFileToFolder(tree.path("gone.txt"), tree.path("z"), &message));
+    EXPECT_EQ(message, trText("无法复制: %1").arg(tree.path("gone.txt")));
+    EXPECT_EQ(QDir(tree.path("z")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
+}

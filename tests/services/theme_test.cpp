@@ -1,0 +1,190 @@
+#include "platform/titlebar.h"
+#include "services/theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Call = std::tuple<quintptr, int, quint32>;
+
+// Stands in for a window system that colours title bars per window.
+class RecordingTitleBar : public KestroPlatform::TitleBarBackend
+{
+public:
+    RecordingTitleBar() { KestroPlatform::setTitleBarBackendForTesting(this); }
+    ~RecordingTitleBar() override { KestroPlatform::setTitleBarBackendForTesting(nullptr); }
+    bool wantsAttributes() const override { return true; }
+    void setAttribute(quintptr window, int attribute, quint32 value) override
+    {
+        calls.emplace_back(window, attribute, value);
+    }
+    std::vector<Call> callsFor(const QWidget *w) const
+    {
+        std::vector<Call> out;
+        for (const Call &c : calls) {
+            if (std::get<0>(c) == quintptr(w->winId()))
+                out.push_back(c);
+        }
+        return out;
+    }
+    std::vector<Call> calls;
+};
+
+std::vector<Call> expectedFor(const QWidget *w, bool dark)
+{
+    const quintptr h = quintptr(w->winId());
+    if (dark)
+        return { { h, 20, 1 }, { h, 19, 1 }, { h, 35, 0x353535 }, { h, 36, 0xFFFFFF } };
+    return { { h, 20, 0 }, { h, 19, 0 }, { h, 35, 0xF0F0F0 }, { h, 36, 0 } };
+}
+
+QString resourceText(const char *name)
+{
+    QFile f(QString::fromLatin1(name));
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(Theme, DarkPaletteRoles)
+{
+    const QPalette p = darkPalette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        EXPECT_EQ(p.color(group, QPalette::Window), QColor(53, 53, 53));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(127, 127, 127));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(127, 127, 127));
+    EXPECT_EQ(p.color(QPalette::Base), QColor(35, 35, 35));
+    EXPECT_EQ(p.color(QPalette::Highlight), QColor(42, 130, 218));
+    EXPECT_EQ(p.color(QPalette::HighlightedText), QColor(0, 0, 0));
+    EXPECT_EQ(p.color(QPalette::BrightText), QColor(255, 0, 0));
+    EXPECT_EQ(p.color(QPalette::Mid), QColor(80, 80, 80));
+}
+
+TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
+{
+    const QString light = resourceText(":/resources/theme.qss");
+    QString dark = resourceText(":/resources/theme-dark.qss");
+    ASSERT_FALSE(light.isEmpty());
+    ASSERT_FALSE(dark.isEmpty());
+    const std::vector<std::pair<const char *, const char *>> literals = {
+        { "#e57373", "#c0392b" },
+        { "1px solid #8b4545", "1px solid #e0a5a5" },
+        { "rgba(255, 255, 255, 0.12)", "rgba(255, 255, 255, 0.15)" },
+        { "rgba(30, 40, 55, 0.92)", "rgba(255, 255, 255, 0.92)" },
+    };
+    for (const auto &[d, l] : literals) {
+        EXPECT_EQ(dark.count(QLatin1String(d)), 1) << d;
+        dark.replace(QLatin1String(d), QLatin1String(l));
+    }
+    EXPECT_EQ(dark, light);
+
+    const char *selectors[] = {
+        "* {", "#BrandBadge", "#BrandTitle", "QScrollArea#OptionsScroll", "QWidget#ScanAdvancedOptionsInner",
+        "QLabel#ScanAdvancedFormLabel", "#SummaryLabel", "#StatusLabel, #SecondaryHintLabel",
+        "QLabel#OptionsPageTitle", "QLabel#OptionsSectionTitle", "QListWidget#OptionsNavList",
+        "QPushButton#PrimaryButton {", "QPushButton#PrimaryButton:disabled", "QPushButton#DangerButton {",
+        "QPushButton#DangerButton:hover", "QPushButton#AccentButton", "QProgressBar::chunk", "#PreviewCanvas",
+        "#WizardSidebar", "#WizardSectionTitle", "#WizardStepRow {", "#WizardStepRow[activeStep=\"true\"] {",
+        "#WizardStepNum {", "#WizardStepRow[activeStep=\"true\"] #WizardStepNum",
+        "#WizardStepTitle {", "#WizardStepRow[activeStep=\"true\"] #WizardStepTitle", "#WizardStepRow:focus",
+        "#WizardStepRow[activeStep=\"true\"]:focus", "#WizardPageTitle", "#WizardPageHint",
+        "QStackedWidget#WizardPages", "QPushButton[sidebarLink=\"true\"]", "QFrame[optCard=\"true\"] {",
+        "QFrame[optCard=\"true\"][active=\"true\"]", "QFrame#SearchRuleSection", "#SearchRuleSectionHeader",
+        "#SearchRuleHeaderIcon, #SearchRuleHeaderTitle", "#SearchRuleSectionHelp {", "#SearchRuleSectionHelp:hover",
+        "#SearchRuleSectionScroll > QWidget#qt_scrollarea_viewport", "#SearchRuleSectionBody",
+        "QLabel#SearchRuleGroupIcon", "QFrame#SearchRuleDivider", "QLabel#SearchRuleSubTitle", "#SearchRulesWrap",
+        "QTabWidget#SearchModeTabs QStackedWidget", "QScrollArea#SearchModeScroll > QWidget#qt_scrollarea_viewport",
+        "QWidget#SearchModePage", "QLabel#ModeTabHintLabel", "QTabWidget#SearchModeTabs::pane {",
+        "QTreeWidget#DuplicateFilesTree QHeaderView::section", "QTreeWidget#DuplicateFilesTree {",
+        "#ScanLocationSplitter::handle:horizontal", "QPushButton#LocationTreeAddButton {",
+        "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "\"Noto Sans CJK SC\"",
+    };
+    for (const char *s : selectors)
+        EXPECT_TRUE(light.contains(QLatin1String(s))) << s;
+}
+
+TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
+{
+    ensureFusionStyle();
+    const QPointer<QStyle> fusion = QApplication::style();
+    ASSERT_FALSE(fusion.isNull());
+    EXPECT_EQ(fusion->objectName().toLower(), QStringLiteral("fusion"));
+
+    applyTheme(QStringLiteral("dark"));
+    EXPECT_TRUE(darkThemeActive());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
+    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme-dark.qss"));
+
+    applyTheme(QStringLiteral("Dark")); // the setting is matched exactly
+    EXPECT_FALSE(darkThemeActive());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
+    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme.qss"));
+
+    // Setting a style deletes the one it replaces: a live pointer proves
+    // no theme change installed a new Fusion.
+    applyTheme(QStringLiteral("dark"));
+    ensureFusionStyle();
+    EXPECT_FALSE(fusion.isNull());
+
+    QLabel label(QStringLiteral("重复文件"));
+    label.ensurePolished();
+    EXPECT_TRUE(label.font().families().contains(QStringLiteral("Noto Sans CJK SC")));
+    applyTheme(QStringLiteral("light"));
+}
+
+TEST(Theme, TitleBarsFollowTheThemeOnVisibleWindowsOnly)
+{
+    RecordingTitleBar titleBars;
+    QWidget shown;
+    QWidget hidden;
+    shown.show();
+    applyTheme(QStringLiteral("dark"));
+    EXPECT_EQ(titleBars.callsFor(&shown), expectedFor(&shown, true));
+    titleBars.calls.clear();
+    applyTheme(QStringLiteral("light"));
+    EXPECT_EQ(titleBars.calls, expectedFor(&shown, false));
+
+    titleBars.calls.clear();
+    QWidget child(&shown);
+    applyTitleBarTheme(&child, true);
+    applyTitleBarTheme(nullptr, true);
+    EXPECT_TRUE(titleBars.calls.empty());
+    EXPECT_FALSE(hidden.isVisible());
+}
+
+TEST(Theme, TheHookColoursEveryWindowWhenShown)
+{
+    RecordingTitleBar titleBars;
+    installShowCaptionHook();
+    installShowCaptionHook(); // a second install must not double the calls
+    applyTheme(QStringLiteral("dark"));
+    titleBars.calls.clear();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"));
+    box.show();
+    EXPECT_EQ(titleBars.callsFor(&box), expectedFor(&box, true));
+    box.hide();
+    applyTheme(QStringLiteral("light"));
+    titleBars.calls.clear();
+    box.show();
+    EXPECT_EQ(titleBars.callsFor(&box), expectedFor(&box, false));
+    box.hide();
+
+    // The platform's own backend wants nothing, so no handle is made.
+    KestroPlatform::setTitleBarBackendForTesting(nullptr);
+    QWidget plain;
+    applyTitleBarTheme(&plain, true);
+    EXPECT_FALSE(plain.testAttribute(Qt::WA_WState_Created));
+    KestroPlatform::setTitleBarBackendForTesting(&titleBars);
+}
