@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -77,23 +76,6 @@ qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback)
     const double whole = std::trunc(d);
     // A whole number may be held exactly as an integer beyond 2^53.
     return whole == d ? value.toInteger(qint64(whole)) : qint64(whole);
-}
-
-bool writeWholeFile(const QString &path, const QByteArray &bytes, bool ownerOnly)
-{
-    // Unbuffered, so that a short write shows here: in Qt 6.4 a failure while
-    // commit() flushes its buffer is not reported, and the shortened file
-    // replaces the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (ownerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 AppSettings &AppSettings::instance()

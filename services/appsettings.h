@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/enginesettings.h"
 
 #include <QByteArray>
@@ -27,11 +28,7 @@ bool isPortableMode();
 // double would be undefined). Byte counts and times are read with it.
 qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback);
 
-// Replaces the file at path with bytes, all or nothing: the old file stays
-// until the new one is complete. ownerOnly makes the file readable by its
-// owner alone (where the file system keeps modes). False when it was not
-// written. Every file the services keep for themselves goes through here.
-bool writeWholeFile(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
+using KestroCore::writeWholeFile;
 
 using ContentHashAlgorithm = KestroCore::EngineSettings::ContentHashAlgorithm;
 

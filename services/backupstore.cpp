@@ -10,7 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include "core/atomicfile.h"
 #include <QUuid>
 
 #include <cerrno>
@@ -183,11 +183,7 @@ bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
     QJsonArray array;
     for (const BackupRecord &r : records)
         array.append(toJson(r));
-    QSaveFile file(indexPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    return file.commit();
+    return KestroCore::writeWholeFile(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileProgressCallback &progress)
