@@ -147,13 +147,18 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
     o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
-    QMutexLocker lock(&imageFeatureCacheMutex());
     const QString target = imageFeatureCachePath(path);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return;
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    {
+        QMutexLocker lock(&imageFeatureCacheMutex());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly))
+            return;
+    }
+    // The commit syncs to disk, which takes milliseconds; under the mutex it
+    // would make every pool thread wait for every other. Outside it a clear
+    // can still not be undone: the commit renames into the folder by name,
+    // so an entry whose folder was moved aside meanwhile is simply lost, and
+    // a load sees the old file or the new one whole.
     if (file.write(json) != json.size()) {
         file.cancelWriting();
         return;

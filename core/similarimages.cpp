@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace KestroCore {
@@ -41,6 +40,18 @@ struct ImageSlot {
 int variantFlags(const ScanOptions &o)
 {
     return (o.findRotated ? kVariantRotations : 0) | (o.findFlipped ? kVariantFlips : 0);
+}
+
+// Bit count without the popcnt instruction, which the baseline x86-64
+// target lacks: the library call the builtin falls back to is several times
+// slower, and the grouping does little else.
+inline int hammingDistance(quint64 a, quint64 b)
+{
+    quint64 x = a ^ b;
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((x * 0x0101010101010101ull) >> 56);
 }
 
 quint16 bucketKey(quint64 hash)
@@ -113,7 +124,7 @@ bool pairMatches(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
     const QList<quint64> &vb = sb.feature.variantHashes;
     for (int x = 0; x < va.size(); ++x) {
         for (int y = 0; y < vb.size(); ++y) {
-            if (int(qPopulationCount(va[x] ^ vb[y])) > o.similarThreshold)
+            if (hammingDistance(va[x], vb[y]) > o.similarThreshold)
                 continue;
             // Turned against each other by a quarter when exactly one of the
             // two forms is a quarter turn of its file.
@@ -237,48 +248,61 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
     if (isCancelled && isCancelled())
         return result;
 
-    std::map<quint16, QList<int>> buckets;
+    // Buckets as one array sorted by key, indices ascending within a key:
+    // bucket k is members[start[k] .. start[k + 1]).
+    constexpr int kBuckets = 1 << 16;
+    std::vector<int> start(kBuckets + 1, 0);
     for (int i = 0; i < int(n); ++i) {
         if (entries[i].imageHashValid)
-            buckets[bucketKey(entries[i].imageHash)].append(i);
+            ++start[bucketKey(entries[i].imageHash) + 1];
+    }
+    for (int k = 0; k < kBuckets; ++k)
+        start[k + 1] += start[k];
+    std::vector<int> members(static_cast<size_t>(start[kBuckets]));
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i = 0; i < int(n); ++i) {
+            if (entries[i].imageHashValid)
+                members[size_t(fill[bucketKey(entries[i].imageHash)]++)] = i;
+        }
     }
 
     std::vector<char> grouped(static_cast<size_t>(n), 0);
     QList<DuplicateGroup> groups;
     qint64 reclaimable = 0;
-    for (const auto &bucket : buckets) {
-        for (const int seed : bucket.second) {
+    for (int key = 0; key < kBuckets; ++key) {
+        for (int s = start[key]; s < start[key + 1]; ++s) {
+            const int seed = members[size_t(s)];
             if (isCancelled && isCancelled())
                 return result;
             if (grouped[size_t(seed)])
                 continue;
-            QList<int> members {seed};
-            for (const quint16 key : seedBucketKeys(imageSlots[size_t(seed)].feature)) {
-                const auto found = buckets.find(key);
-                if (found == buckets.end())
-                    continue;
-                for (const int j : found->second) {
-                    if (j == seed || grouped[size_t(j)] || !entries[j].imageHashValid)
+            QList<int> group {seed};
+            for (const quint16 k : seedBucketKeys(imageSlots[size_t(seed)].feature)) {
+                for (int c = start[k]; c < start[k + 1]; ++c) {
+                    const int j = members[size_t(c)];
+                    if (j == seed || grouped[size_t(j)])
                         continue;
-                    if (pairMatches(entries[seed], imageSlots[size_t(seed)], entries[j], imageSlots[size_t(j)], options))
-                        members.append(j);
+                    if (pairMatches(entries[seed], imageSlots[size_t(seed)], entries[j], imageSlots[size_t(j)],
+                                    options))
+                        group.append(j);
                 }
             }
-            if (members.size() < 2)
+            if (group.size() < 2)
                 continue; // a lone seed may still join a later seed's group
-            DuplicateGroup group;
-            group.key = QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0'));
+            DuplicateGroup out;
+            out.key = QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0'));
             qint64 sum = 0;
             qint64 largest = 0;
-            for (const int m : std::as_const(members)) {
+            for (const int m : std::as_const(group)) {
                 grouped[size_t(m)] = 1;
-                group.files.append(entries[m]);
+                out.files.append(entries[m]);
                 sum += entries[m].size;
                 largest = std::max(largest, entries[m].size);
             }
-            group.reclaimableBytes = sum - largest;
-            reclaimable += group.reclaimableBytes;
-            groups.append(std::move(group));
+            out.reclaimableBytes = sum - largest;
+            reclaimable += out.reclaimableBytes;
+            groups.append(std::move(out));
         }
     }
     files.clear();
