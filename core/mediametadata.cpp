@@ -51,21 +51,13 @@ const QSet<QString> &videoSuffixes()
     return set;
 }
 
-// One parser per thread, made on the thread's first use and deleted when
-// the thread ends; null when the library is missing.
-MediaInfoHandle &threadHandle()
-{
-    thread_local MediaInfoHandle handle;
-    return handle;
-}
-
-// Opens a file on the thread's handle for one probe and closes it after.
+// A parser opened on a file for one probe and closed after; it reads
+// nothing when the library is missing.
 class OpenedMedia
 {
 public:
     explicit OpenedMedia(const QString &path)
-        : m_handle(threadHandle())
-        , m_open(m_handle.open(path))
+        : m_open(m_handle.open(path))
     {
     }
     ~OpenedMedia()
@@ -80,7 +72,7 @@ public:
     const MediaInfoHandle &handle() const { return m_handle; }
 
 private:
-    MediaInfoHandle &m_handle;
+    MediaInfoHandle m_handle;
     bool m_open;
 };
 

@@ -16,7 +16,8 @@ bool mediaInfoAvailable();
 // tried.
 void setMediaInfoLibraryName(const QByteArray &soname);
 
-// One parser instance. Not shared between threads.
+// One parser, borrowed from a process-wide set for the handle's lifetime, so
+// that no two threads ever use it at once.
 class MediaInfoHandle
 {
 public:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <dlfcn.h>
 #include <mutex>
+#include <vector>
 
 namespace KestroPlatform {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 // The wide-string entry points of the flat interface. Enumerations of the C
 // interface travel as int.
 using NewFn = void *(*)();
-using DeleteFn = void (*)(void *);
 using BufferInitFn = size_t (*)(void *, std::uint64_t fileSize, std::uint64_t fileOffset);
 using BufferContinueFn = size_t (*)(void *, const std::uint8_t *data, size_t size);
 using BufferGoToFn = std::uint64_t (*)(void *);
@@ -38,7 +38,6 @@ constexpr qint64 kReadMarginBytes = 16 * 1024 * 1024;
 
 struct Api {
     NewFn create = nullptr;
-    DeleteFn destroy = nullptr;
     BufferInitFn bufferInit = nullptr;
     BufferContinueFn bufferContinue = nullptr;
     BufferGoToFn bufferGoTo = nullptr;
@@ -47,6 +46,16 @@ struct Api {
     GetFn get = nullptr;
     bool loaded = false;
 };
+
+// The flat interface keeps its handles' text buffers in one process-wide
+// table that New, Delete and Get touch without a lock of their own (a
+// thread ending while another read a field crashed in Delete). Every call
+// but the parsing itself goes through this mutex.
+std::mutex &tableMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 QByteArray &libraryName()
 {
@@ -80,7 +89,7 @@ const Api &api()
         if (!lib)
             return;
         Api r;
-        const bool ok = resolve(lib, "MediaInfo_New", r.create) && resolve(lib, "MediaInfo_Delete", r.destroy)
+        const bool ok = resolve(lib, "MediaInfo_New", r.create)
             && resolve(lib, "MediaInfo_Open_Buffer_Init", r.bufferInit)
             && resolve(lib, "MediaInfo_Open_Buffer_Continue", r.bufferContinue)
             && resolve(lib, "MediaInfo_Open_Buffer_Continue_GoTo_Get", r.bufferGoTo)
@@ -108,16 +117,37 @@ void setMediaInfoLibraryName(const QByteArray &soname)
     libraryName() = soname;
 }
 
+// Parsers not in use. A parser is never deleted: deleting one from a
+// thread that ends while the process exits races with the library's own
+// static destructors (seen as a double free). The list only grows to the
+// largest number of probes that ran at once. Never destroyed, for the same
+// reason.
+std::vector<void *> &idleHandles()
+{
+    static auto *list = new std::vector<void *>;
+    return *list;
+}
+
 MediaInfoHandle::MediaInfoHandle()
 {
-    if (api().loaded)
+    if (!api().loaded)
+        return;
+    const std::lock_guard<std::mutex> lock(tableMutex());
+    std::vector<void *> &idle = idleHandles();
+    if (!idle.empty()) {
+        m_handle = idle.back();
+        idle.pop_back();
+    } else {
         m_handle = api().create();
+    }
 }
 
 MediaInfoHandle::~MediaInfoHandle()
 {
-    if (m_handle)
-        api().destroy(m_handle);
+    if (!m_handle)
+        return;
+    const std::lock_guard<std::mutex> lock(tableMutex());
+    idleHandles().push_back(m_handle);
 }
 
 bool MediaInfoHandle::open(const QString &path)
@@ -138,7 +168,11 @@ bool MediaInfoHandle::open(const QString &path)
     qint64 fed = 0;
     size_t status = 0;
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
-    a.bufferInit(m_handle, std::uint64_t(size), 0);
+    const auto locked = [](auto fn) {
+        const std::lock_guard<std::mutex> lock(tableMutex());
+        return fn();
+    };
+    locked([&] { return a.bufferInit(m_handle, std::uint64_t(size), 0); });
     while (fed < budget) {
         const qint64 got = file.read(chunk.data(), chunk.size());
         if (got <= 0)
@@ -152,12 +186,12 @@ bool MediaInfoHandle::open(const QString &path)
         if (to != kNoSeek) {
             if (to > std::uint64_t(size) || !file.seek(qint64(to)))
                 break;
-            a.bufferInit(m_handle, std::uint64_t(size), to);
+            locked([&] { return a.bufferInit(m_handle, std::uint64_t(size), to); });
         }
     }
-    a.bufferFinalize(m_handle);
+    locked([&] { return a.bufferFinalize(m_handle); });
     if (!(status & kStatusAccepted)) {
-        a.close(m_handle);
+        close();
         return false;
     }
     return true;
@@ -165,8 +199,10 @@ bool MediaInfoHandle::open(const QString &path)
 
 void MediaInfoHandle::close()
 {
-    if (m_handle)
+    if (m_handle) {
+        const std::lock_guard<std::mutex> lock(tableMutex());
         api().close(m_handle);
+    }
 }
 
 QString MediaInfoHandle::get(int streamKind, const QString &parameter) const
@@ -174,7 +210,9 @@ QString MediaInfoHandle::get(int streamKind, const QString &parameter) const
     if (!m_handle)
         return {};
     const std::wstring name = parameter.toStdWString();
-    // The returned text lives in the handle until its next call: copy it now.
+    // The returned text lives in the table until the next call: copy it
+    // while the lock is held.
+    const std::lock_guard<std::mutex> lock(tableMutex());
     const wchar_t *value = api().get(m_handle, streamKind, 0, name.c_str(), kInfoText, kInfoName);
     return value ? QString::fromWCharArray(value) : QString();
 }
