@@ -112,6 +112,25 @@ QByteArray packHistogram(const float (&bins)[kHistogramBins])
     return out;
 }
 
+// Counts the grey pixels of a thumbnail, row by row, into the 64 bins.
+template<typename RowFn>
+bool histogramFromRows(int rows, int cols, RowFn row, QByteArray &out)
+{
+    float bins[kHistogramBins] = {};
+    for (int r = 0; r < rows; ++r) {
+        const uchar *line = row(r);
+        for (int c = 0; c < cols; ++c)
+            bins[line[c] >> 2] += 1.0f;
+    }
+    const float total = float(rows * cols);
+    if (total < 1.0f)
+        return false;
+    for (float &b : bins)
+        b /= total;
+    out = packHistogram(bins);
+    return true;
+}
+
 void appendVariant(quint64 hash, bool quarterTurn, QSet<quint64> &seen, QList<quint64> &out, quint8 *quarterTurns)
 {
     if (hash == 0 || seen.contains(hash))
@@ -405,19 +424,7 @@ bool histogramFromMat(const cv::Mat &gray, QByteArray &out)
     }
     if (small.type() != CV_8UC1)
         return false;
-    float bins[kHistogramBins] = {};
-    for (int r = 0; r < small.rows; ++r) {
-        const uchar *line = small.ptr<uchar>(r);
-        for (int c = 0; c < small.cols; ++c)
-            bins[line[c] >> 2] += 1.0f;
-    }
-    const float total = float(small.rows * small.cols);
-    if (total < 1.0f)
-        return false;
-    for (float &b : bins)
-        b /= total;
-    out = packHistogram(bins);
-    return true;
+    return histogramFromRows(small.rows, small.cols, [&](int r) { return small.ptr<uchar>(r); }, out);
 }
 
 bool histogramFromImage(const QImage &gray8, QByteArray &out)
@@ -427,19 +434,7 @@ bool histogramFromImage(const QImage &gray8, QByteArray &out)
     const QImage small = scaledGray(asGray8(gray8), kHistogramSide, kHistogramSide);
     if (small.isNull())
         return false;
-    float bins[kHistogramBins] = {};
-    for (int y = 0; y < small.height(); ++y) {
-        const uchar *line = small.constScanLine(y);
-        for (int x = 0; x < small.width(); ++x)
-            bins[line[x] >> 2] += 1.0f;
-    }
-    const float total = float(small.width() * small.height());
-    if (total < 1.0f)
-        return false;
-    for (float &b : bins)
-        b /= total;
-    out = packHistogram(bins);
-    return true;
+    return histogramFromRows(small.height(), small.width(), [&](int y) { return small.constScanLine(y); }, out);
 }
 
 bool computeImageHistogram(const QString &path, QByteArray &out)
