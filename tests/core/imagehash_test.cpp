@@ -53,7 +53,60 @@ float bin(const QByteArray &histogram, int i)
     return qFromLittleEndian<float>(histogram.constData() + i * 4);
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : data) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray body = QByteArray(type) + data;
+    QByteArray out(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    out += body;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(crc32(body), crc.data());
+    return out + crc;
+}
+
+// A valid, all-black 1-bit PNG: a few KiB on disk, side x side pixels once
+// decoded.
+QByteArray blackPng(int side)
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(side), ihdr.data());
+    qToBigEndian<quint32>(quint32(side), ihdr.data() + 4);
+    ihdr[8] = 1; // bit depth
+    ihdr[9] = 0; // grey
+    const int rowBytes = 1 + (side + 7) / 8; // filter byte, then the bits
+    const QByteArray raw(qsizetype(rowBytes) * side, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr)
+        + pngChunk("IDAT", qCompress(raw, 9).mid(4)) + pngChunk("IEND", {});
+}
+
 } // namespace
+
+TEST(ImageHash, PicturesAboveThePixelBoundAreNotDecoded)
+{
+    // 16400^2 pixels would be 269 MB of grey per thread; the bound is 2^28.
+    TempTree tree;
+    const QString big = tree.write(QStringLiteral("big.png"), blackPng(16400));
+    const QString small = tree.write(QStringLiteral("small.png"), blackPng(64));
+    cv::Mat m;
+    ASSERT_TRUE(decodeGrayMat(small, m)) << "the fixture is no valid PNG";
+    EXPECT_EQ(m.cols, 64);
+    EXPECT_FALSE(decodeGrayMat(big, m));
+    EXPECT_TRUE(m.empty());
+    EXPECT_FALSE(computeImageFeature(big, true, true).valid);
+    QByteArray histogram;
+    EXPECT_FALSE(computeImageHistogram(big, histogram));
+}
 
 TEST(ImageHash, UnreadableFilesGiveNoHashFeatureOrHistogram)
 {
