@@ -1,13 +1,76 @@
 #pragma once
 
+// Perceptual hashes and grey histograms of images. Every function is
+// re-entrant: each call works on its own decoded data.
+
+#include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
 
+class QImage;
+namespace cv {
+class Mat;
+}
+
 namespace KestroCore {
+
+struct ImageFeature {
+    quint64 primaryHash = 0; // equals variantHashes[0]
+    QList<quint64> variantHashes;
+    bool valid = false;
+    // Bit k set: variantHashes[k] is the image turned by 90 or 270 degrees,
+    // so its width and height trade places.
+    quint8 quarterTurns = 0;
+};
+
+// The fixed name of the hashing backend, shown as it stands.
+QString imageHashBackendName();
+
+// Larger files are never decoded: eight threads reading them whole at once
+// would exhaust memory.
+constexpr qint64 kMaxImageFileBytes = qint64(512) * 1024 * 1024;
+// Images announcing more pixels are refused before they are decoded.
+constexpr qint64 kMaxImagePixels = qint64(1) << 28;
 
 // The default image extensions, built once; read-only afterwards.
 const QSet<QString> &imageSuffixSet();
 // The lower-cased suffix of path is an image suffix.
 bool isImageFile(const QString &path);
+
+// out holds the file decoded as 8-bit grey.
+bool decodeGrayMat(const QString &path, cv::Mat &out);
+// The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
+bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
+// The mean-and-difference hash of images OpenCV can't read (rows 0..3).
+bool fallbackHashFromImage(const QImage &gray8, quint64 &hash);
+
+// Append the hashes of the image, its quarter turns (rotations) and its
+// left-right mirror (flips) that are non-zero and not yet in seen. When
+// quarterTurns is given, bit out.size() is set for each appended quarter
+// turn.
+void collectMatVariants(const cv::Mat &gray, bool rotations, bool flips, QSet<quint64> &seen,
+                        QList<quint64> &out, quint8 *quarterTurns = nullptr);
+void collectImageVariants(const QImage &gray8, bool rotations, bool flips, QSet<quint64> &seen,
+                          QList<quint64> &out, quint8 *quarterTurns = nullptr);
+
+// One hash of the file as stored: OpenCV first, else the Qt fallback.
+bool computePrimaryImageHash(const QString &path, quint64 &hash);
+ImageFeature computeImageFeature(const QString &path, bool rotations, bool flips);
+
+// 64 floats (256 bytes, little-endian): the share of pixels of the 128x128
+// grey thumbnail in each bin of grey >> 2.
+bool histogramFromMat(const cv::Mat &gray, QByteArray &out);
+bool histogramFromImage(const QImage &gray8, QByteArray &out);
+bool computeImageHistogram(const QString &path, QByteArray &out);
+// Cosine similarity of two histograms is at least threshold.
+bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshold);
+
+// What the similar-image pass needs of one file, from a single decode: the
+// feature (all variants when wantVariants, else the primary hash only) and,
+// when wantHistogram, the histogram (histogramValid tells whether it was
+// made). Same results as the separate functions above.
+ImageFeature computeImageFeatureAndHistogram(const QString &path, bool rotations, bool flips, bool wantVariants,
+                                             bool wantHistogram, QByteArray &histogram, bool &histogramValid);
 
 } // namespace KestroCore

@@ -3,7 +3,6 @@
 
 #include "core/duplicatescanner.h"
 #include "core/foldergroups.h"
-#include "core/mediametadata.h"
 
 namespace KestroCore {
 
@@ -28,27 +27,6 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry>, const ScanOpti
                                                 const CancelPredicate &)
 {
     return {};
-}
-
-ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry>, const ScanOptions &, const ProgressCallback &,
-                                               const CancelPredicate &)
-{
-    return {};
-}
-
-bool MediaMetadata::needsMetadata(const ScanOptions &)
-{
-    return false;
-}
-
-qint64 MediaMetadata::enrich(QList<FileEntry> &, const ScanOptions &, const CancelPredicate &, const Progress &)
-{
-    return 0;
-}
-
-int MediaMetadata::probe(FileEntry &, const ScanOptions &)
-{
-    return 0;
 }
 
 QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &)

@@ -1,0 +1,195 @@
+#include "core/imagefeaturecache.h"
+
+#include "core/enginesettings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace KestroCore {
+namespace {
+
+constexpr int kHistogramBytes = 256;
+const QString kFolderName = QStringLiteral("image_feature_cache");
+// A cleared cache is moved to a name with this prefix before it is deleted.
+const QString kRemovingPrefix = QStringLiteral("image_feature_cache.removing-");
+
+QString hex16(quint64 value)
+{
+    return QStringLiteral("%1").arg(value, 16, 16, QLatin1Char('0'));
+}
+
+bool parseHex(const QJsonValue &value, quint64 &out)
+{
+    if (!value.isString())
+        return false;
+    bool ok = false;
+    out = value.toString().toULongLong(&ok, 16);
+    return ok;
+}
+
+// Reads the entry; any damaged field makes the whole entry a miss, so that a
+// broken file can't put an image under a wrong hash.
+bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry)
+{
+    if (o.value(QLatin1String("size")).toDouble(0.0) != double(size)
+        || o.value(QLatin1String("mtimeMs")).toDouble(0.0) != double(mtimeMs))
+        return false;
+    quint64 primary = 0;
+    if (!parseHex(o.value(QLatin1String("primary")), primary))
+        return false;
+    const QJsonArray variants = o.value(QLatin1String("variants")).toArray();
+    QList<quint64> hashes;
+    hashes.reserve(variants.size());
+    for (const QJsonValue &v : variants) {
+        quint64 h = 0;
+        if (!parseHex(v, h))
+            return false;
+        hashes.append(h);
+    }
+    if (hashes.isEmpty() || hashes.constFirst() != primary)
+        return false;
+
+    const bool histogramValid = o.value(QLatin1String("histogramValid")).toBool(false);
+    const auto decoded = QByteArray::fromBase64Encoding(
+        o.value(QLatin1String("histogram")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || (histogramValid && decoded.decoded.size() != kHistogramBytes))
+        return false;
+
+    int flags = -1;
+    const QJsonValue flagValue = o.value(QLatin1String("variantFlags"));
+    if (!flagValue.isUndefined()) {
+        flags = flagValue.toInt(-1);
+        if (flags < 0 || flags > (kVariantRotations | kVariantFlips))
+            return false;
+    }
+    const int turns = o.value(QLatin1String("quarterTurns")).toInt(0);
+    if (turns < 0 || turns > 0xFF)
+        return false;
+
+    entry.primaryHash = primary;
+    entry.variantHashes = hashes;
+    entry.valid = true;
+    entry.histogram = histogramValid ? decoded.decoded : QByteArray();
+    entry.histogramValid = histogramValid;
+    entry.variantFlags = flags;
+    entry.quarterTurns = quint8(turns);
+    return true;
+}
+
+// Without a data folder the cache is off: a relative path would put it in
+// whatever folder the program was started from.
+bool haveDataFolder()
+{
+    return !EngineSettings::dataDirectory().isEmpty();
+}
+
+} // namespace
+
+QBasicMutex &imageFeatureCacheMutex()
+{
+    static QBasicMutex mutex;
+    return mutex;
+}
+
+QString imageFeatureCacheDir()
+{
+    return QDir(EngineSettings::dataDirectory()).filePath(kFolderName);
+}
+
+QString imageFeatureCachePath(const QString &path)
+{
+    const QString h = QString::fromLatin1(
+        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return imageFeatureCacheDir() + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
+}
+
+bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry)
+{
+    QMutexLocker lock(&imageFeatureCacheMutex());
+    entry = ImageFeatureCacheEntry();
+    if (!haveDataFolder())
+        return false;
+    QFile file(imageFeatureCachePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    ImageFeatureCacheEntry read;
+    if (!parseEntry(o, size, mtimeMs, read))
+        return false;
+    entry = read;
+    return true;
+}
+
+void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const ImageFeatureCacheEntry &entry)
+{
+    if (!entry.valid || !haveDataFolder())
+        return;
+    QJsonArray variants;
+    for (const quint64 h : entry.variantHashes)
+        variants.append(hex16(h));
+    QJsonObject o;
+    o.insert(QLatin1String("size"), double(size));
+    o.insert(QLatin1String("mtimeMs"), double(mtimeMs));
+    o.insert(QLatin1String("primary"), hex16(entry.primaryHash));
+    o.insert(QLatin1String("variants"), variants);
+    o.insert(QLatin1String("histogramValid"), entry.histogramValid);
+    o.insert(QLatin1String("histogram"), QString::fromLatin1(entry.histogram.toBase64()));
+    if (entry.variantFlags >= 0)
+        o.insert(QLatin1String("variantFlags"), entry.variantFlags);
+    o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
+    const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
+
+    const QString target = imageFeatureCachePath(path);
+    QSaveFile file(target);
+    {
+        QMutexLocker lock(&imageFeatureCacheMutex());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly))
+            return;
+    }
+    // The commit syncs to disk, which takes milliseconds; under the mutex it
+    // would make every pool thread wait for every other. Outside it a clear
+    // can still not be undone: the commit renames into the folder by name,
+    // so an entry whose folder was moved aside meanwhile is simply lost, and
+    // a load sees the old file or the new one whole.
+    if (file.write(json) != json.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+bool clearImageFeatureCache()
+{
+    if (!haveDataFolder())
+        return true;
+    const QString folder = imageFeatureCacheDir();
+    const QDir parent = QFileInfo(folder).absoluteDir();
+    {
+        QMutexLocker lock(&imageFeatureCacheMutex());
+        if (QFileInfo::exists(folder)) {
+            const QString aside =
+                parent.filePath(kRemovingPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces));
+            if (!QDir().rename(folder, aside)) {
+                if (!QDir(folder).removeRecursively())
+                    return false;
+            }
+        }
+    }
+    bool ok = true;
+    // Also what an earlier clear left behind when the program stopped in it.
+    const QStringList leftovers =
+        parent.entryList({kRemovingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : leftovers)
+        ok = QDir(parent.filePath(name)).removeRecursively() && ok;
+    return ok;
+}
+
+} // namespace KestroCore

@@ -1,0 +1,47 @@
+#pragma once
+
+// Perceptual features of images kept between scans: one small JSON file per
+// image path under <data folder>/image_feature_cache, valid while the image's
+// size and modification time stay the same.
+
+#include <QBasicMutex>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace KestroCore {
+
+struct ImageFeatureCacheEntry {
+    quint64 primaryHash = 0;
+    QList<quint64> variantHashes;
+    bool valid = false;
+    QByteArray histogram; // 256 bytes, or empty
+    bool histogramValid = false;
+    // How the variants were made: kVariantRotations | kVariantFlips, or -1
+    // when the entry does not say.
+    int variantFlags = -1;
+    quint8 quarterTurns = 0; // as in ImageFeature
+};
+
+constexpr int kVariantRotations = 1;
+constexpr int kVariantFlips = 2;
+
+// Serialises every read and write of the cache folder, and its removal.
+QBasicMutex &imageFeatureCacheMutex();
+
+QString imageFeatureCacheDir();
+// <dir>/<h[0..1]>/<h>.json, h the SHA-256 of the path's UTF-8 bytes as given.
+QString imageFeatureCachePath(const QString &path);
+
+// True when an undamaged entry of this size and time with at least one
+// variant was read into entry; anything else is a miss.
+bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry);
+// Writes the entry whole when entry.valid; a failure leaves no trace.
+void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const ImageFeatureCacheEntry &entry);
+
+// Removes the whole cache. Loads after it find no entry. The folder is moved
+// aside under the mutex and deleted outside it, so a running scan waits for
+// one rename only. False when some file could not be removed.
+bool clearImageFeatureCache();
+
+} // namespace KestroCore

@@ -1,0 +1,196 @@
+#include "core/enginesettings.h"
+#include "core/imagefeaturecache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace KestroCore;
+
+namespace {
+
+class ImageFeatureCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { EngineSettings::setDataDirectory(m_data.path()); }
+    void TearDown() override { EngineSettings::setDataDirectory(QString()); }
+
+    static ImageFeatureCacheEntry sample()
+    {
+        ImageFeatureCacheEntry e;
+        e.primaryHash = 0x8000000000000001ull;
+        e.variantHashes = {0x8000000000000001ull, 255};
+        e.valid = true;
+        e.histogram = QByteArray(256, '\x11');
+        e.histogramValid = true;
+        e.variantFlags = kVariantRotations | kVariantFlips;
+        e.quarterTurns = 0b10;
+        return e;
+    }
+
+    static QByteArray readEntryFile(const QString &path)
+    {
+        QFile f(imageFeatureCachePath(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void writeEntryFile(const QString &path, const QByteArray &content)
+    {
+        const QString file = imageFeatureCachePath(path);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+    QTemporaryDir m_data;
+};
+
+} // namespace
+
+TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
+{
+    const QString path = QStringLiteral("/photos/a.jpg");
+    storeImageFeature(path, 1234, 1700000000123, sample());
+    ImageFeatureCacheEntry e;
+    ASSERT_TRUE(loadImageFeature(path, 1234, 1700000000123, e));
+    const ImageFeatureCacheEntry s = sample();
+    EXPECT_EQ(e.primaryHash, s.primaryHash);
+    EXPECT_EQ(e.variantHashes, s.variantHashes);
+    EXPECT_TRUE(e.valid);
+    EXPECT_EQ(e.histogram, s.histogram);
+    EXPECT_TRUE(e.histogramValid);
+    EXPECT_EQ(e.variantFlags, s.variantFlags);
+    EXPECT_EQ(e.quarterTurns, s.quarterTurns);
+
+    const QByteArray text = readEntryFile(path);
+    EXPECT_TRUE(text.contains("\"8000000000000001\""));
+    EXPECT_TRUE(text.contains("\"00000000000000ff\""));
+    EXPECT_FALSE(text.contains('\n'));
+
+    // A changed size or time is a miss.
+    for (const auto &[size, mtime] : {std::pair<qint64, qint64>(1233, 1700000000123),
+                                      {1235, 1700000000123}, {1234, 1700000000122}, {1234, 1700000000124}})
+        EXPECT_FALSE(loadImageFeature(path, size, mtime, e)) << size << " " << mtime;
+    EXPECT_FALSE(e.valid);
+    EXPECT_FALSE(loadImageFeature(QStringLiteral("/photos/never.jpg"), 1234, 1700000000123, e));
+}
+
+TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
+{
+    const QString path = QStringLiteral("/photos/b.png");
+    const auto withField = [](const char *key, const QJsonValue &value) {
+        QJsonObject o {{QStringLiteral("size"), 10.0},
+                       {QStringLiteral("mtimeMs"), 20.0},
+                       {QStringLiteral("primary"), QStringLiteral("00000000000000aa")},
+                       {QStringLiteral("variants"), QJsonArray {QStringLiteral("00000000000000aa")}},
+                       {QStringLiteral("histogramValid"), false},
+                       {QStringLiteral("histogram"), QString()}};
+        if (key)
+            o.insert(QLatin1String(key), value);
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const std::pair<const char *, QByteArray> damaged[] = {
+        {"empty variants", withField("variants", QJsonArray())},
+        {"variant not hex", withField("variants", QJsonArray {QStringLiteral("00000000000000aa"), QStringLiteral("zz")})},
+        {"variant not a string", withField("variants", QJsonArray {QStringLiteral("00000000000000aa"), 5})},
+        {"primary not hex", withField("primary", QStringLiteral("xyz"))},
+        {"primary is not the first variant", withField("primary", QStringLiteral("00000000000000ab"))},
+        {"short histogram", withField("histogramValid", true)},
+        {"histogram not base64", withField("histogram", QStringLiteral("!!!!"))},
+        {"bad variant flags", withField("variantFlags", 9)},
+        {"cut short", withField(nullptr, {}).left(40)},
+        {"not an object", QByteArray("[1,2,3]")},
+        {"not JSON", QByteArray("\x00\x01garbage", 9)},
+    };
+    for (const auto &[what, content] : damaged) {
+        writeEntryFile(path, content);
+        ImageFeatureCacheEntry e;
+        EXPECT_FALSE(loadImageFeature(path, 10, 20, e)) << what;
+        EXPECT_FALSE(e.valid) << what;
+        EXPECT_TRUE(e.variantHashes.isEmpty()) << what;
+    }
+
+    // No histogram is fine, and an entry without variant flags says so.
+    writeEntryFile(path, withField(nullptr, {}));
+    ImageFeatureCacheEntry e;
+    ASSERT_TRUE(loadImageFeature(path, 10, 20, e));
+    EXPECT_EQ(e.primaryHash, 0xaau);
+    EXPECT_FALSE(e.histogramValid);
+    EXPECT_TRUE(e.histogram.isEmpty());
+    EXPECT_EQ(e.variantFlags, -1);
+}
+
+TEST_F(ImageFeatureCacheTest, InvalidEntryWritesNothing)
+{
+    const QString path = QStringLiteral("/photos/c.jpg");
+    storeImageFeature(path, 5, 6, sample());
+    const QByteArray before = readEntryFile(path);
+    ASSERT_FALSE(before.isEmpty());
+    ImageFeatureCacheEntry invalid = sample();
+    invalid.valid = false;
+    invalid.primaryHash = 7;
+    storeImageFeature(path, 5, 6, invalid);
+    EXPECT_EQ(readEntryFile(path), before);
+    storeImageFeature(QStringLiteral("/photos/d.jpg"), 5, 6, invalid);
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(QStringLiteral("/photos/d.jpg"))));
+}
+
+TEST_F(ImageFeatureCacheTest, EntryPathIsTheHashOfThePathAsGiven)
+{
+    EXPECT_TRUE(imageFeatureCachePath(QStringLiteral("abc"))
+                    .endsWith(QStringLiteral("image_feature_cache/ba/"
+                                             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad.json")));
+    EXPECT_TRUE(imageFeatureCachePath(QStringLiteral("abc")).startsWith(m_data.path()));
+    EXPECT_NE(imageFeatureCachePath(QStringLiteral("/p/A.jpg")), imageFeatureCachePath(QStringLiteral("/p/a.jpg")));
+}
+
+TEST_F(ImageFeatureCacheTest, ClearingWhileStoresRunLeavesNoEntry)
+{
+    std::atomic<bool> stop {false};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back(QThread::create([t, &stop] {
+            for (int i = 0; !stop.load(); i = (i + 1) % 200)
+                storeImageFeature(QStringLiteral("/t%1/%2.jpg").arg(t).arg(i), 1, 2, sample());
+        }));
+        threads.back()->start();
+    }
+    QThread::msleep(50);
+    EXPECT_TRUE(clearImageFeatureCache());
+    stop = true;
+    for (auto &t : threads)
+        t->wait();
+    EXPECT_TRUE(clearImageFeatureCache());
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCacheDir()));
+    // Nothing was left aside either.
+    EXPECT_EQ(QDir(m_data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    ImageFeatureCacheEntry e;
+    EXPECT_FALSE(loadImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, e));
+    storeImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, sample());
+    EXPECT_TRUE(loadImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, e));
+}
+
+TEST_F(ImageFeatureCacheTest, NoDataFolderMeansNoCache)
+{
+    // A relative cache folder would land in the working folder.
+    EngineSettings::setDataDirectory(QString());
+    QTemporaryDir work;
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    storeImageFeature(QStringLiteral("/p/x.jpg"), 1, 2, sample());
+    ImageFeatureCacheEntry e;
+    EXPECT_FALSE(loadImageFeature(QStringLiteral("/p/x.jpg"), 1, 2, e));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+    QDir::setCurrent(old);
+}

@@ -1,0 +1,389 @@
+#include "core/exifreader.h"
+#include "core/imagehash.h"
+
+#include "tests/core/mediafixtures.h"
+#include "tests/support/temptree.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+using namespace MediaFixtures;
+
+namespace {
+
+constexpr int kDefaultThreshold = 10;
+
+int distance(quint64 a, quint64 b)
+{
+    return int(qPopulationCount(a ^ b));
+}
+
+// The smallest distance from h to any variant of f.
+int nearest(const ImageFeature &f, quint64 h)
+{
+    int best = 64;
+    for (const quint64 v : f.variantHashes)
+        best = std::min(best, distance(v, h));
+    return best;
+}
+
+QString save(TempTree &tree, const QString &name, const QImage &img, int quality = -1)
+{
+    const QString path = tree.path(name);
+    EXPECT_TRUE(img.save(path, nullptr, quality)) << path.toStdString();
+    return path;
+}
+
+quint64 primary(const QString &path)
+{
+    quint64 h = 0;
+    EXPECT_TRUE(computePrimaryImageHash(path, h)) << path.toStdString();
+    return h;
+}
+
+float bin(const QByteArray &histogram, int i)
+{
+    return qFromLittleEndian<float>(histogram.constData() + i * 4);
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : data) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray body = QByteArray(type) + data;
+    QByteArray out(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    out += body;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(crc32(body), crc.data());
+    return out + crc;
+}
+
+// A valid, all-black 1-bit PNG: a few KiB on disk, side x side pixels once
+// decoded.
+QByteArray blackPng(int side)
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(side), ihdr.data());
+    qToBigEndian<quint32>(quint32(side), ihdr.data() + 4);
+    ihdr[8] = 1; // bit depth
+    ihdr[9] = 0; // grey
+    const int rowBytes = 1 + (side + 7) / 8; // filter byte, then the bits
+    const QByteArray raw(qsizetype(rowBytes) * side, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr)
+        + pngChunk("IDAT", qCompress(raw, 9).mid(4)) + pngChunk("IEND", {});
+}
+
+} // namespace
+
+TEST(ImageHash, PicturesAboveThePixelBoundAreNotDecoded)
+{
+    // 16400^2 pixels would be 269 MB of grey per thread; the bound is 2^28.
+    TempTree tree;
+    const QString big = tree.write(QStringLiteral("big.png"), blackPng(16400));
+    const QString small = tree.write(QStringLiteral("small.png"), blackPng(64));
+    cv::Mat m;
+    ASSERT_TRUE(decodeGrayMat(small, m)) << "the fixture is no valid PNG";
+    EXPECT_EQ(m.cols, 64);
+    EXPECT_FALSE(decodeGrayMat(big, m));
+    EXPECT_TRUE(m.empty());
+    EXPECT_FALSE(computeImageFeature(big, true, true).valid);
+    QByteArray histogram;
+    EXPECT_FALSE(computeImageHistogram(big, histogram));
+}
+
+TEST(ImageHash, UnreadableFilesGiveNoHashFeatureOrHistogram)
+{
+    TempTree tree;
+    const QString text = tree.write(QStringLiteral("x.jpg"), "this is no picture at all\n");
+    const QString empty = tree.write(QStringLiteral("empty.png"));
+    const QString folder = tree.mkdir(QStringLiteral("folder.png"));
+    tree.fifo(QStringLiteral("pipe.png")); // must not block
+    for (const QString &path : {text, empty, folder, tree.path(QStringLiteral("pipe.png"))}) {
+        quint64 h = 1;
+        EXPECT_FALSE(computePrimaryImageHash(path, h)) << path.toStdString();
+        EXPECT_FALSE(computeImageFeature(path, true, true).valid);
+        QByteArray histogram("x");
+        EXPECT_FALSE(computeImageHistogram(path, histogram));
+        EXPECT_TRUE(histogram.isEmpty());
+    }
+}
+
+TEST(ImageHash, DctHashNeverSetsBit63)
+{
+    std::vector<cv::Mat> images;
+    for (int k = 1; k <= 4; ++k) {
+        cv::Mat gradient(64 * k, 48 * k, CV_8UC1);
+        for (int r = 0; r < gradient.rows; ++r)
+            for (int c = 0; c < gradient.cols; ++c)
+                gradient.at<uchar>(r, c) = uchar((r * 3 + c * k) & 0xFF);
+        images.push_back(gradient);
+        cv::Mat checker(40 * k, 40 * k, CV_8UC1);
+        for (int r = 0; r < checker.rows; ++r)
+            for (int c = 0; c < checker.cols; ++c)
+                checker.at<uchar>(r, c) = ((r / (4 * k) + c / (4 * k)) % 2) ? 255 : 0;
+        images.push_back(checker);
+        cv::Mat noise(100, 100, CV_8UC1);
+        cv::RNG rng(static_cast<uint64>(k));
+        rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+        images.push_back(noise);
+    }
+    for (const cv::Mat &m : images) {
+        quint64 h = 0;
+        ASSERT_TRUE(pHashFromMat(m, h));
+        EXPECT_EQ(h >> 63, 0u);
+    }
+    quint64 h = 0;
+    EXPECT_FALSE(pHashFromMat(cv::Mat(), h));
+}
+
+TEST(ImageHash, HashOfAKnownPictureIsStable)
+{
+    // Guards the hash definition itself: features in users' caches were made
+    // with it. The expected value comes from an orthonormal DCT-II computed
+    // apart from OpenCV; no coefficient lies within 5 of the mean.
+    cv::Mat m(32, 32, CV_8UC1);
+    for (int r = 0; r < 32; ++r)
+        for (int c = 0; c < 32; ++c) {
+            const bool disc = (r - 10) * (r - 10) + (c - 20) * (c - 20) < 50;
+            m.at<uchar>(r, c) = uchar((r * 7 + c * 3 + (disc ? 40 : 0)) % 256);
+        }
+    quint64 h = 0;
+    ASSERT_TRUE(pHashFromMat(m, h));
+    EXPECT_EQ(QStringLiteral("%1").arg(h, 16, 16, QLatin1Char('0')), QStringLiteral("6d7a7dfb7ef96e7c"));
+
+    TempTree tree;
+    const QString png = save(tree, QStringLiteral("p.png"), pattern());
+    EXPECT_EQ(primary(png), primary(png));
+    EXPECT_EQ(computeImageFeature(png, true, true).variantHashes, computeImageFeature(png, true, true).variantHashes);
+}
+
+TEST(ImageHash, CopiesMatchAndADifferentPictureDoesNot)
+{
+    TempTree tree;
+    const QImage img = pattern();
+    const QString orig = save(tree, QStringLiteral("orig.png"), img);
+    const ImageFeature f = computeImageFeature(orig, true, true);
+    ASSERT_TRUE(f.valid);
+
+    struct Case {
+        const char *name;
+        QImage image;
+        int quality;
+    };
+    const Case copies[] = {
+        {"resized.png", img.scaled(512, 384, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), -1},
+        {"small.png", img.scaled(128, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), -1},
+        {"recompressed.jpg", img, 60},
+        {"r90.png", rotated(img, 90), -1},
+        {"r180.png", rotated(img, 180), -1},
+        {"r270.jpg", rotated(img, 270), 85},
+        {"mirror.png", mirrored(img), -1},
+        {"mirror90.png", rotated(mirrored(img), 90), -1},
+    };
+    for (const Case &c : copies) {
+        const QString path = save(tree, QString::fromLatin1(c.name), c.image, c.quality);
+        EXPECT_LE(nearest(f, primary(path)), kDefaultThreshold) << c.name;
+    }
+    const QString other = save(tree, QStringLiteral("other.png"), otherPicture());
+    EXPECT_GT(nearest(f, primary(other)), kDefaultThreshold);
+    const ImageFeature fo = computeImageFeature(other, true, true);
+    for (const quint64 v : fo.variantHashes)
+        EXPECT_GT(nearest(f, v), kDefaultThreshold);
+}
+
+TEST(ImageHash, VariantsFollowTheFlags)
+{
+    TempTree tree;
+    const QImage img = pattern();
+    const QString orig = save(tree, QStringLiteral("orig.png"), img);
+    const QString r90 = save(tree, QStringLiteral("r90.png"), rotated(img, 90));
+    const QString mirror = save(tree, QStringLiteral("mirror.png"), mirrored(img));
+
+    const ImageFeature all = computeImageFeature(orig, true, true);
+    ASSERT_TRUE(all.valid);
+    EXPECT_EQ(all.variantHashes.size(), 8);
+    EXPECT_EQ(all.primaryHash, all.variantHashes.first());
+    EXPECT_EQ(all.primaryHash, primary(orig));
+    EXPECT_TRUE(all.variantHashes.contains(primary(r90)));
+    EXPECT_TRUE(all.variantHashes.contains(primary(mirror)));
+    // Order: unturned, 90, 180, 270, mirror, mirror 90, 180, 270.
+    EXPECT_EQ(all.variantHashes.indexOf(primary(r90)), 1);
+    EXPECT_EQ(all.variantHashes.indexOf(primary(mirror)), 4);
+    EXPECT_EQ(all.quarterTurns, 0b10101010);
+
+    EXPECT_EQ(computeImageFeature(orig, false, false).variantHashes, QList<quint64> {all.primaryHash});
+    const ImageFeature turns = computeImageFeature(orig, true, false);
+    EXPECT_EQ(turns.variantHashes, all.variantHashes.mid(0, 4));
+    EXPECT_EQ(turns.quarterTurns, 0b1010);
+    const ImageFeature flips = computeImageFeature(orig, false, true);
+    EXPECT_EQ(flips.variantHashes, (QList<quint64> {all.variantHashes[0], all.variantHashes[4]}));
+    EXPECT_EQ(flips.quarterTurns, 0);
+
+    // Concentric squares look the same after a quarter turn.
+    QImage squares(128, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int ring = std::max(std::abs(2 * x - 127), std::abs(2 * y - 127)) / 24;
+            squares.setPixel(x, y, ring % 2 ? qRgb(230, 230, 230) : qRgb(20, 20, 20));
+        }
+    const ImageFeature sym = computeImageFeature(save(tree, QStringLiteral("squares.png"), squares), true, false);
+    EXPECT_TRUE(sym.valid);
+    EXPECT_LT(sym.variantHashes.size(), 4);
+
+    QImage grey(64, 64, QImage::Format_RGB32);
+    grey.fill(qRgb(90, 90, 90));
+    const ImageFeature uniform = computeImageFeature(save(tree, QStringLiteral("grey.png"), grey), true, true);
+    EXPECT_TRUE(uniform.valid);
+    EXPECT_EQ(uniform.primaryHash, 0u);
+    EXPECT_EQ(uniform.variantHashes, QList<quint64> {0});
+}
+
+TEST(ImageHash, QtFallbackMirrorsLeftToRight)
+{
+    const QImage gray = pattern().convertToFormat(QImage::Format_Grayscale8);
+    QSet<quint64> seen;
+    QList<quint64> out;
+    collectImageVariants(gray, false, true, seen, out);
+    ASSERT_EQ(out.size(), 2);
+    quint64 expected = 0;
+    ASSERT_TRUE(fallbackHashFromImage(gray.mirrored(true, false), expected));
+    EXPECT_EQ(out[1], expected);
+    quint64 topBottom = 0;
+    ASSERT_TRUE(fallbackHashFromImage(gray.mirrored(), topBottom));
+    EXPECT_NE(out[1], topBottom);
+}
+
+TEST(ImageHash, FallbackHashUsesTheUpperFourRowsOnly)
+{
+    const auto grid = [](int changedRow) {
+        QImage img(9, 8, QImage::Format_Grayscale8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 9; ++x)
+                img.scanLine(y)[x] = uchar((x * 29 + y * 13) % 256);
+        if (changedRow >= 0)
+            for (int x = 0; x < 9; ++x)
+                img.scanLine(changedRow)[x] = uchar(255 - x * 28);
+        return img;
+    };
+    quint64 base = 0;
+    quint64 lower = 0;
+    quint64 upper = 0;
+    ASSERT_TRUE(fallbackHashFromImage(grid(-1), base));
+    ASSERT_TRUE(fallbackHashFromImage(grid(6), lower));
+    ASSERT_TRUE(fallbackHashFromImage(grid(0), upper));
+    EXPECT_EQ(base & 0xFFFFFFFFu, lower & 0xFFFFFFFFu);
+    EXPECT_NE(base & 0xFFFFFFFFu, upper & 0xFFFFFFFFu);
+    quint64 h = 0;
+    EXPECT_FALSE(fallbackHashFromImage(QImage(), h));
+}
+
+TEST(ImageHash, GifTakesTheQtFallback)
+{
+    if (!haveTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    TempTree tree;
+    const QImage img = pattern();
+    const QString png = save(tree, QStringLiteral("p.png"), img);
+    const QString r90png = save(tree, QStringLiteral("r90.png"), rotated(img, 90));
+    const QString gif = tree.path(QStringLiteral("p.gif"));
+    const QString r90gif = tree.path(QStringLiteral("r90.gif"));
+    ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), png, gif}));
+    ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), r90png, r90gif}));
+
+    cv::Mat m;
+    EXPECT_FALSE(decodeGrayMat(gif, m)) << "OpenCV decodes GIF now: the fallback is no longer exercised";
+    const ImageFeature f = computeImageFeature(gif, true, true);
+    ASSERT_TRUE(f.valid);
+    quint64 expected = 0;
+    QImage decoded(gif);
+    ASSERT_TRUE(fallbackHashFromImage(decoded.convertToFormat(QImage::Format_Grayscale8), expected));
+    EXPECT_EQ(f.primaryHash, expected);
+    EXPECT_LE(nearest(f, primary(r90gif)), kDefaultThreshold);
+    QByteArray histogram;
+    EXPECT_TRUE(computeImageHistogram(gif, histogram));
+    EXPECT_EQ(histogram.size(), 256);
+}
+
+TEST(ImageHash, Histograms)
+{
+    TempTree tree;
+    QImage grey(50, 30, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    QByteArray h;
+    ASSERT_TRUE(computeImageHistogram(save(tree, QStringLiteral("grey.png"), grey), h));
+    ASSERT_EQ(h.size(), 256);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(bin(h, i), i == 32 ? 1.0f : 0.0f) << i;
+
+    QByteArray p;
+    ASSERT_TRUE(computeImageHistogram(save(tree, QStringLiteral("p.png"), pattern()), p));
+    ASSERT_EQ(p.size(), 256);
+    double sum = 0;
+    for (int i = 0; i < 64; ++i)
+        sum += bin(p, i);
+    EXPECT_NEAR(sum, 1.0, 1e-5);
+    EXPECT_TRUE(histogramsSimilar(p, p, 0.9));
+
+    // The Qt path counts the same way.
+    QByteArray q;
+    ASSERT_TRUE(histogramFromImage(grey.convertToFormat(QImage::Format_Grayscale8), q));
+    EXPECT_EQ(q, h);
+
+    QImage black(20, 20, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QByteArray hb;
+    QByteArray hw;
+    ASSERT_TRUE(histogramFromImage(black.convertToFormat(QImage::Format_Grayscale8), hb));
+    ASSERT_TRUE(histogramFromImage(white.convertToFormat(QImage::Format_Grayscale8), hw));
+    EXPECT_FALSE(histogramsSimilar(hb, hw, 0.9));
+    EXPECT_FALSE(histogramsSimilar(p.left(255), p, 0.0));
+    EXPECT_FALSE(histogramsSimilar(QByteArray(256, 0), QByteArray(256, 0), 0.0));
+}
+
+TEST(ImageHash, ImageSuffixes)
+{
+    const struct {
+        const char *path;
+        bool image;
+    } cases[] = {
+        {"/p/photo.JPG", true}, {"/p/photo.rw2", false}, {"/p/photo", false},
+        {"/p/a.tar.jpeg", true}, {"/p.jpg/photo", false}, {"/p/x.webp", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isImageFile(QString::fromLatin1(c.path)), c.image) << c.path;
+    EXPECT_EQ(imageSuffixSet().size(), 14);
+    EXPECT_EQ(imageHashBackendName(), QStringLiteral("OpenCV-pHash"));
+}
+
+TEST(ImageHash, HeaderSizeOfFormatsQtCannotRead)
+{
+    // The pixel bound needs the size before decoding; TIFF and WebP have no
+    // Qt reader here.
+    cv::Mat m(70, 90, CV_8UC1, cv::Scalar(77));
+    for (const char *ext : {".tiff", ".webp"}) {
+        std::vector<uchar> buf;
+        ASSERT_TRUE(cv::imencode(ext, m, buf)) << ext;
+        const QByteArray bytes(reinterpret_cast<const char *>(buf.data()), int(buf.size()));
+        EXPECT_EQ(headerPixelSize(bytes), QSize(90, 70)) << ext;
+    }
+    EXPECT_FALSE(headerPixelSize("not an image").isValid());
+}

@@ -1,0 +1,42 @@
+// Its own executable: the library is looked up once per process.
+
+#include "core/mediametadata.h"
+#include "platform/mediainfolib.h"
+
+#include "tests/core/mediafixtures.h"
+#include "tests/support/temptree.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+
+TEST(MediaInfoAbsent, ImagesAndVideosKeepTheirFields)
+{
+    KestroPlatform::setMediaInfoLibraryName("libkestro-no-such-library.so.0");
+    TempTree tree;
+    const QString png = tree.path(QStringLiteral("a.png"));
+    ASSERT_TRUE(MediaFixtures::pattern(64, 48).save(png));
+    const QString mp4 = tree.write(QStringLiteral("b.mp4"), QByteArray(2048, 'v'));
+
+    for (const int searchMode : {int(SearchMode::Image), int(SearchMode::Video)}) {
+        QList<FileEntry> files;
+        for (const QString &p : {png, mp4}) {
+            FileEntry e;
+            e.path = p;
+            e.size = QFileInfo(p).size();
+            e.title = QStringLiteral("t");
+            files.append(e);
+        }
+        ScanOptions o;
+        o.searchMode = searchMode;
+        EXPECT_EQ(MediaMetadata::enrich(files, o, {}, {}), 0);
+        for (const FileEntry &e : files) {
+            EXPECT_EQ(e.width, 0);
+            EXPECT_EQ(e.durationMs, 0);
+            EXPECT_EQ(e.title, QStringLiteral("t"));
+        }
+    }
+    EXPECT_FALSE(KestroPlatform::mediaInfoAvailable());
+}

@@ -1,0 +1,292 @@
+#include "core/duplicatescanner.h"
+#include "core/mediametadata.h"
+
+#include "tests/core/mediafixtures.h"
+#include "tests/support/temptree.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QThreadPool>
+
+#include <atomic>
+#include <clocale>
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+using namespace MediaFixtures;
+
+namespace {
+
+ScanOptions mode(int searchMode)
+{
+    ScanOptions o;
+    o.searchMode = searchMode;
+    return o;
+}
+
+FileEntry entryFor(const QString &path)
+{
+    FileEntry e;
+    e.path = path;
+    e.size = QFileInfo(path).size();
+    return e;
+}
+
+// Runs the body under the C locale, where a parser that converts file
+// names through the locale fails on Chinese names.
+template<typename Body>
+void underCLocale(Body body)
+{
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    body();
+    std::setlocale(LC_ALL, old.c_str());
+}
+
+} // namespace
+
+TEST(MediaMetadata, NeedsMetadataTable)
+{
+    const auto with = [](int searchMode, const std::function<void(ScanOptions &)> &set) {
+        ScanOptions o = mode(searchMode);
+        if (set)
+            set(o);
+        return MediaMetadata::needsMetadata(o);
+    };
+    EXPECT_FALSE(with(SearchMode::General, {}));
+    EXPECT_TRUE(with(SearchMode::Image, {}));
+    EXPECT_FALSE(with(SearchMode::Image, [](ScanOptions &o) { o.sameAspectRatio = false; }));
+    EXPECT_TRUE(with(SearchMode::Image, [](ScanOptions &o) {
+        o.sameAspectRatio = false;
+        o.groupByGps = true;
+    }));
+    EXPECT_FALSE(with(SearchMode::Audio, {}));
+    EXPECT_TRUE(with(SearchMode::Audio, [](ScanOptions &o) { o.audioMethod = AudioMethod::TagsOnly; }));
+    EXPECT_TRUE(with(SearchMode::Audio, [](ScanOptions &o) { o.audioMatchDuration = true; }));
+    EXPECT_FALSE(with(SearchMode::Video, {}));
+    EXPECT_TRUE(with(SearchMode::Video, [](ScanOptions &o) { o.videoMethod = VideoMethod::TagsOnly; }));
+    EXPECT_TRUE(with(SearchMode::General, [](ScanOptions &o) { o.filter.anyDimensions = false; }));
+    EXPECT_TRUE(with(SearchMode::Audio, [](ScanOptions &o) {
+        o.audioTags = {{QStringLiteral("artist"), TagRuleMode::MustMatch}};
+    }));
+    EXPECT_FALSE(with(SearchMode::Audio, [](ScanOptions &o) {
+        o.videoTags = {{QStringLiteral("artist"), TagRuleMode::MustMatch}};
+        o.audioTags = {{QStringLiteral("artist"), TagRuleMode::ShowOnly}};
+    }));
+}
+
+TEST(MediaMetadata, ProbeReadsOnlyTheModesSuffixes)
+{
+    TempTree tree;
+    const QString png = tree.path(QStringLiteral("x.png"));
+    ASSERT_TRUE(pattern(64, 48).save(png));
+    const QString rw2 = tree.path(QStringLiteral("x.rw2"));
+    QFile::copy(png, rw2);
+    const QString txt = tree.path(QStringLiteral("x.txt"));
+    QFile::copy(png, txt);
+
+    FileEntry e = entryFor(png);
+    EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::General)), 0);
+    EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 0);
+    e = entryFor(rw2);
+    EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 0);
+    e = entryFor(txt);
+    EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 0);
+    EXPECT_EQ(e.width, 0);
+}
+
+TEST(MediaMetadata, ImageDimensionsWithAnyFileName)
+{
+    TempTree tree;
+    for (const QString &name : {QStringLiteral("plain.png"), QStringLiteral("照片 一.png"),
+                               QStringLiteral("相机.jpg"), QStringLiteral("动图.gif")}) {
+        const QString path = tree.path(name);
+        if (name.endsWith(QLatin1String(".gif"))) {
+            if (!haveTool(QStringLiteral("ffmpeg")))
+                continue;
+            ASSERT_TRUE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=size=640x480"), QStringLiteral("-frames:v"),
+                                QStringLiteral("1"), path}));
+        } else {
+            ASSERT_TRUE(pattern(640, 480).save(path));
+        }
+        underCLocale([&] {
+            FileEntry e = entryFor(path);
+            EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 1) << name.toStdString();
+            EXPECT_EQ(e.width, 640);
+            EXPECT_EQ(e.height, 480);
+            EXPECT_FALSE(e.hasGps);
+            EXPECT_EQ(e.mediaDateMs, 0);
+        });
+    }
+}
+
+TEST(MediaMetadata, ShotTimeAndPositionFromExif)
+{
+    if (!haveTool(QStringLiteral("exiftool")))
+        GTEST_SKIP() << "exiftool is not installed";
+    TempTree tree;
+    const QString path = tree.path(QStringLiteral("旅行.jpg"));
+    ASSERT_TRUE(pattern(320, 240).save(path));
+    ASSERT_TRUE(exiftool({QStringLiteral("-DateTimeOriginal=2019:07:14 09:30:00"),
+                          QStringLiteral("-ModifyDate=2001:01:01 00:00:00"), QStringLiteral("-GPSLatitude=33.5"),
+                          QStringLiteral("-GPSLatitudeRef=S"), QStringLiteral("-GPSLongitude=70.25"),
+                          QStringLiteral("-GPSLongitudeRef=W"), path}));
+    FileEntry e = entryFor(path);
+    EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 3);
+    EXPECT_EQ(e.width, 320);
+    EXPECT_EQ(e.mediaDateText, QStringLiteral("2019-07-14 09:30:00"));
+    EXPECT_EQ(e.mediaDateMs, QDateTime(QDate(2019, 7, 14), QTime(9, 30)).toMSecsSinceEpoch());
+    ASSERT_TRUE(e.hasGps);
+    EXPECT_NEAR(e.latitude, -33.5, 1e-6);
+    EXPECT_NEAR(e.longitude, -70.25, 1e-6);
+
+    // Only the modification date (EXIF DateTime): it stands in for the
+    // original.
+    const QString second = tree.path(QStringLiteral("second.jpg"));
+    ASSERT_TRUE(pattern(320, 240).save(second));
+    ASSERT_TRUE(exiftool({QStringLiteral("-ModifyDate=2020:02:29 23:59:58"), second}));
+    FileEntry f = entryFor(second);
+    MediaMetadata::probe(f, mode(SearchMode::Image));
+    EXPECT_EQ(f.mediaDateText, QStringLiteral("2020-02-29 23:59:58"));
+    EXPECT_FALSE(f.hasGps);
+}
+
+TEST(MediaMetadata, AudioTagsAndDuration)
+{
+    if (!haveTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    TempTree tree;
+    for (const QString &name : {QStringLiteral("tone.flac"), QStringLiteral("音乐 测试.flac"), QStringLiteral("tone.mp3")}) {
+        const QString path = tree.path(name);
+        ASSERT_TRUE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-metadata"),
+                            QStringLiteral("title=晚安"), QStringLiteral("-metadata"), QStringLiteral("artist=Ana"),
+                            QStringLiteral("-metadata"), QStringLiteral("album=Night"), QStringLiteral("-metadata"),
+                            QStringLiteral("track=7"), path}));
+        underCLocale([&] {
+            FileEntry e = entryFor(path);
+            EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 5) << name.toStdString();
+            EXPECT_NEAR(double(e.durationMs), 1000.0, 60.0);
+            EXPECT_EQ(e.title, QStringLiteral("晚安"));
+            EXPECT_EQ(e.artist, QStringLiteral("Ana"));
+            EXPECT_EQ(e.album, QStringLiteral("Night"));
+            EXPECT_EQ(e.track, QStringLiteral("7"));
+
+            // Nothing is empty any more: a second probe fills nothing.
+            const FileEntry before = e;
+            EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 0);
+            EXPECT_EQ(e.title, before.title);
+
+            FileEntry preset = entryFor(path);
+            preset.durationMs = 5;
+            preset.title = QStringLiteral("kept");
+            EXPECT_EQ(MediaMetadata::probe(preset, mode(SearchMode::Audio)), 3);
+            EXPECT_EQ(preset.durationMs, 5);
+            EXPECT_EQ(preset.title, QStringLiteral("kept"));
+        });
+    }
+}
+
+TEST(MediaMetadata, VideoFieldsReplaceOldValues)
+{
+    if (!haveTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    TempTree tree;
+    const QString path = tree.path(QStringLiteral("假期 视频.mp4"));
+    ASSERT_TRUE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc=duration=1:size=160x120:rate=10"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-metadata"), QStringLiteral("title=海边"), path}));
+    underCLocale([&] {
+        FileEntry e = entryFor(path);
+        e.title = QStringLiteral("old");
+        e.durationMs = 99;
+        EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Video)), 2);
+        EXPECT_EQ(e.durationMs, 1000);
+        EXPECT_EQ(e.title, QStringLiteral("海边"));
+    });
+}
+
+TEST(MediaMetadata, DatesAndCoordinates)
+{
+    QString text;
+    qint64 ms = -1;
+    ASSERT_TRUE(MediaMetadata::parseMediaDate(QStringLiteral(" 2019-07-14 09:30:00+02:00 "), text, ms));
+    EXPECT_EQ(text, QStringLiteral("2019-07-14 09:30:00"));
+    EXPECT_EQ(ms, QDateTime(QDate(2019, 7, 14), QTime(9, 30)).toMSecsSinceEpoch());
+    ASSERT_TRUE(MediaMetadata::parseMediaDate(QStringLiteral("garbage"), text, ms));
+    EXPECT_EQ(text, QStringLiteral("garbage"));
+    EXPECT_EQ(ms, 0);
+    EXPECT_FALSE(MediaMetadata::parseMediaDate(QStringLiteral("   "), text, ms));
+
+    double lat = 0;
+    double lon = 0;
+    EXPECT_FALSE(MediaMetadata::parseGps(QStringLiteral("48.85"), QString(), lat, lon));
+    EXPECT_FALSE(MediaMetadata::parseGps(QStringLiteral("48.85"), QStringLiteral("east"), lat, lon));
+    ASSERT_TRUE(MediaMetadata::parseGps(QStringLiteral("48.85"), QStringLiteral("-2.5"), lat, lon));
+    EXPECT_DOUBLE_EQ(lat, 48.85);
+    EXPECT_DOUBLE_EQ(lon, -2.5);
+}
+
+TEST(MediaMetadata, EnrichReportsProgressAndStopsOnCancel)
+{
+    TempTree tree;
+    const QString png = tree.path(QStringLiteral("a.png"));
+    ASSERT_TRUE(pattern(64, 48).save(png));
+    QList<FileEntry> files;
+    for (int i = 0; i < 70; ++i)
+        files.append(entryFor(png));
+    ScanOptions o = mode(SearchMode::Image);
+    o.threadCount = 4;
+    const int oldCap = QThreadPool::globalInstance()->maxThreadCount();
+
+    QList<qint64> reports;
+    std::atomic<int> inside {0};
+    bool overlapped = false;
+    const qint64 fields = MediaMetadata::enrich(files, o, {}, [&](qint64 done, qint64 total, const QString &) {
+        overlapped = overlapped || inside.fetch_add(1) != 0;
+        EXPECT_EQ(total, 70);
+        reports.append(done);
+        inside.fetch_sub(1);
+    });
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(reports, (QList<qint64> {32, 64, 70}));
+    EXPECT_EQ(fields, 70);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 4);
+    for (const FileEntry &e : files)
+        EXPECT_EQ(e.width, 64);
+
+    QList<FileEntry> untouched;
+    for (int i = 0; i < 70; ++i)
+        untouched.append(entryFor(png));
+    EXPECT_EQ(MediaMetadata::enrich(untouched, o, [] { return true; }, {}), 0);
+    for (const FileEntry &e : untouched)
+        EXPECT_EQ(e.width, 0);
+    QThreadPool::globalInstance()->setMaxThreadCount(oldCap);
+}
+
+TEST(MediaMetadata, ImageScanGroupsTurnedAndMirroredCopies)
+{
+    // The whole road: walk, metadata for the aspect rule, hashing, grouping.
+    TempTree tree;
+    const QImage img = pattern();
+    ASSERT_TRUE(img.save(tree.path(QStringLiteral("orig.png"))));
+    ASSERT_TRUE(rotated(img, 90).save(tree.path(QStringLiteral("turned.jpg")), nullptr, 90));
+    ASSERT_TRUE(mirrored(img).save(tree.path(QStringLiteral("mirror.png"))));
+    ASSERT_TRUE(otherPicture().save(tree.path(QStringLiteral("other.png"))));
+    ScanOptions o = mode(SearchMode::Image);
+    o.useFeatureCache = false;
+    o.rootPaths = {tree.root()};
+    o.roots = {ScanRoot {tree.root()}};
+    const ScanResult r = DuplicateScanner::scan(o, {}, {});
+    EXPECT_EQ(r.filesScanned, 4);
+    ASSERT_EQ(r.groups.size(), 1);
+    QStringList names;
+    for (const FileEntry &f : r.groups[0].files) {
+        names.append(QFileInfo(f.path).fileName());
+        EXPECT_GT(f.width, 0);
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("mirror.png"), QStringLiteral("orig.png"),
+                                   QStringLiteral("turned.jpg")}));
+}

@@ -1,0 +1,404 @@
+#include "core/duplicatescanner.h"
+#include "core/enginesettings.h"
+#include "core/imagefeaturecache.h"
+#include "core/imagehash.h"
+
+#include "tests/core/mediafixtures.h"
+#include "tests/support/temptree.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+using namespace MediaFixtures;
+
+namespace {
+
+class SimilarImagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EngineSettings::setDataDirectory(m_data.path());
+        m_poolCap = QThreadPool::globalInstance()->maxThreadCount();
+    }
+    void TearDown() override
+    {
+        EngineSettings::setDataDirectory(QString());
+        QThreadPool::globalInstance()->setMaxThreadCount(m_poolCap);
+    }
+
+    // A dummy file whose feature comes from a crafted cache entry: a cache
+    // hit skips decoding, so the test chooses the hashes.
+    FileEntry seeded(const QString &name, const QList<quint64> &variants, qint64 size = 100, quint8 turns = 0,
+                     int flags = kVariantRotations | kVariantFlips)
+    {
+        const QString path = m_tree.write(name, QByteArray(int(size), 'x'));
+        ImageFeatureCacheEntry c;
+        c.primaryHash = variants.first();
+        c.variantHashes = variants;
+        c.valid = true;
+        c.variantFlags = flags;
+        c.quarterTurns = turns;
+        storeImageFeature(path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
+        FileEntry e;
+        e.path = path;
+        e.size = size;
+        return e;
+    }
+
+    FileEntry picture(const QString &name, const QImage &img)
+    {
+        const QString path = m_tree.path(name);
+        EXPECT_TRUE(img.save(path));
+        FileEntry e;
+        e.path = path;
+        e.size = QFileInfo(path).size();
+        e.width = img.width();
+        e.height = img.height();
+        return e;
+    }
+
+    // Options for seeded files: primary hashes only, no histogram rule.
+    static ScanOptions seededOptions(int threshold = 22)
+    {
+        ScanOptions o;
+        o.searchMode = SearchMode::Image;
+        o.findRotated = false;
+        o.findFlipped = false;
+        o.similarThreshold = threshold;
+        return o;
+    }
+
+    // Each group as the sorted list of its members' file names.
+    static QList<QStringList> groupNames(const ScanResult &r)
+    {
+        QList<QStringList> out;
+        for (const DuplicateGroup &g : r.groups) {
+            QStringList names;
+            for (const FileEntry &f : g.files)
+                names.append(QFileInfo(f.path).fileName());
+            names.sort();
+            out.append(names);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    static ScanResult run(const QList<FileEntry> &files, const ScanOptions &o)
+    {
+        return DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    }
+
+    QTemporaryDir m_data;
+    TempTree m_tree;
+    int m_poolCap = 0;
+};
+
+constexpr quint64 kBase = 0x123456789abcdef0ull;
+
+quint64 flip(quint64 h, std::initializer_list<int> bits)
+{
+    for (const int b : bits)
+        h ^= quint64(1) << b;
+    return h;
+}
+
+} // namespace
+
+TEST_F(SimilarImagesTest, RealImagesAreHashedCachedAndGrouped)
+{
+    const FileEntry a = picture(QStringLiteral("a.png"), pattern());
+    FileEntry b = a;
+    b.path = m_tree.path(QStringLiteral("b.png"));
+    ASSERT_TRUE(QFile::copy(a.path, b.path));
+    FileEntry text;
+    text.path = m_tree.write(QStringLiteral("notes.jpg"), "just text");
+    text.size = 9;
+
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    const ScanResult r = run({a, text, b}, o);
+    EXPECT_EQ(r.filesScanned, 3);
+    EXPECT_EQ(r.candidateFiles, 3);
+    ASSERT_EQ(r.groups.size(), 1);
+    const DuplicateGroup &g = r.groups.first();
+    ASSERT_EQ(g.files.size(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^img-[0-9a-f]{16}$")).match(g.key).hasMatch());
+    EXPECT_TRUE(g.files[0].imageHashValid);
+    EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash, 16, 16, QLatin1Char('0')));
+    EXPECT_EQ(g.reclaimableBytes, a.size);
+
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(a.path)));
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(b.path)));
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(text.path)));
+}
+
+TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
+{
+    const FileEntry a = picture(QStringLiteral("a.png"), pattern());
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    run({a}, o);
+    const qint64 mtime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
+    ImageFeatureCacheEntry real;
+    ASSERT_TRUE(loadImageFeature(a.path, a.size, mtime, real));
+
+    // Replace the entry by one the decoder could never make, shared with a
+    // dummy partner: the two group only when the entry is used.
+    ImageFeatureCacheEntry crafted = real;
+    crafted.primaryHash = 0x0badc0ffee000001ull;
+    crafted.variantHashes = {crafted.primaryHash};
+    storeImageFeature(a.path, a.size, mtime, crafted);
+    const FileEntry partner = seeded(QStringLiteral("partner"), {crafted.primaryHash});
+    EXPECT_EQ(run({a, partner}, o).groups.size(), 1) << "the cache entry was not used";
+
+    // Another modification time is a miss: the real hash comes back.
+    ASSERT_TRUE(m_tree.setModified(QStringLiteral("a.png"), mtime / 1000 - 60));
+    EXPECT_TRUE(run({a, partner}, o).groups.isEmpty());
+    const qint64 newTime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
+    ImageFeatureCacheEntry again;
+    ASSERT_TRUE(loadImageFeature(a.path, a.size, newTime, again));
+    EXPECT_EQ(again.variantHashes, real.variantHashes);
+}
+
+TEST_F(SimilarImagesTest, BucketsAndThreshold)
+{
+    const struct {
+        const char *name;
+        quint64 other;
+        int threshold;
+        bool grouped;
+    } cases[] = {
+        {"bit 48 differs: neighbour bucket", flip(kBase, {48}), 22, true},
+        {"bit 50 differs: other bucket", flip(kBase, {50}), 22, false},
+        {"identical at threshold 0", kBase, 0, true},
+        {"one bit apart at threshold 0", flip(kBase, {0}), 0, false},
+        {"threshold is inclusive", flip(kBase, {0, 1, 2}), 3, true},
+        {"beyond the threshold", flip(kBase, {0, 1, 2, 3}), 3, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const FileEntry p = seeded(QStringLiteral("p%1").arg(n), {kBase});
+        const FileEntry q = seeded(QStringLiteral("q%1").arg(n), {c.other});
+        ++n;
+        EXPECT_EQ(run({p, q}, seededOptions(c.threshold)).groups.size(), c.grouped ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(SimilarImagesTest, GroupsAreStarsAroundTheSeed)
+{
+    // P~Q, P~R, Q!~R: all three join P.
+    const FileEntry p = seeded(QStringLiteral("P"), {kBase});
+    const FileEntry q = seeded(QStringLiteral("Q"), {flip(kBase, {0, 1})});
+    const FileEntry r = seeded(QStringLiteral("R"), {flip(kBase, {2, 3})});
+    EXPECT_EQ(groupNames(run({p, q, r}, seededOptions(2))),
+              (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R")}}));
+
+    // P~Q, Q~R, P!~R: R is never compared with Q.
+    const FileEntry r2 = seeded(QStringLiteral("R2"), {flip(kBase, {0, 1, 2, 3})});
+    EXPECT_EQ(groupNames(run({p, q, r2}, seededOptions(2))),
+              (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q")}}));
+}
+
+TEST_F(SimilarImagesTest, BucketsAreVisitedInAscendingOrder)
+{
+    // A (bucket 2) ~ B (bucket 3) ~ C (bucket 3), A !~ C. Visiting bucket 3
+    // first would give {B, C}; the fixed order always gives {A, B}.
+    const quint64 a = quint64(2) << 48;
+    const quint64 b = quint64(3) << 48;
+    const FileEntry c = seeded(QStringLiteral("C"), {flip(b, {0, 1})});
+    const FileEntry be = seeded(QStringLiteral("B"), {b});
+    const FileEntry ae = seeded(QStringLiteral("A"), {a});
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(groupNames(run({c, be, ae}, seededOptions(2))),
+                  (QList<QStringList> {{QStringLiteral("A"), QStringLiteral("B")}}));
+}
+
+TEST_F(SimilarImagesTest, SeedsLookInTheBucketsOfTheirVariants)
+{
+    // Q is P turned: its primary is one of P's variants, far from P's
+    // primary bucket.
+    const quint64 turned = 0xfedc00000000beefull;
+    const FileEntry p = seeded(QStringLiteral("P"), {kBase, turned}, 100, 0b10);
+    const FileEntry q = seeded(QStringLiteral("Q"), {turned});
+    ScanOptions o = seededOptions(0);
+    o.findRotated = true;
+    o.findFlipped = true;
+    EXPECT_EQ(run({p, q}, o).groups.size(), 1);
+    EXPECT_EQ(run({q, p}, o).groups.size(), 1);
+    // Without variants only primary hashes count.
+    EXPECT_TRUE(run({p, q}, seededOptions(0)).groups.isEmpty());
+}
+
+TEST_F(SimilarImagesTest, PairRules)
+{
+    struct Side {
+        int w = 0, h = 0;
+        qint64 dateMs = 0;
+        bool gps = false;
+        double lat = 0, lon = 0;
+    };
+    struct Case {
+        const char *name;
+        Side a, b;
+        std::function<void(ScanOptions &)> set;
+        bool grouped;
+    };
+    const auto aspect = [](ScanOptions &o) { o.sameAspectRatio = true; };
+    const auto dims = [](ScanOptions &o) {
+        o.sameAspectRatio = false;
+        o.sameDimensions = true;
+        o.dimensionTolerancePx = 2;
+    };
+    const auto shot = [](ScanOptions &o) {
+        o.groupByShotTime = true;
+        o.shotTimeWindowSec = 25;
+    };
+    const auto gps = [](ScanOptions &o) {
+        o.groupByGps = true;
+        o.gpsDistanceMeters = 1;
+    };
+    const Case cases[] = {
+        {"landscape vs portrait", {4000, 3000}, {3000, 4000}, aspect, false},
+        {"same aspect", {4000, 3000}, {2000, 1500}, aspect, true},
+        {"unknown width passes", {0, 3000}, {3000, 4000}, aspect, true},
+        {"within 2 px", {1000, 800}, {1002, 799}, dims, true},
+        {"3 px off", {1000, 800}, {1003, 800}, dims, false},
+        {"25 s apart", {0, 0, 1000000}, {0, 0, 1025000}, shot, true},
+        {"25.001 s apart", {0, 0, 1000000}, {0, 0, 1025001}, shot, false},
+        {"no shot time passes", {0, 0, 0}, {0, 0, 1025001}, shot, true},
+        {"1.11 m apart", {0, 0, 0, true, 10.0, 20.0}, {0, 0, 0, true, 10.00001, 20.0}, gps, false},
+        {"same place", {0, 0, 0, true, 10.0, 20.0}, {0, 0, 0, true, 10.0, 20.0}, gps, true},
+        {"one without GPS passes", {0, 0, 0, true, 10.0, 20.0}, {0, 0, 0, false, 50.0, 20.0}, gps, true},
+        {"no histogram never groups", {}, {}, [](ScanOptions &o) { o.matchHistogram = true; }, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        QList<FileEntry> files;
+        for (const Side &s : {c.a, c.b}) {
+            FileEntry e = seeded(QStringLiteral("f%1").arg(n++), {kBase});
+            e.width = s.w;
+            e.height = s.h;
+            e.mediaDateMs = s.dateMs;
+            e.hasGps = s.gps;
+            e.latitude = s.lat;
+            e.longitude = s.lon;
+            files.append(e);
+        }
+        ScanOptions o = seededOptions();
+        c.set(o);
+        EXPECT_EQ(run(files, o).groups.size(), c.grouped ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(SimilarImagesTest, ReclaimableBytesAndOrder)
+{
+    const quint64 other = 0x7777000000000000ull;
+    const QList<FileEntry> files {
+        seeded(QStringLiteral("a"), {kBase}, 100), seeded(QStringLiteral("b"), {kBase}, 300),
+        seeded(QStringLiteral("c"), {kBase}, 200), seeded(QStringLiteral("d"), {other}, 1000),
+        seeded(QStringLiteral("e"), {other}, 1000)};
+    const ScanResult r = run(files, seededOptions());
+    ASSERT_EQ(r.groups.size(), 2);
+    EXPECT_EQ(r.groups[0].reclaimableBytes, 1000);
+    EXPECT_EQ(r.groups[1].reclaimableBytes, 300);
+    EXPECT_EQ(r.groups[1].key, QStringLiteral("img-%1").arg(kBase, 16, 16, QLatin1Char('0')));
+    EXPECT_EQ(r.reclaimableBytes, 1300);
+}
+
+TEST_F(SimilarImagesTest, ProgressThreadCapAndCancel)
+{
+    QList<FileEntry> files;
+    for (int i = 0; i < 40; ++i)
+        files.append(seeded(QStringLiteral("s%1").arg(i), {kBase}));
+    ScanOptions o = seededOptions();
+    o.threadCount = 3;
+    QList<ScanProgress> seen;
+    std::atomic<int> inside {0};
+    bool overlapped = false;
+    const ScanResult r = DuplicateScanner::scanSimilarImages(
+        files, o,
+        [&](const ScanProgress &p) {
+            overlapped = overlapped || inside.fetch_add(1) != 0;
+            seen.append(p);
+            inside.fetch_sub(1);
+        },
+        {});
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 3);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0].processed, 0);
+    EXPECT_EQ(seen[1].processed, 32);
+    EXPECT_EQ(seen[2].processed, 40);
+    for (const ScanProgress &p : seen) {
+        EXPECT_EQ(p.phase, QStringLiteral("image-hash"));
+        EXPECT_EQ(p.total, 40);
+    }
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(r.groups[0].files.size(), 40);
+
+    std::atomic<int> polls {0};
+    const ScanResult cancelled =
+        DuplicateScanner::scanSimilarImages(files, o, {}, [&] { return polls.fetch_add(1) >= 5; });
+    EXPECT_EQ(cancelled.filesScanned, 40);
+    EXPECT_TRUE(cancelled.groups.isEmpty());
+    EXPECT_EQ(cancelled.reclaimableBytes, 0);
+}
+
+TEST_F(SimilarImagesTest, TurnedAndMirroredCopiesFollowTheOptions)
+{
+    const QImage img = pattern();
+    const QList<FileEntry> files {
+        picture(QStringLiteral("orig.png"), img),
+        picture(QStringLiteral("r90.png"), rotated(img, 90)),
+        picture(QStringLiteral("r180.png"), rotated(img, 180)),
+        picture(QStringLiteral("mirror.png"), mirrored(img)),
+        picture(QStringLiteral("other.png"), otherPicture()),
+    };
+    const struct {
+        bool rotations, flips;
+        QList<QStringList> groups;
+    } cases[] = {
+        {true, true, {{"mirror.png", "orig.png", "r180.png", "r90.png"}}},
+        {true, false, {{"orig.png", "r180.png", "r90.png"}}},
+        {false, true, {{"mirror.png", "orig.png"}}},
+        {false, false, {}},
+    };
+    for (const bool cache : {false, true}) {
+        for (const auto &c : cases) {
+            ScanOptions o;
+            o.searchMode = SearchMode::Image;
+            o.useFeatureCache = cache;
+            o.findRotated = c.rotations;
+            o.findFlipped = c.flips;
+            // Default rules: the quarter-turned copy has its sides swapped.
+            ASSERT_TRUE(o.sameAspectRatio);
+            o.sameDimensions = true;
+            EXPECT_EQ(groupNames(run(files, o)), c.groups)
+                << "rotations " << c.rotations << " flips " << c.flips << " cache " << cache;
+        }
+    }
+}
+
+TEST_F(SimilarImagesTest, OnlyAQuarterTurnSwapsTheSides)
+{
+    // A picture squeezed into portrait shape hashes like the original but
+    // is no turned copy: the aspect rule keeps it apart.
+    const QList<FileEntry> files {
+        picture(QStringLiteral("orig.png"), pattern(256, 192)),
+        picture(QStringLiteral("squeezed.png"), pattern(192, 256)),
+    };
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.useFeatureCache = false;
+    EXPECT_TRUE(run(files, o).groups.isEmpty());
+    o.sameAspectRatio = false;
+    EXPECT_EQ(run(files, o).groups.size(), 1);
+}
