@@ -435,6 +435,7 @@ void measureReadSizes(const QList<FileEntry> &files)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // rows show as they are measured, also into a file
     BenchArgs args;
     QString error;
     if (!parseArgs(app.arguments(), args, error)) {

@@ -246,13 +246,8 @@ int sampledSimilarityPercent(const QString &pathA, const QString &pathB)
 
 QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)
 {
-    const FileReader file(path);
-    if (!file.isOpen())
-        return {};
     QCryptographicHash hash(algorithm);
-    if (!file.readSequential([&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); }))
-        return {};
-    return hash.result();
+    return hashFileMapped(path, hash) ? hash.result() : QByteArray();
 }
 
 } // namespace KestroCore
