@@ -98,10 +98,12 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         if (f.size > 0)
             ++sizeCounts[f.size];
     }
+    // Copies, not moves: the caller usually still shares the list, and moving
+    // out of it would first detach a deep copy of every entry.
     QList<FileEntry> candidates;
-    for (FileEntry &f : files) {
+    for (const FileEntry &f : std::as_const(files)) {
         if (f.size > 0 && sizeCounts.value(f.size) >= 2)
-            candidates.append(std::move(f));
+            candidates.append(f);
     }
     files.clear();
     sizeCounts.clear();

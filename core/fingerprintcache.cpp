@@ -2,10 +2,10 @@
 
 #include "core/contenthash.h"
 #include "core/enginesettings.h"
+#include "platform/filereader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -23,6 +23,9 @@ const QString kFullKey = QStringLiteral("full");
 // One lock per first byte of the entry's hash: entries of one sub-folder
 // share a lock, and 256 of them leave a pool of any size rarely waiting.
 constexpr int kLockCount = 256;
+
+// An entry is a few hundred bytes; anything far larger is no entry of ours.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
 
 QByteArray pathDigest(const QString &path)
 {
@@ -82,40 +85,49 @@ void FingerprintCache::prepareFolders()
     m_foldersReady = ok;
 }
 
-QString FingerprintCache::entryPath(const QString &path) const
+QString FingerprintCache::entryFile(const QByteArray &pathDigest) const
 {
-    if (!isEnabled())
-        return {};
-    const QString h = QString::fromLatin1(pathDigest(path).toHex());
+    const QString h = QString::fromLatin1(pathDigest.toHex());
     return m_folder + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
 }
 
-bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
+QString FingerprintCache::entryPath(const QString &path) const
 {
-    if (!isEnabled())
+    return isEnabled() ? entryFile(pathDigest(path)) : QString();
+}
+
+bool FingerprintCache::readFile(const QString &file, QJsonObject &out)
+{
+    QByteArray content;
+    if (!KestroPlatform::readSmallFile(file, kMaxEntryBytes, content))
         return false;
-    QFile file(entryPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonObject entry = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject entry = QJsonDocument::fromJson(content).object();
     if (entry.isEmpty())
         return false;
     out = entry;
     return true;
 }
 
+void FingerprintCache::writeFile(const QString &file, const QJsonObject &entry) const
+{
+    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    out.commit();
+}
+
+bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
+{
+    return isEnabled() && readFile(entryFile(pathDigest(path)), out);
+}
+
 void FingerprintCache::writeEntry(const QString &path, const QJsonObject &entry) const
 {
-    if (!isEnabled())
-        return;
-    const QString target = entryPath(path);
-    if (!m_foldersReady && !QDir().mkpath(QFileInfo(target).absolutePath()))
-        return;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
-    file.commit();
+    if (isEnabled())
+        writeFile(entryFile(pathDigest(path)), entry);
 }
 
 bool FingerprintCache::entryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs) const
@@ -132,10 +144,11 @@ bool FingerprintCache::load(const QString &path, qint64 size, qint64 mtimeMs, co
     out.clear();
     if (size < 1 || !isEnabled())
         return false;
+    const QByteArray digest = pathDigest(path);
     QJsonObject entry;
     {
-        QMutexLocker lock(&lockFor(pathDigest(path)));
-        if (!readEntry(path, entry))
+        QMutexLocker lock(&lockFor(digest));
+        if (!readFile(entryFile(digest), entry))
             return false;
     }
     if (!entryMatches(entry, size, mtimeMs))
@@ -162,9 +175,11 @@ void FingerprintCache::store(const QString &path, qint64 size, qint64 mtimeMs, c
     const bool withFull = full.size() == length;
     if (size < 1 || !isEnabled() || (!withQuick && !withFull))
         return;
-    QMutexLocker lock(&lockFor(pathDigest(path)));
+    const QByteArray digest = pathDigest(path);
+    const QString file = entryFile(digest);
+    QMutexLocker lock(&lockFor(digest));
     QJsonObject entry;
-    if (!readEntry(path, entry) || !entryMatches(entry, size, mtimeMs))
+    if (!readFile(file, entry) || !entryMatches(entry, size, mtimeMs))
         entry = QJsonObject();
     entry.insert(kAlgoKey, fingerprintAlgorithmName(m_algorithm));
     entry.insert(kSizeKey, double(size));
@@ -173,7 +188,7 @@ void FingerprintCache::store(const QString &path, qint64 size, qint64 mtimeMs, c
         entry.insert(kQuickKey, QString::fromLatin1(quick.toHex()));
     if (withFull)
         entry.insert(kFullKey, QString::fromLatin1(full.toHex()));
-    writeEntry(path, entry);
+    writeFile(file, entry);
 }
 
 void FingerprintCache::storeQuick(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick) const

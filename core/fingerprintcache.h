@@ -55,6 +55,9 @@ public:
                    const QByteArray &full) const;
 
 private:
+    QString entryFile(const QByteArray &pathDigest) const;
+    static bool readFile(const QString &file, QJsonObject &out);
+    void writeFile(const QString &file, const QJsonObject &entry) const;
     bool load(const QString &path, qint64 size, qint64 mtimeMs, const QString &key, QByteArray &out) const;
     void store(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
                const QByteArray &full) const;

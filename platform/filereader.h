@@ -43,6 +43,12 @@ private:
     qint64 m_size = -1;
 };
 
+// The whole content of a small regular file of at most maxBytes (a larger
+// one counts as unreadable), for the program's own small files such as cache
+// entries. Lighter than QFile: one open, one fstat, one read. Not seen by the
+// open hook, which counts content reads only.
+bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &out);
+
 // Default chunk of readSequential; see filereader_linux.cpp for how it was chosen.
 qint64 defaultReadChunkBytes();
 

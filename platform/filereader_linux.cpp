@@ -45,25 +45,66 @@ void setOpenHookForTesting(OpenHook hook)
     openHook().store(hook);
 }
 
-FileReader::FileReader(const QString &path)
+namespace {
+
+int openRegular(const QByteArray &native, qint64 &size)
 {
-    const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty())
-        return;
+        return -1;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
     int fd;
     do {
         fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return;
+        return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    size = qint64(st.st_size);
+    return fd;
+}
+
+} // namespace
+
+bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &out)
+{
+    qint64 size = 0;
+    const int fd = openRegular(QFile::encodeName(path), size);
+    if (fd < 0)
+        return false;
+    bool ok = size <= maxBytes;
+    if (ok) {
+        // One byte more than promised, so that growth shows as a failure.
+        out.resize(size + 1);
+        qint64 done = 0;
+        while (done <= size) {
+            const ssize_t n = ::read(fd, out.data() + done, size_t(size + 1 - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            done += n;
+        }
+        ok = ok && done == size;
+        out.resize(ok ? size : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
+FileReader::FileReader(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    m_fd = openRegular(native, m_size);
+    if (m_fd < 0) {
+        m_size = -1;
         return;
     }
-    m_fd = fd;
-    m_size = qint64(st.st_size);
     if (const OpenHook hook = openHook().load())
         hook(native);
 }
