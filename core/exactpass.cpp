@@ -31,6 +31,7 @@ namespace KestroCore {
 struct ExactHashSlot {
     QByteArray quickHash;
     QByteArray fullHash;
+    QByteArray cachedFullHash; // found beside the quick digest in the cache
 };
 
 namespace {
@@ -134,12 +135,14 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             if (cancelled(isCancelled))
                 return;
             const FileEntry &f = entries[i];
-            QByteArray quick;
-            if (!cache.loadQuick(f.path, f.size, f.modifiedMs, quick)) {
-                quick = quickContentHash(f.path, algorithm, f.size);
-                cache.storeQuick(f.path, f.size, f.modifiedMs, quick);
+            ExactHashSlot &slot = hashes[i];
+            // The full digest comes with the same read of the entry, so the
+            // full stage needn't read it again.
+            cache.loadBoth(f.path, f.size, f.modifiedMs, slot.quickHash, slot.cachedFullHash);
+            if (slot.quickHash.isEmpty()) {
+                slot.quickHash = quickContentHash(f.path, algorithm, f.size);
+                cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
             }
-            hashes[i].quickHash = std::move(quick);
             progress.finished(f.path);
         });
     }
@@ -151,10 +154,12 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         quickGroups[quickKey(entries[i].size, hashes[i].quickHash)].append(i);
     QList<int> fullWork;
     for (const QList<int> &g : std::as_const(quickGroups)) {
-        if (g.size() > 1)
+        if (g.size() > 1) {
             fullWork.append(g);
-        else
+        } else {
             hashes[g.first()].quickHash.clear();
+            hashes[g.first()].cachedFullHash.clear();
+        }
     }
     quickGroups.clear();
     // Largest first, so that the longest reads don't start last and leave
@@ -170,13 +175,14 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
                 return;
             const FileEntry &f = entries[i];
             ExactHashSlot &slot = hashes[i];
-            QByteArray full;
-            if (!cache.loadFull(f.path, f.size, f.modifiedMs, full)) {
-                full = fullContentHash(f.path, algorithm, f.size);
-                if (full.size() == digestLength)
-                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, full);
+            if (!slot.cachedFullHash.isEmpty()) {
+                slot.fullHash = std::move(slot.cachedFullHash);
+            } else {
+                slot.fullHash = fullContentHash(f.path, algorithm, f.size);
+                if (slot.fullHash.size() == digestLength)
+                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, slot.fullHash);
             }
-            slot.fullHash = std::move(full);
+            slot.cachedFullHash.clear();
             slot.quickHash.clear();
             progress.finished(f.path);
         });

@@ -138,33 +138,52 @@ bool FingerprintCache::entryMatches(const QJsonObject &entry, qint64 size, qint6
     return algo.isEmpty() || algo == fingerprintAlgorithmName(m_algorithm);
 }
 
-bool FingerprintCache::load(const QString &path, qint64 size, qint64 mtimeMs, const QString &key,
-                            QByteArray &out) const
+bool FingerprintCache::loadValidEntry(const QString &path, qint64 size, qint64 mtimeMs, QJsonObject &entry) const
 {
-    out.clear();
     if (size < 1 || !isEnabled())
         return false;
     const QByteArray digest = pathDigest(path);
-    QJsonObject entry;
     {
         QMutexLocker lock(&lockFor(digest));
         if (!readFile(entryFile(digest), entry))
             return false;
     }
-    if (!entryMatches(entry, size, mtimeMs))
-        return false;
-    out = QByteArray::fromHex(entry.value(key).toString().toLatin1());
-    return out.size() == contentHashLength(m_algorithm);
+    return entryMatches(entry, size, mtimeMs);
+}
+
+QByteArray FingerprintCache::digestOf(const QJsonObject &entry, const QString &key) const
+{
+    QByteArray out = QByteArray::fromHex(entry.value(key).toString().toLatin1());
+    if (out.size() != contentHashLength(m_algorithm))
+        out.clear();
+    return out;
 }
 
 bool FingerprintCache::loadQuick(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const
 {
-    return load(path, size, mtimeMs, kQuickKey, out);
+    QJsonObject entry;
+    out = loadValidEntry(path, size, mtimeMs, entry) ? digestOf(entry, kQuickKey) : QByteArray();
+    return !out.isEmpty();
 }
 
 bool FingerprintCache::loadFull(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const
 {
-    return load(path, size, mtimeMs, kFullKey, out);
+    QJsonObject entry;
+    out = loadValidEntry(path, size, mtimeMs, entry) ? digestOf(entry, kFullKey) : QByteArray();
+    return !out.isEmpty();
+}
+
+bool FingerprintCache::loadBoth(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &quick,
+                                QByteArray &full) const
+{
+    quick.clear();
+    full.clear();
+    QJsonObject entry;
+    if (!loadValidEntry(path, size, mtimeMs, entry))
+        return false;
+    quick = digestOf(entry, kQuickKey);
+    full = digestOf(entry, kFullKey);
+    return !quick.isEmpty() || !full.isEmpty();
 }
 
 void FingerprintCache::store(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,

@@ -49,6 +49,9 @@ public:
 
     bool loadQuick(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const;
     bool loadFull(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const;
+    // Both digests from one read of the entry; each is empty unless valid.
+    // True when either was found.
+    bool loadBoth(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &quick, QByteArray &full) const;
     void storeQuick(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick) const;
     // quick is recorded too when it is given (and of the right length).
     void storeFull(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
@@ -58,7 +61,8 @@ private:
     QString entryFile(const QByteArray &pathDigest) const;
     static bool readFile(const QString &file, QJsonObject &out);
     void writeFile(const QString &file, const QJsonObject &entry) const;
-    bool load(const QString &path, qint64 size, qint64 mtimeMs, const QString &key, QByteArray &out) const;
+    bool loadValidEntry(const QString &path, qint64 size, qint64 mtimeMs, QJsonObject &entry) const;
+    QByteArray digestOf(const QJsonObject &entry, const QString &key) const;
     void store(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
                const QByteArray &full) const;
 

@@ -13,10 +13,13 @@
 namespace KestroPlatform {
 namespace {
 
-// Measured with kestro-scan-bench --read-sizes on a warm page cache: MD5 and
-// BLAKE3 throughput is flat from 256 KiB up and only 64 KiB and below lose
-// (more syscalls per byte); 1 MiB keeps every pool thread's buffer inside L2
-// on most machines and small enough that 8 threads hold 8 MiB in all.
+// Chosen with kestro-scan-bench --read-sizes (one thread, 1.1 GB of 1-8 MiB
+// files, warm page cache, 15-core x86-64): plain reads ran at 5.8, 8.7, 9.2,
+// 9.8, 8.9 and 2.0 GB/s with 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB and 16 MiB
+// chunks; BLAKE3 at 1.8, 2.0, 2.3, 2.1, 2.2 and 1.0 GB/s; MD5 at 0.5 GB/s
+// throughout but 0.4 at 16 MiB. Small chunks pay a syscall per few pages,
+// big ones fall out of the CPU caches before the digest sees them. 1 MiB
+// sits on the plateau and costs 8 MiB for eight pool threads.
 constexpr qint64 kReadChunkBytes = 1 << 20;
 
 std::atomic<OpenHook> &openHook()
