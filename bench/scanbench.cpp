@@ -546,6 +546,7 @@ int main(int argc, char **argv)
                      .arg(cold.seconds / warmSeconds, 0, 'f', 1));
     }
 
+    std::printf("peak resident memory after the kestro runs: %.1f MiB\n", double(peakRssKiB()) / 1024.0);
     if (args.peers) {
         QList<double> times;
         GroupSets peerSets;
@@ -564,6 +565,5 @@ int main(int argc, char **argv)
             std::printf("peer pipeline failed to run\n");
         }
     }
-    std::printf("peak resident memory: %.1f MiB\n", double(peakRssKiB()) / 1024.0);
     return 0;
 }

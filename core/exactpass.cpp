@@ -99,14 +99,14 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         if (f.size > 0)
             ++sizeCounts[f.size];
     }
-    // Copies, not moves: the caller usually still shares the list, and moving
-    // out of it would first detach a deep copy of every entry.
-    QList<FileEntry> candidates;
-    for (const FileEntry &f : std::as_const(files)) {
-        if (f.size > 0 && sizeCounts.value(f.size) >= 2)
-            candidates.append(f);
+    // Candidates are indices: the caller usually still shares the list, and
+    // copying or moving entries out of it would cost a copy of each.
+    QList<int> candidates;
+    for (int i = 0; i < files.size(); ++i) {
+        const qint64 size = files.at(i).size;
+        if (size > 0 && sizeCounts.value(size) >= 2)
+            candidates.append(i);
     }
-    files.clear();
     sizeCounts.clear();
     result.candidateFiles = candidates.size();
 
@@ -123,7 +123,9 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     // make the list detach under another.
     QList<ExactHashSlot> slotList(candidates.size());
     ExactHashSlot *const hashes = slotList.data();
-    const FileEntry *const entries = candidates.constData();
+    const FileEntry *const allEntries = std::as_const(files).constData();
+    const int *const candidateIndex = candidates.constData();
+    const auto entry = [&](int c) -> const FileEntry & { return allEntries[candidateIndex[c]]; };
 
     // Every candidate shares its size with another one.
     QList<int> quickWork(candidates.size());
@@ -134,7 +136,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         QtConcurrent::blockingMap(pool, quickWork, [&](int i) {
             if (cancelled(isCancelled))
                 return;
-            const FileEntry &f = entries[i];
+            const FileEntry &f = entry(i);
             ExactHashSlot &slot = hashes[i];
             // The full digest comes with the same read of the entry, so the
             // full stage needn't read it again.
@@ -151,7 +153,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
 
     QHash<QByteArray, QList<int>> quickGroups;
     for (const int i : std::as_const(quickWork))
-        quickGroups[quickKey(entries[i].size, hashes[i].quickHash)].append(i);
+        quickGroups[quickKey(entry(i).size, hashes[i].quickHash)].append(i);
     QList<int> fullWork;
     for (const QList<int> &g : std::as_const(quickGroups)) {
         if (g.size() > 1) {
@@ -165,7 +167,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     // Largest first, so that the longest reads don't start last and leave
     // the other threads idle at the end.
     std::stable_sort(fullWork.begin(), fullWork.end(),
-                     [&](int a, int b) { return entries[a].size > entries[b].size; });
+                     [&](int a, int b) { return entry(a).size > entry(b).size; });
 
     {
         MapProgress progress(onProgress, result.filesScanned, fullWork.size(), kFullReportInterval,
@@ -173,7 +175,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         QtConcurrent::blockingMap(pool, fullWork, [&](int i) {
             if (cancelled(isCancelled))
                 return;
-            const FileEntry &f = entries[i];
+            const FileEntry &f = entry(i);
             ExactHashSlot &slot = hashes[i];
             if (!slot.cachedFullHash.isEmpty()) {
                 slot.fullHash = std::move(slot.cachedFullHash);
@@ -217,9 +219,9 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         qint64 sum = 0;
         qint64 largest = 0;
         for (const int i : std::as_const(members)) {
-            g.files.append(entries[i]);
-            sum += entries[i].size;
-            largest = std::max(largest, entries[i].size);
+            g.files.append(entry(i));
+            sum += entry(i).size;
+            largest = std::max(largest, entry(i).size);
         }
         g.reclaimableBytes = sum - largest;
         groups.append(std::move(g));
