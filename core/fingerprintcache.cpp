@@ -112,10 +112,16 @@ void FingerprintCache::writeFile(const QString &file, const QJsonObject &entry) 
 {
     if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
         return;
+    // Unbuffered, so that a short write shows here and the old entry stays:
+    // Qt 6.4's commit() does not report a failure while it flushes.
+    const QByteArray json = QJsonDocument(entry).toJson(QJsonDocument::Compact);
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
-    out.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    if (out.write(json) != json.size()) {
+        out.cancelWriting();
+        return;
+    }
     out.commit();
 }
 
