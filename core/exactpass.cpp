@@ -192,8 +192,8 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     if (cancelled(isCancelled))
         return result;
 
-    // Groups in the order of their first member, so that equal inputs give
-    // equal outputs.
+    // Members go back to input order below, and the final sort breaks ties
+    // by path, so that no order in the result rests on hashing.
     QHash<QByteArray, int> groupOf;
     QList<QList<int>> fullGroups;
     for (const int i : std::as_const(fullWork)) {
