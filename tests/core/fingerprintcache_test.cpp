@@ -159,9 +159,10 @@ TEST_F(FingerprintCacheTest, DamagedEntriesReadAsMissesAndAreReplaced)
     const QString p = QStringLiteral("/data/damaged");
     const QByteArray good = "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":\"" + digest("q").toHex() + "\"}";
     const QByteArray damaged[] = {good.left(good.size() - 3), "[1,2,3]", "{}", QByteArray("\0\xff\x01", 3),
-                                  "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":42}"};
+                                  "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":42}",
+                                  QByteArray(70 * 1024, ' ') + good}; // far larger than any entry
     for (const QByteArray &content : damaged) {
-        SCOPED_TRACE(content.toStdString());
+        SCOPED_TRACE(content.left(80).toStdString());
         writeRaw(p, content);
         QByteArray out;
         EXPECT_FALSE(loadQuickFingerprint(p, 100, 5000, out));
