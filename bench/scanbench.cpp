@@ -352,11 +352,15 @@ void printRow(const char *label, double seconds, const TreeStats &tree, qint64 g
 // many processes as the engine has threads, then sorted, and the lines of
 // repeated digests kept. The folders are handed to the shell as positional
 // parameters, never spliced into the command.
-bool runPeer(const QStringList &dirs, int threads, double &seconds, GroupSets &sets)
+bool runPeer(const QStringList &dirs, int threads, qint64 files, double &seconds, GroupSets &sets)
 {
+    // Enough files per md5sum to spare process starts, few enough that every
+    // process gets some when the tree holds only a few large files.
+    const qint64 perProcess = std::clamp<qint64>(files / (4 * threads), 1, 256);
     const QString script = QStringLiteral(
-        "find \"$@\" -type f -size +0c -print0 | xargs -0 -r -P %1 -n 256 md5sum | sort | uniq -w32 -D")
-                               .arg(threads);
+        "find \"$@\" -type f -size +0c -print0 | xargs -0 -r -P %1 -n %2 md5sum | sort | uniq -w32 -D")
+                               .arg(threads)
+                               .arg(perProcess);
     QProcess p;
     QElapsedTimer t;
     t.start();
@@ -553,7 +557,7 @@ int main(int argc, char **argv)
         bool ok = true;
         for (int i = 0; i < args.runs && ok; ++i) {
             double s = 0;
-            ok = runPeer(options.rootPaths, threads, s, peerSets);
+            ok = runPeer(options.rootPaths, threads, tree.files, s, peerSets);
             times.append(s);
         }
         if (ok) {
