@@ -185,7 +185,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
     result.filesScanned = allFiles.size();
-    result.folderGroups = findDuplicateFolders(allFiles);
+    result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths);
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))
         wanted = wanted || root.showOtherFiles;

@@ -2,7 +2,6 @@
 // pipeline whole meanwhile: it finds nothing and reads nothing.
 
 #include "core/duplicatescanner.h"
-#include "core/foldergroups.h"
 #include "core/mediametadata.h"
 
 namespace KestroCore {
@@ -49,16 +48,6 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &, const ScanOptions &, const Canc
 int MediaMetadata::probe(FileEntry &, const ScanOptions &)
 {
     return 0;
-}
-
-QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &)
-{
-    return {};
-}
-
-QList<FileEntry> collectRemainingFiles(const QList<FileEntry> &, const QList<DuplicateGroup> &, bool)
-{
-    return {};
 }
 
 } // namespace KestroCore
