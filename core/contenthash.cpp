@@ -1,0 +1,258 @@
+#include "core/contenthash.h"
+
+#include "core/enginesettings.h"
+
+#include <blake3.h>
+
+#include <algorithm>
+
+namespace KestroCore {
+namespace {
+
+using KestroPlatform::FileReader;
+
+// One digest of either scan algorithm, fed in pieces.
+class ContentDigest
+{
+public:
+    explicit ContentDigest(int algorithm)
+        : m_blake3(algorithm == EngineSettings::Blake3)
+        , m_md5(QCryptographicHash::Md5)
+    {
+        if (m_blake3)
+            blake3_hasher_init(&m_hasher);
+    }
+
+    void add(const char *data, qint64 length)
+    {
+        if (m_blake3)
+            blake3_hasher_update(&m_hasher, data, size_t(length));
+        else
+            m_md5.addData(QByteArrayView(data, length));
+    }
+
+    void add(const QByteArray &bytes) { add(bytes.constData(), bytes.size()); }
+
+    QByteArray result()
+    {
+        if (!m_blake3)
+            return m_md5.result();
+        QByteArray out(BLAKE3_OUT_LEN, Qt::Uninitialized);
+        blake3_hasher_finalize(&m_hasher, reinterpret_cast<uint8_t *>(out.data()), BLAKE3_OUT_LEN);
+        return out;
+    }
+
+private:
+    bool m_blake3;
+    QCryptographicHash m_md5;
+    blake3_hasher m_hasher;
+};
+
+QByteArray sizeText(qint64 size)
+{
+    return QByteArray::number(size);
+}
+
+bool sizeAccepted(const FileReader &file, qint64 expectedSize)
+{
+    return file.isOpen() && (expectedSize < 0 || file.size() == expectedSize);
+}
+
+} // namespace
+
+int contentHashLength()
+{
+    return contentHashLength(EngineSettings::contentHashAlgorithm());
+}
+
+int contentHashLength(int algorithm)
+{
+    return algorithm == EngineSettings::Blake3 ? 32 : 16;
+}
+
+bool forEachMappedChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
+{
+    const FileReader file(path);
+    return file.isOpen() && file.readSequential(onChunk);
+}
+
+bool hashFileMapped(const QString &path, QCryptographicHash &hash)
+{
+    return forEachMappedChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
+}
+
+QByteArray fullContentHash(const QString &path)
+{
+    return fullContentHash(path, EngineSettings::contentHashAlgorithm());
+}
+
+QByteArray fullContentHash(const QString &path, int algorithm, qint64 expectedSize)
+{
+    const FileReader file(path);
+    if (!sizeAccepted(file, expectedSize))
+        return {};
+    ContentDigest digest(algorithm);
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }))
+        return {};
+    return digest.result();
+}
+
+QByteArray fullContentHashBlake3(const QString &path)
+{
+    return fullContentHash(path, EngineSettings::Blake3);
+}
+
+QByteArray quickContentHash(const QString &path)
+{
+    return quickContentHash(path, EngineSettings::contentHashAlgorithm());
+}
+
+QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedSize)
+{
+    const FileReader file(path);
+    if (!sizeAccepted(file, expectedSize))
+        return {};
+    const qint64 size = file.size();
+    if (size <= 0)
+        return {};
+    char head[kContentBlockBytes];
+    char tail[kContentBlockBytes];
+    const qint64 headBytes = std::min(size, kContentBlockBytes);
+    if (!file.readExactly(0, head, headBytes))
+        return {};
+    const bool hasTail = size > kContentBlockBytes;
+    if (hasTail && !file.readExactly(size - kContentBlockBytes, tail, kContentBlockBytes))
+        return {};
+    ContentDigest digest(algorithm);
+    digest.add(sizeText(size));
+    digest.add(head, headBytes);
+    if (hasTail)
+        digest.add(tail, kContentBlockBytes);
+    return digest.result();
+}
+
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes)
+{
+    return prefixContentHash(path, maxBytes, EngineSettings::contentHashAlgorithm());
+}
+
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, qint64 expectedSize)
+{
+    if (maxBytes < 1)
+        return fullContentHash(path, algorithm, expectedSize);
+    const FileReader file(path);
+    if (!sizeAccepted(file, expectedSize))
+        return {};
+    ContentDigest digest(algorithm);
+    digest.add(sizeText(file.size()));
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, maxBytes))
+        return {};
+    return digest.result();
+}
+
+QList<qint64> sampleOffsets(qint64 size)
+{
+    QList<qint64> out;
+    if (size > 0)
+        out.append(0);
+    if (size > 2 * kContentBlockBytes)
+        out.append(size / 2 - kContentBlockBytes / 2);
+    if (size > kContentBlockBytes)
+        out.append(size - kContentBlockBytes);
+    if (size > 4 * kContentBlockBytes) {
+        out.append(size / 4);
+        out.append((3 * size) / 4);
+    }
+    return out;
+}
+
+void addSampleAt(SampledHashState &state, qint64 offset)
+{
+    offset = std::max<qint64>(offset, 0);
+    if (offset >= state.size)
+        return;
+    char block[kContentBlockBytes];
+    const qint64 n = std::min(kContentBlockBytes, state.size - offset);
+    if (!state.file->readExactly(offset, block, n)) {
+        state.failed = true;
+        return;
+    }
+    state.md5->addData(QByteArrayView(block, n));
+}
+
+QByteArray sampledContentHash(const QString &path, qint64 expectedSize)
+{
+    const FileReader file(path);
+    if (!sizeAccepted(file, expectedSize))
+        return {};
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(sizeText(file.size()));
+    SampledHashState state;
+    state.file = &file;
+    state.size = file.size();
+    state.md5 = &md5;
+    for (const qint64 offset : sampleOffsets(state.size)) {
+        addSampleAt(state, offset);
+        if (state.failed)
+            return {};
+    }
+    return md5.result();
+}
+
+QPair<int, int> compareBlockAt(BlockCompareState &state, qint64 offset)
+{
+    offset = std::max<qint64>(offset, 0);
+    if (offset >= state.size)
+        return {0, 0};
+    char a[kContentBlockBytes];
+    char b[kContentBlockBytes];
+    const qint64 n = std::min(kContentBlockBytes, state.size - offset);
+    if (!state.a->readExactly(offset, a, n) || !state.b->readExactly(offset, b, n)) {
+        state.failed = true;
+        return {0, 0};
+    }
+    int equal = 0;
+    for (qint64 i = 0; i < n; ++i)
+        equal += a[i] == b[i] ? 1 : 0;
+    return {equal, int(n)};
+}
+
+int sampledSimilarityPercent(const QString &pathA, const QString &pathB)
+{
+    const FileReader a(pathA);
+    const FileReader b(pathB);
+    if (!a.isOpen() || !b.isOpen())
+        return 0;
+    const qint64 size = a.size();
+    if (size < 1 || b.size() != size)
+        return 0;
+    BlockCompareState state;
+    state.a = &a;
+    state.b = &b;
+    state.size = size;
+    qint64 equal = 0;
+    qint64 compared = 0;
+    for (const qint64 offset : sampleOffsets(size)) {
+        const QPair<int, int> block = compareBlockAt(state, offset);
+        if (state.failed)
+            return 0;
+        equal += block.first;
+        compared += block.second;
+    }
+    if (compared <= 0)
+        return 0;
+    return int(std::clamp<qint64>(equal * 100 / compared, 0, 100));
+}
+
+QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)
+{
+    const FileReader file(path);
+    if (!file.isOpen())
+        return {};
+    QCryptographicHash hash(algorithm);
+    if (!file.readSequential([&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); }))
+        return {};
+    return hash.result();
+}
+
+} // namespace KestroCore

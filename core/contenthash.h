@@ -1,0 +1,94 @@
+#pragma once
+
+// Content digests of one file, and the byte similarity of two. Free
+// functions without state, safe to call from any number of threads.
+//
+// A digest is the raw bytes (MD5 16, BLAKE3 32, SHA-1 20, SHA-256 32); an
+// empty array means no digest: the file could not be opened, is not a
+// regular file, or could not be read in full (an error, or fewer or more
+// bytes than the size it had when opened). A partial read never passes for
+// a digest, so a truncated file can never join a byte-identical group.
+//
+// The one-argument forms read EngineSettings::contentHashAlgorithm() at the
+// call. A scan takes the algorithm once and passes it to the forms with an
+// algorithm argument, so that one scan never mixes the two. expectedSize >= 0
+// makes the digest empty when the opened file has another size, which is how
+// a pass notices a file that changed since it was listed.
+
+#include "platform/filereader.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+namespace KestroCore {
+
+// Bytes of a head, tail or sample block.
+constexpr qint64 kContentBlockBytes = 4096;
+
+// 32 for BLAKE3, 16 for MD5 (and any unknown value).
+int contentHashLength();
+int contentHashLength(int algorithm);
+
+// Every byte of the file, in file order. The names are kept from the mapped
+// walk this replaces: on Linux a mapping of a file that another process
+// truncates raises SIGBUS, so the walk reads into a reused buffer instead.
+// True when every byte was handed on (an empty file hands on nothing).
+bool hashFileMapped(const QString &path, QCryptographicHash &hash);
+bool forEachMappedChunk(const QString &path, const std::function<void(const char *data, qint64 length)> &onChunk);
+
+// The plain digest of the whole file, as checksum tools print it.
+QByteArray fullContentHash(const QString &path);
+QByteArray fullContentHash(const QString &path, int algorithm, qint64 expectedSize = -1);
+QByteArray fullContentHashBlake3(const QString &path);
+
+// Size text, the first block and, when the file is larger than one block,
+// the last block. Empty for an empty file.
+QByteArray quickContentHash(const QString &path);
+QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedSize = -1);
+
+// Size text and the first maxBytes bytes (the whole file when shorter).
+// maxBytes < 1 gives the full digest, without size text.
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes);
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, qint64 expectedSize = -1);
+
+// Offsets of the sample blocks of a file of the given size, in the order
+// they are hashed and compared: head, middle, tail, quarter, three quarters.
+QList<qint64> sampleOffsets(qint64 size);
+
+// Always MD5: size text and the sample blocks.
+QByteArray sampledContentHash(const QString &path, qint64 expectedSize = -1);
+
+struct SampledHashState {
+    const KestroPlatform::FileReader *file = nullptr;
+    qint64 size = 0;
+    QCryptographicHash *md5 = nullptr;
+    bool failed = false; // a block below the size could not be read in full
+};
+// Adds the block at offset (clamped to 0; fewer bytes at the end of the
+// file, nothing at or past the size).
+void addSampleAt(SampledHashState &state, qint64 offset);
+
+// Share (0..100, truncated) of equal bytes over the sample blocks of two
+// files of one size; 0 for different sizes, empty files, or when any block
+// can't be read in full from both.
+int sampledSimilarityPercent(const QString &pathA, const QString &pathB);
+
+struct BlockCompareState {
+    const KestroPlatform::FileReader *a = nullptr;
+    const KestroPlatform::FileReader *b = nullptr;
+    qint64 size = 0;
+    bool failed = false;
+};
+// (equal bytes, compared bytes) of the block at offset.
+QPair<int, int> compareBlockAt(BlockCompareState &state, qint64 offset);
+
+// The whole file with a QCryptographicHash algorithm (the hash tool's MD5,
+// SHA-1 and SHA-256 rows).
+QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm);
+
+} // namespace KestroCore

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace KestroPlatform {
+
+// Read-only access to one regular file for content hashing. The file is
+// opened so that a FIFO or device can never block the caller, and anything
+// but a regular file is refused after the open. Reads go through pread, never
+// a mapping: a file that another process truncates while it is read then gives
+// a short read, not a SIGBUS.
+class FileReader
+{
+public:
+    explicit FileReader(const QString &path);
+    ~FileReader();
+    FileReader(const FileReader &) = delete;
+    FileReader &operator=(const FileReader &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Size reported by the opened file at open time; -1 when not open.
+    qint64 size() const { return m_size; }
+
+    // Reads up to length bytes at offset, retrying interrupted and partial
+    // reads. Returns the bytes read (fewer only at the end of the file), or
+    // -1 on a read error.
+    qint64 readAt(qint64 offset, char *buffer, qint64 length) const;
+    // Exactly length bytes at offset, or false.
+    bool readExactly(qint64 offset, char *buffer, qint64 length) const;
+
+    using ChunkFunction = std::function<void(const char *data, qint64 length)>;
+    // Hands on the file's bytes from offset 0 in file order, through a buffer
+    // of chunkBytes that each thread keeps and reuses. limit < 0 reads to the
+    // end, and then the file must end exactly at size(); otherwise exactly
+    // min(limit, size()) bytes must come. Any read error or other count gives
+    // false (what was handed on stays handed on).
+    bool readSequential(const ChunkFunction &onChunk, qint64 limit = -1, qint64 chunkBytes = 0) const;
+
+private:
+    int m_fd = -1;
+    qint64 m_size = -1;
+};
+
+// Default chunk of readSequential; see filereader_linux.cpp for how it was chosen.
+qint64 defaultReadChunkBytes();
+
+// Test seam: called with the native path after each successful open, before
+// any byte is read. Lets a test count the files opened for content or change
+// a file between open and read. Pass nullptr to remove.
+using OpenHook = void (*)(const QByteArray &nativePath);
+void setOpenHookForTesting(OpenHook hook);
+
+} // namespace KestroPlatform
