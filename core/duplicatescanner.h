@@ -73,4 +73,7 @@ int boundedLevenshtein(const QString &a, const QString &b, int bound);
 // thread count clamped to 1..8.
 int scanThreadCount(const ScanOptions &options);
 
+// Largest reclaimableBytes first; ties by key, then by first path.
+void sortGroupsByReclaimable(QList<DuplicateGroup> &groups);
+
 } // namespace KestroCore

@@ -14,21 +14,6 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     return r;
 }
 
-ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const ScanOptions &,
-                                                const ProgressCallback &onProgress, const CancelPredicate &,
-                                                qint64 prefixLength)
-{
-    reportProgress(onProgress, files.size(), 0, files.size(), QString(),
-                   prefixLength > 0 ? Phase::PrefixHash : Phase::SampleHash);
-    return {};
-}
-
-ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry>, const ScanOptions &, const ProgressCallback &,
-                                                const CancelPredicate &)
-{
-    return {};
-}
-
 ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry>, const ScanOptions &, const ProgressCallback &,
                                                const CancelPredicate &)
 {

@@ -61,7 +61,8 @@ TEST(DuplicateFolders, NoGroupWhenListingsDifferOrAreTooSmall)
         {"single equal files", {{"/s/A/x", 10}, {"/s/B/x", 10}}},
         {"names differ in case only", {{"/s/A/x", 1}, {"/s/A/y", 2}, {"/s/B/X", 1}, {"/s/B/y", 2}}},
         // As text both read "p|5\nq|7\nr|1"; a name may hold '|' and a line feed.
-        {"a name that spells two lines", {{"/s/A/p|5\nq", 7}, {"/s/A/r", 1}, {"/s/B/p", 5}, {"/s/B/q", 7}, {"/s/B/r", 1}}},
+        {"a name that spells two lines",
+         {{"/s/A/p|5\nq", 7}, {"/s/A/r", 1}, {"/s/B/p", 5}, {"/s/B/q", 7}, {"/s/B/r", 1}}},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(findDuplicateFolders(tree(c.files), {QStringLiteral("/s")}).isEmpty()) << c.what;
