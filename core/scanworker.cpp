@@ -34,6 +34,8 @@ QString scanFailureMessage(std::exception_ptr error)
 ScanWorker::ScanWorker()
     : m_scan(&DuplicateScanner::scan)
 {
+    // Queued calls by name need the records known under their full names.
+    registerScanMetaTypes();
 }
 
 void ScanWorker::setScanFunction(ScanFunction scan)
