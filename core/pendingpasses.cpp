@@ -6,14 +6,6 @@
 
 namespace KestroCore {
 
-ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions &, const ProgressCallback &,
-                                       const CancelPredicate &)
-{
-    ScanResult r;
-    r.candidateFiles = files.size();
-    return r;
-}
-
 ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry>, const ScanOptions &, const ProgressCallback &,
                                                const CancelPredicate &)
 {

@@ -65,9 +65,15 @@ TEST(ScanPipeline, NoLocations)
     const ScanResult r = DuplicateScanner::scan(ScanOptions(), [&](const ScanProgress &p) { progress.append(p); }, {});
     EXPECT_TRUE(r.groups.isEmpty());
     EXPECT_EQ(r.filesScanned, 0);
-    ASSERT_EQ(progress.size(), 1);
+    // One enumeration row; the second one is only sent once a file was found.
+    // The comparison pass still announces its stages, over nothing.
+    ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress[0].phase, QStringLiteral("enumerating"));
     EXPECT_EQ(progress[0].enumerated, 0);
+    for (int i = 1; i < progress.size(); ++i) {
+        EXPECT_NE(progress[i].phase, QStringLiteral("enumerating"));
+        EXPECT_EQ(progress[i].total, 0);
+    }
 }
 
 TEST(ScanPipeline, LocationKindsAndAttribution)

@@ -1,0 +1,234 @@
+// The exact content pass: byte-identical files, through three sieves.
+//
+//   size        files whose size (> 0) no other file has are dropped unread
+//   quick       size text + first and last 4 KiB; files alone under their
+//               (size, quick digest) are dropped
+//   full        the whole file; equal full digests form a group
+//
+// then the general match rules refine the groups. Both digests go through
+// the fingerprint cache, so an unchanged file is not read on the next scan.
+// A file that can't be read, or whose size changed since it was listed, gets
+// no digest and joins no group. The digest algorithm is taken once, when the
+// pass starts: one scan never compares digests of the two algorithms.
+
+#include "core/contenthash.h"
+#include "core/duplicatescanner.h"
+#include "core/enginesettings.h"
+#include "core/fingerprintcache.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
+namespace KestroCore {
+
+// One candidate's digests; item i of a map writes only slot i.
+struct ExactHashSlot {
+    QByteArray quickHash;
+    QByteArray fullHash;
+};
+
+namespace {
+
+// Progress rows are sent once per this many finished files, and at the last.
+constexpr qint64 kQuickReportInterval = 64;
+constexpr qint64 kFullReportInterval = 32;
+
+bool cancelled(const CancelPredicate &isCancelled)
+{
+    return isCancelled && isCancelled();
+}
+
+QByteArray quickKey(qint64 size, const QByteArray &quick)
+{
+    QByteArray key(reinterpret_cast<const char *>(&size), sizeof size);
+    key += quick;
+    return key;
+}
+
+// Counts finished items and sends the throttled progress rows of one map.
+class MapProgress
+{
+public:
+    MapProgress(const ProgressCallback &onProgress, qint64 enumerated, qint64 total, qint64 interval,
+                const QString &phase)
+        : m_onProgress(onProgress)
+        , m_enumerated(enumerated)
+        , m_total(total)
+        , m_interval(interval)
+        , m_phase(phase)
+    {
+        DuplicateScanner::reportProgress(m_onProgress, m_enumerated, 0, m_total, QString(), m_phase);
+    }
+
+    void finished(const QString &path)
+    {
+        const qint64 done = m_done.fetch_add(1) + 1;
+        if (done % m_interval != 0 && done != m_total)
+            return;
+        QMutexLocker lock(&m_mutex);
+        DuplicateScanner::reportProgress(m_onProgress, m_enumerated, done, m_total, path, m_phase);
+    }
+
+private:
+    const ProgressCallback &m_onProgress;
+    const qint64 m_enumerated;
+    const qint64 m_total;
+    const qint64 m_interval;
+    const QString m_phase;
+    std::atomic<qint64> m_done {0};
+    QMutex m_mutex;
+};
+
+} // namespace
+
+ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions &options,
+                                       const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+{
+    ScanResult result;
+    result.filesScanned = files.size();
+
+    QHash<qint64, int> sizeCounts;
+    for (const FileEntry &f : std::as_const(files)) {
+        if (f.size > 0)
+            ++sizeCounts[f.size];
+    }
+    QList<FileEntry> candidates;
+    for (FileEntry &f : files) {
+        if (f.size > 0 && sizeCounts.value(f.size) >= 2)
+            candidates.append(std::move(f));
+    }
+    files.clear();
+    sizeCounts.clear();
+    result.candidateFiles = candidates.size();
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(scanThreadCount(options));
+
+    const int algorithm = EngineSettings::contentHashAlgorithm();
+    const int digestLength = contentHashLength(algorithm);
+    FingerprintCache cache(EngineSettings::dataDirectory(), algorithm);
+    if (!candidates.isEmpty())
+        cache.prepareFolders();
+
+    // Sized once, and written through a raw pointer, so that no map item can
+    // make the list detach under another.
+    QList<ExactHashSlot> slotList(candidates.size());
+    ExactHashSlot *const hashes = slotList.data();
+    const FileEntry *const entries = candidates.constData();
+
+    // Every candidate shares its size with another one.
+    QList<int> quickWork(candidates.size());
+    std::iota(quickWork.begin(), quickWork.end(), 0);
+    {
+        MapProgress progress(onProgress, result.filesScanned, quickWork.size(), kQuickReportInterval,
+                             Phase::QuickHash);
+        QtConcurrent::blockingMap(pool, quickWork, [&](int i) {
+            if (cancelled(isCancelled))
+                return;
+            const FileEntry &f = entries[i];
+            QByteArray quick;
+            if (!cache.loadQuick(f.path, f.size, f.modifiedMs, quick)) {
+                quick = quickContentHash(f.path, algorithm, f.size);
+                cache.storeQuick(f.path, f.size, f.modifiedMs, quick);
+            }
+            hashes[i].quickHash = std::move(quick);
+            progress.finished(f.path);
+        });
+    }
+    if (cancelled(isCancelled))
+        return result;
+
+    QHash<QByteArray, QList<int>> quickGroups;
+    for (const int i : std::as_const(quickWork))
+        quickGroups[quickKey(entries[i].size, hashes[i].quickHash)].append(i);
+    QList<int> fullWork;
+    for (const QList<int> &g : std::as_const(quickGroups)) {
+        if (g.size() > 1)
+            fullWork.append(g);
+        else
+            hashes[g.first()].quickHash.clear();
+    }
+    quickGroups.clear();
+    // Largest first, so that the longest reads don't start last and leave
+    // the other threads idle at the end.
+    std::stable_sort(fullWork.begin(), fullWork.end(),
+                     [&](int a, int b) { return entries[a].size > entries[b].size; });
+
+    {
+        MapProgress progress(onProgress, result.filesScanned, fullWork.size(), kFullReportInterval,
+                             Phase::FullHash);
+        QtConcurrent::blockingMap(pool, fullWork, [&](int i) {
+            if (cancelled(isCancelled))
+                return;
+            const FileEntry &f = entries[i];
+            ExactHashSlot &slot = hashes[i];
+            QByteArray full;
+            if (!cache.loadFull(f.path, f.size, f.modifiedMs, full)) {
+                full = fullContentHash(f.path, algorithm, f.size);
+                if (full.size() == digestLength)
+                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, full);
+            }
+            slot.fullHash = std::move(full);
+            slot.quickHash.clear();
+            progress.finished(f.path);
+        });
+    }
+    if (cancelled(isCancelled))
+        return result;
+
+    // Groups in the order of their first member, so that equal inputs give
+    // equal outputs.
+    QHash<QByteArray, int> groupOf;
+    QList<QList<int>> fullGroups;
+    for (const int i : std::as_const(fullWork)) {
+        const QByteArray &digest = hashes[i].fullHash;
+        if (digest.isEmpty())
+            continue;
+        const auto it = groupOf.constFind(digest);
+        if (it != groupOf.constEnd()) {
+            fullGroups[*it].append(i);
+        } else {
+            groupOf.insert(digest, int(fullGroups.size()));
+            fullGroups.append(QList<int> {i});
+        }
+    }
+
+    QList<DuplicateGroup> groups;
+    for (QList<int> &members : fullGroups) {
+        if (members.size() < 2)
+            continue;
+        std::sort(members.begin(), members.end()); // back to input order
+        DuplicateGroup g;
+        g.key = QString::fromLatin1(hashes[members.first()].fullHash.toHex());
+        qint64 sum = 0;
+        qint64 largest = 0;
+        for (const int i : std::as_const(members)) {
+            g.files.append(entries[i]);
+            sum += entries[i].size;
+            largest = std::max(largest, entries[i].size);
+        }
+        g.reclaimableBytes = sum - largest;
+        groups.append(std::move(g));
+    }
+    slotList.clear();
+
+    groups = refineGroupsByKeys(std::move(groups), options, isCancelled);
+    for (const DuplicateGroup &g : std::as_const(groups))
+        result.reclaimableBytes += g.reclaimableBytes;
+    // Ties go by the first path, so that the order never rests on hashing.
+    std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
+        if (a.reclaimableBytes != b.reclaimableBytes)
+            return a.reclaimableBytes > b.reclaimableBytes;
+        return a.files.constFirst().path < b.files.constFirst().path;
+    });
+    result.groups = std::move(groups);
+    return result;
+}
+
+} // namespace KestroCore
