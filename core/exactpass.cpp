@@ -93,18 +93,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     ScanResult result;
     result.filesScanned = files.size();
 
-    QHash<qint64, int> sizeCounts;
-    for (const FileEntry &f : std::as_const(files)) {
-        if (f.size > 0)
-            ++sizeCounts[f.size];
-    }
-    QList<FileEntry> candidates;
-    for (FileEntry &f : files) {
-        if (f.size > 0 && sizeCounts.value(f.size) >= 2)
-            candidates.append(std::move(f));
-    }
-    files.clear();
-    sizeCounts.clear();
+    QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
     result.candidateFiles = candidates.size();
 
     QThreadPool *pool = QThreadPool::globalInstance();

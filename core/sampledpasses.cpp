@@ -42,22 +42,6 @@ bool cancelledNow(const CancelPredicate &isCancelled)
     return isCancelled && isCancelled();
 }
 
-// Files of size > 0 whose size another such file shares, in input order.
-QList<FileEntry> sizeCandidates(QList<FileEntry> files)
-{
-    QHash<qint64, int> countOf;
-    for (const FileEntry &f : std::as_const(files)) {
-        if (f.size > 0)
-            ++countOf[f.size];
-    }
-    QList<FileEntry> out;
-    for (FileEntry &f : files) {
-        if (f.size > 0 && countOf.value(f.size) >= 2)
-            out.append(std::move(f));
-    }
-    return out;
-}
-
 DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files)
 {
     DuplicateGroup g;
@@ -89,7 +73,7 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
 {
     ScanResult result;
     result.filesScanned = files.size();
-    const QList<FileEntry> candidates = sizeCandidates(std::move(files));
+    const QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
     const qint64 n = candidates.size();
     result.candidateFiles = n;
 
@@ -174,7 +158,7 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
 
     ScanResult result;
     result.filesScanned = files.size();
-    const QList<FileEntry> candidates = sizeCandidates(std::move(files));
+    const QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
     result.candidateFiles = candidates.size();
 
     // Size buckets in order of their first file, each holding at most the
