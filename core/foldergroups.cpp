@@ -13,11 +13,14 @@
 #include "platform/pathrules.h"
 
 #include <QHash>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include <blake3.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace KestroCore {
 
@@ -50,14 +53,6 @@ QString parentFolder(const QString &path)
 QStringView lastName(const QString &path)
 {
     return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// Same-case lines sort together; the case-sensitive tie-break makes the order
-// total, so equal folders always get the same signature.
-bool signatureLineLess(const QString &a, const QString &b)
-{
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
 }
 
 class FolderTree
@@ -108,9 +103,13 @@ public:
             const FolderNode &first = m_nodes.at(m_indexOf.value(g.folders.constFirst()));
             g.fileCount = first.fileCount;
             g.totalBytes = first.totalBytes;
-            g.signature = signature(first);
             out.append(std::move(g));
         }
+        // The texts are the costly part (nested equal trees repeat every line
+        // once per level) and independent of each other.
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), out, [this](FolderGroup &g) {
+            g.signature = signature(m_nodes.at(m_indexOf.value(g.folders.constFirst())));
+        });
         std::sort(out.begin(), out.end(), [](const FolderGroup &a, const FolderGroup &b) {
             if (a.totalBytes != b.totalBytes)
                 return a.totalBytes > b.totalBytes;
@@ -244,8 +243,30 @@ private:
         QStringList lines;
         lines.reserve(node.fileCount);
         collectLines(node, QString(), lines);
-        std::sort(lines.begin(), lines.end(), signatureLineLess);
-        return lines.join(QLatin1Char('\n'));
+        // Folded once per line, not once per comparison.
+        struct Keyed {
+            QString folded;
+            const QString *line;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(std::size_t(lines.size()));
+        for (const QString &line : std::as_const(lines))
+            keyed.push_back({line.toCaseFolded(), &line});
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+            const int c = a.folded.compare(b.folded);
+            return c != 0 ? c < 0 : *a.line < *b.line;
+        });
+        qsizetype length = 0;
+        for (const QString &line : std::as_const(lines))
+            length += line.size() + 1;
+        QString out;
+        out.reserve(length);
+        for (const Keyed &k : keyed) {
+            if (!out.isEmpty())
+                out += QLatin1Char('\n');
+            out += *k.line;
+        }
+        return out;
     }
 
     const QList<FileEntry> &m_files;
