@@ -98,7 +98,7 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
             return;
         const FileEntry &f = candidates.at(i);
         digestOut[i] = sampled ? sampledContentHash(f.path, f.size)
-                             : prefixContentHash(f.path, prefixLength, algorithm, f.size);
+                               : prefixContentHash(f.path, prefixLength, algorithm, f.size);
         const qint64 d = ++done;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
