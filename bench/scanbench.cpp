@@ -18,6 +18,12 @@
 //     --include-hidden, --include-system   turn the two skip switches off
 //     --print-groups       one scan; prints each group's paths, one per line,
 //                          a blank line after each group; no table
+//     --print-folders      one scan; prints each duplicate-folder group's
+//                          folders the same way (with --print-groups: after
+//                          the groups)
+//     --similar PERCENT    the general mode's similar-content comparison at
+//                          that threshold instead of the exact one; times it
+//                          (median of --runs) with no cache and no peers
 //     --no-peers           leave the standard-tools pipeline out
 //     --no-cache           no data folder: the fingerprint cache is off, so
 //                          every run is a first scan (the hashing alone)
@@ -27,6 +33,7 @@
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
+#include "core/foldergroups.h"
 #include "platform/filereader.h"
 
 #include <QCoreApplication>
@@ -66,6 +73,8 @@ struct BenchArgs {
     bool includeHidden = false;
     bool includeSystem = false;
     bool printGroups = false;
+    bool printFolders = false;
+    int similar = -1; // -1: the exact comparison
     bool peers = true;
     bool readSizes = false;
     bool noCache = false;
@@ -106,6 +115,8 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
         {"--include-hidden", false, [&](const QString &) { out.includeHidden = true; return true; }},
         {"--include-system", false, [&](const QString &) { out.includeSystem = true; return true; }},
         {"--print-groups", false, [&](const QString &) { out.printGroups = true; return true; }},
+        {"--print-folders", false, [&](const QString &) { out.printFolders = true; return true; }},
+        {"--similar", true, [&](const QString &v) { return toInt(v, out.similar, 0); }},
         {"--no-peers", false, [&](const QString &) { out.peers = false; return true; }},
         {"--read-sizes", false, [&](const QString &) { out.readSizes = true; return true; }},
         {"--no-cache", false, [&](const QString &) { out.noCache = true; return true; }},
@@ -473,6 +484,10 @@ int main(int argc, char **argv)
     options.skipHidden = !args.includeHidden;
     options.skipSystemDirs = !args.includeSystem;
     options.threadCount = args.threads;
+    if (args.similar >= 0) {
+        options.contentMatch = ContentMatch::SimilarContent;
+        options.similarityPercent = args.similar;
+    }
 
     QTemporaryDir scratch;
     const bool ownCache = args.dataDir.isEmpty();
@@ -480,13 +495,34 @@ int main(int argc, char **argv)
     EngineSettings::setDataDirectory(args.noCache ? QString() : dataDir);
     KestroPlatform::setOpenHookForTesting(&countOpen);
 
-    if (args.printGroups) {
+    if (args.printGroups || args.printFolders) {
         EngineSettings::setContentHashAlgorithm(args.algorithms.constFirst());
         const ScanResult r = DuplicateScanner::scan(options, {}, {});
-        for (const DuplicateGroup &g : r.groups) {
-            for (const FileEntry &f : g.files)
-                std::printf("%s\n", QFile::encodeName(f.path).constData());
+        const auto printBlock = [](const QStringList &paths) {
+            for (const QString &path : paths)
+                std::printf("%s\n", QFile::encodeName(path).constData());
             std::printf("\n");
+        };
+        if (args.printGroups) {
+            for (const DuplicateGroup &g : r.groups) {
+                QStringList paths;
+                for (const FileEntry &f : g.files)
+                    paths.append(f.path);
+                printBlock(paths);
+            }
+        }
+        if (args.printFolders) {
+            for (const FolderGroup &g : r.folderGroups)
+                printBlock(g.folders);
+            // The folder pass alone, on the same files, to stderr so that the
+            // listing stays clean.
+            const QList<FileEntry> all = collectFiles(options, {}, {});
+            QElapsedTimer t;
+            t.start();
+            const qsizetype groups = findDuplicateFolders(all, options.rootPaths).size();
+            std::fprintf(stderr, "duplicate folders: %lld groups over %lld files in %.3f s\n",
+                         static_cast<long long>(groups), static_cast<long long>(all.size()),
+                         double(t.nsecsElapsed()) / 1e9);
         }
         return 0;
     }
@@ -509,6 +545,25 @@ int main(int argc, char **argv)
                                                         QStringLiteral("warm")}) +
                                                options.rootPaths);
         warm.waitForFinished(-1);
+    }
+
+    if (args.similar >= 0) {
+        QList<double> times;
+        Run last;
+        for (int i = 0; i < args.runs; ++i) {
+            last = runScan(options);
+            times.append(last.seconds);
+        }
+        const GroupSets sets = setsOf(last.result);
+        printRow(qPrintable(QStringLiteral("kestro similar %1%").arg(std::clamp(args.similar, 50, 100))),
+                 median(times), tree, sets.size(), redundantOf(sets),
+                 QStringLiteral("%1 candidates, %2 files opened per run, %3 folder groups, median of %4")
+                     .arg(last.result.candidateFiles)
+                     .arg(last.opens)
+                     .arg(last.result.folderGroups.size())
+                     .arg(args.runs));
+        std::printf("peak resident memory: %.1f MiB\n", double(peakRssKiB()) / 1024.0);
+        return 0;
     }
 
     GroupSets reference;

@@ -22,6 +22,7 @@
 #include "platform/pathrules.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 
@@ -73,6 +74,21 @@ int scanThreadCount(const ScanOptions &options)
     if (options.threadCount > 0)
         return options.threadCount;
     return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
+
+QList<FileEntry> filesOfSharedSize(QList<FileEntry> files)
+{
+    QHash<qint64, int> countOf;
+    for (const FileEntry &f : std::as_const(files)) {
+        if (f.size > 0)
+            ++countOf[f.size];
+    }
+    QList<FileEntry> out;
+    for (FileEntry &f : files) {
+        if (f.size > 0 && countOf.value(f.size) >= 2)
+            out.append(std::move(f));
+    }
+    return out;
 }
 
 void DuplicateScanner::reportProgress(const ProgressCallback &onProgress, qint64 enumerated, qint64 processed,
@@ -185,7 +201,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
     result.filesScanned = allFiles.size();
-    result.folderGroups = findDuplicateFolders(allFiles);
+    result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths);
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))
         wanted = wanted || root.showOtherFiles;

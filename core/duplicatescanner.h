@@ -73,4 +73,11 @@ int boundedLevenshtein(const QString &a, const QString &b, int bound);
 // thread count clamped to 1..8.
 int scanThreadCount(const ScanOptions &options);
 
+// The files a content pass opens at all: size > 0 and a size that another
+// such file shares, in input order.
+QList<FileEntry> filesOfSharedSize(QList<FileEntry> files);
+
+// Largest reclaimableBytes first; ties by key, then by first path.
+void sortGroupsByReclaimable(QList<DuplicateGroup> &groups);
+
 } // namespace KestroCore

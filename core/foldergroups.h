@@ -6,8 +6,15 @@
 
 namespace KestroCore {
 
-// Folders whose whole content matches by relative path and size, largest first.
-QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files);
+// Folders whose whole scanned content matches by relative path and size,
+// largest first. A file counts in its folder and in each ancestor up to the
+// outermost scan location that holds it (up to "/" when none does): above a
+// location only the scanned part of a folder is known, so comparing it
+// there would call folders equal that are not.
+QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths);
+// Clean paths of the files in groups of two or more, in the form paths are
+// compared in (kept case on a case-sensitive platform).
+QSet<QString> collectDuplicatePaths(const QList<DuplicateGroup> &groups);
 // Files in no group of two or more; empty when wanted is false.
 QList<FileEntry> collectRemainingFiles(const QList<FileEntry> &files, const QList<DuplicateGroup> &groups,
                                        bool wanted);

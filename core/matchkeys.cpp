@@ -307,6 +307,18 @@ qint64 DuplicateScanner::dateBucket(qint64 ms, bool dateOnly)
     return QDateTime::fromMSecsSinceEpoch(ms).date().startOfDay().toMSecsSinceEpoch();
 }
 
+void sortGroupsByReclaimable(QList<DuplicateGroup> &groups)
+{
+    // Ties keep a fixed order (key, then first path), so exports repeat.
+    std::sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
+        if (a.reclaimableBytes != b.reclaimableBytes)
+            return a.reclaimableBytes > b.reclaimableBytes;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.files.constFirst().path < b.files.constFirst().path;
+    });
+}
+
 int DuplicateScanner::findRoot(QList<int> &parents, int i)
 {
     while (parents[i] != i) {
@@ -475,14 +487,7 @@ ScanResult DuplicateScanner::groupByKeys(QList<FileEntry> files, const ScanOptio
 
     if (options.filter.excludeHardLinked)
         collapseHardLinks(result);
-    // Ties keep a fixed order (key, then first path), so exports repeat.
-    std::sort(result.groups.begin(), result.groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
-        if (a.reclaimableBytes != b.reclaimableBytes)
-            return a.reclaimableBytes > b.reclaimableBytes;
-        if (a.key != b.key)
-            return a.key < b.key;
-        return a.files.constFirst().path < b.files.constFirst().path;
-    });
+    sortGroupsByReclaimable(result.groups);
     return result;
 }
 

@@ -1,0 +1,262 @@
+// The content passes that read samples, not whole files.
+//
+//   scanSampledContent  equal size and an equal prefix digest (audio and video
+//                       openings) or an equal sampled digest (five blocks)
+//   scanSimilarContent  equal size and a sampled byte similarity of at least
+//                       the threshold, joined transitively within one size
+//
+// Both drop files of size 0 and of a size no other file has before opening
+// anything, and both run on the global pool under the scan's thread cap.
+
+#include "core/contenthash.h"
+#include "core/duplicatescanner.h"
+#include "core/enginesettings.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QThreadPool>
+#include <QtConcurrent>
+#include <QtEndian>
+
+#include <array>
+#include <atomic>
+#include <numeric>
+#include <vector>
+
+namespace KestroCore {
+
+namespace {
+
+// Progress is reported once per this many files (sampled) or pairs (similar).
+constexpr qint64 kProgressInterval = 32;
+// Files of one size the similar pass compares pairwise: 7 140 pairs at most.
+// The rest of a larger size bucket joins no group of this pass.
+constexpr int kSimilarBucketLimit = 120;
+constexpr int kMinSimilarityPercent = 50;
+constexpr int kMaxSimilarityPercent = 100;
+// Locks guarding the union-find lists of the size buckets, shared by index.
+constexpr std::size_t kBucketLockStripes = 64;
+
+bool cancelledNow(const CancelPredicate &isCancelled)
+{
+    return isCancelled && isCancelled();
+}
+
+DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files)
+{
+    DuplicateGroup g;
+    g.key = key;
+    qint64 sum = 0;
+    qint64 largest = 0;
+    for (const FileEntry &f : std::as_const(files)) {
+        sum += f.size;
+        largest = std::max(largest, f.size);
+    }
+    g.files = std::move(files);
+    g.reclaimableBytes = sum - largest;
+    return g;
+}
+
+qint64 totalReclaimable(const QList<DuplicateGroup> &groups)
+{
+    qint64 total = 0;
+    for (const DuplicateGroup &g : groups)
+        total += g.reclaimableBytes;
+    return total;
+}
+
+} // namespace
+
+ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const ScanOptions &options,
+                                                const ProgressCallback &onProgress, const CancelPredicate &isCancelled,
+                                                qint64 prefixLength)
+{
+    ScanResult result;
+    result.filesScanned = files.size();
+    const QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
+    const qint64 n = candidates.size();
+    result.candidateFiles = n;
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(scanThreadCount(options));
+    const bool sampled = prefixLength < 1;
+    const QString &phase = sampled ? Phase::SampleHash : Phase::PrefixHash;
+    // One algorithm for the whole pass, whatever the settings do meanwhile.
+    const int algorithm = EngineSettings::contentHashAlgorithm();
+
+    // Item i writes only digests[i]; an empty digest (unreadable, or changed
+    // since it was listed) keeps the file out of every group.
+    QList<QByteArray> digests(n);
+    QByteArray *const digestOut = digests.data();
+    std::atomic<qint64> done{0};
+    QMutex progressMutex;
+    reportProgress(onProgress, result.filesScanned, 0, n, QString(), phase);
+    QList<int> indices(n);
+    std::iota(indices.begin(), indices.end(), 0);
+    QtConcurrent::blockingMap(pool, indices, [&](int i) {
+        if (cancelledNow(isCancelled))
+            return;
+        const FileEntry &f = candidates.at(i);
+        digestOut[i] = sampled ? sampledContentHash(f.path, f.size)
+                               : prefixContentHash(f.path, prefixLength, algorithm, f.size);
+        const qint64 d = ++done;
+        if (d % kProgressInterval == 0 || d == n) {
+            QMutexLocker lock(&progressMutex);
+            reportProgress(onProgress, result.filesScanned, d, n, f.path, phase);
+        }
+    });
+    if (cancelledNow(isCancelled))
+        return result;
+
+    // Key bytes: the size as 8 little-endian bytes, then the digest, so that
+    // keys read the same on every host.
+    QHash<QByteArray, int> groupOf;
+    QList<QByteArray> keys;
+    QList<QList<int>> members;
+    for (int i = 0; i < n; ++i) {
+        if (digests.at(i).isEmpty())
+            continue;
+        QByteArray key(sizeof(qint64), Qt::Uninitialized);
+        qToLittleEndian<qint64>(candidates.at(i).size, key.data());
+        key += digests.at(i);
+        const auto it = groupOf.constFind(key);
+        if (it != groupOf.cend()) {
+            members[it.value()].append(i);
+            continue;
+        }
+        groupOf.insert(key, int(keys.size()));
+        keys.append(key);
+        members.append(QList<int>{i});
+    }
+    for (int g = 0; g < keys.size(); ++g) {
+        if (members.at(g).size() < 2)
+            continue;
+        QList<FileEntry> groupFiles;
+        for (int i : members.at(g))
+            groupFiles.append(candidates.at(i));
+        result.groups.append(makeGroup(QString::fromLatin1(keys.at(g).toHex()), std::move(groupFiles)));
+    }
+    result.reclaimableBytes = totalReclaimable(result.groups);
+    sortGroupsByReclaimable(result.groups);
+    return result;
+}
+
+ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const ScanOptions &options,
+                                                const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+{
+    const int threshold = std::clamp(options.similarityPercent, kMinSimilarityPercent, kMaxSimilarityPercent);
+    if (threshold == kMaxSimilarityPercent) {
+        // Only identical samples reach 100: the sampled digest decides it
+        // with one read per file instead of one per pair.
+        ScanResult result = scanSampledContent(std::move(files), options, onProgress, isCancelled, 0);
+        if (cancelledNow(isCancelled))
+            return result;
+        result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+        result.reclaimableBytes = totalReclaimable(result.groups);
+        return result;
+    }
+
+    ScanResult result;
+    result.filesScanned = files.size();
+    const QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
+    result.candidateFiles = candidates.size();
+
+    // Size buckets in order of their first file, each holding at most the
+    // limit, in file order.
+    QHash<qint64, int> bucketOf;
+    QList<QList<int>> buckets;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const qint64 size = candidates.at(i).size;
+        auto it = bucketOf.find(size);
+        if (it == bucketOf.end()) {
+            it = bucketOf.insert(size, int(buckets.size()));
+            buckets.append(QList<int>());
+        }
+        if (buckets.at(it.value()).size() < kSimilarBucketLimit)
+            buckets[it.value()].append(i);
+    }
+
+    // One work item per (bucket, x): the pairs (x, y > x) of that bucket.
+    struct Row {
+        int bucket;
+        int x;
+    };
+    QList<Row> rows;
+    qint64 totalPairs = 0;
+    std::vector<QList<int>> parents(std::size_t(buckets.size()));
+    for (int b = 0; b < buckets.size(); ++b) {
+        const qint64 m = buckets.at(b).size();
+        parents[std::size_t(b)].resize(m);
+        std::iota(parents[std::size_t(b)].begin(), parents[std::size_t(b)].end(), 0);
+        totalPairs += m * (m - 1) / 2;
+        for (int x = 0; x + 1 < m; ++x)
+            rows.append({b, x});
+    }
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(scanThreadCount(options));
+    std::array<QMutex, kBucketLockStripes> bucketLocks;
+    std::atomic<qint64> pairsDone{0};
+    QMutex progressMutex;
+    // The total counts pairs, like the processed count, so that the bar can
+    // never run past its end.
+    reportProgress(onProgress, result.filesScanned, 0, totalPairs, QString(), Phase::SimilarContent);
+    QtConcurrent::blockingMap(pool, rows, [&](const Row &row) {
+        const QList<int> &bucket = buckets.at(row.bucket);
+        QList<int> &parent = parents[std::size_t(row.bucket)];
+        QMutex &lock = bucketLocks[std::size_t(row.bucket) % kBucketLockStripes];
+        const QString &pathX = candidates.at(bucket.at(row.x)).path;
+        for (int y = row.x + 1; y < bucket.size(); ++y) {
+            if (cancelledNow(isCancelled))
+                return;
+            bool joined;
+            {
+                QMutexLocker locker(&lock);
+                joined = findRoot(parent, row.x) == findRoot(parent, y);
+            }
+            // Pairs already joined through a chain need no comparison: the
+            // groups are the connected sets, whatever the order of the joins.
+            if (!joined && sampledSimilarityPercent(pathX, candidates.at(bucket.at(y)).path) >= threshold) {
+                QMutexLocker locker(&lock);
+                const int rx = findRoot(parent, row.x);
+                const int ry = findRoot(parent, y);
+                if (rx != ry)
+                    parent[ry] = rx;
+            }
+            const qint64 d = ++pairsDone;
+            if (d % kProgressInterval == 0 || d == totalPairs) {
+                QMutexLocker locker(&progressMutex);
+                reportProgress(onProgress, result.filesScanned, d, totalPairs, pathX, Phase::SimilarContent);
+            }
+        }
+    });
+    if (cancelledNow(isCancelled))
+        return result;
+
+    const QString key = QStringLiteral("SIM:%1%").arg(threshold);
+    for (int b = 0; b < buckets.size(); ++b) {
+        const QList<int> &bucket = buckets.at(b);
+        QList<int> &parent = parents[std::size_t(b)];
+        QHash<int, int> clusterOf;
+        QList<QList<FileEntry>> clusters;
+        for (int x = 0; x < bucket.size(); ++x) {
+            const int r = findRoot(parent, x);
+            auto it = clusterOf.find(r);
+            if (it == clusterOf.end()) {
+                it = clusterOf.insert(r, int(clusters.size()));
+                clusters.append(QList<FileEntry>());
+            }
+            clusters[it.value()].append(candidates.at(bucket.at(x)));
+        }
+        for (QList<FileEntry> &c : clusters) {
+            if (c.size() >= 2)
+                result.groups.append(makeGroup(key, std::move(c)));
+        }
+    }
+    result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+    result.reclaimableBytes = totalReclaimable(result.groups);
+    sortGroupsByReclaimable(result.groups);
+    return result;
+}
+
+} // namespace KestroCore
