@@ -2,12 +2,12 @@
 
 #include "core/contenthash.h"
 #include "core/enginesettings.h"
+#include "platform/cachefile.h"
 #include "platform/filereader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -112,17 +112,7 @@ void FingerprintCache::writeFile(const QString &file, const QJsonObject &entry) 
 {
     if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
         return;
-    // Unbuffered, so that a short write shows here and the old entry stays:
-    // Qt 6.4's commit() does not report a failure while it flushes.
-    const QByteArray json = QJsonDocument(entry).toJson(QJsonDocument::Compact);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    if (out.write(json) != json.size()) {
-        out.cancelWriting();
-        return;
-    }
-    out.commit();
+    KestroPlatform::replaceCacheFile(file, QJsonDocument(entry).toJson(QJsonDocument::Compact));
 }
 
 bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const

@@ -1,6 +1,7 @@
 #include "core/imagefeaturecache.h"
 
 #include "core/enginesettings.h"
+#include "platform/cachefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace KestroCore {
@@ -148,22 +148,14 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
     const QString target = imageFeatureCachePath(path);
-    QSaveFile file(target);
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly))
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return;
     }
-    // The commit syncs to disk, which takes milliseconds; under the mutex it
-    // would make every pool thread wait for every other. Outside it a clear
-    // can still not be undone: the commit renames into the folder by name,
-    // so an entry whose folder was moved aside meanwhile is simply lost, and
-    // a load sees the old file or the new one whole.
-    if (file.write(json) != json.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    // Written outside the mutex, so pool threads don't queue behind each
+    // other's writes; a load still sees the old entry or the new one whole.
+    KestroPlatform::replaceCacheFile(target, json);
 }
 
 bool clearImageFeatureCache()

@@ -1,0 +1,36 @@
+#include "platform/cachefile.h"
+
+#include "tests/support/temptree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(CacheFile, ReplacesWholeAndLeavesNoTemporary)
+{
+    TempTree tree;
+    const QString entry = tree.write(QStringLiteral("ab/entry.json"), "old content that is longer");
+    ASSERT_TRUE(KestroPlatform::replaceCacheFile(entry, "new"));
+    EXPECT_EQ(readAll(entry), QByteArray("new"));
+    EXPECT_EQ(QDir(tree.path(QStringLiteral("ab"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("entry.json")});
+}
+
+TEST(CacheFile, FailsWithoutItsFolderOrOverAFolder)
+{
+    TempTree tree;
+    EXPECT_FALSE(KestroPlatform::replaceCacheFile(tree.path(QStringLiteral("missing/entry.json")), "x"));
+    const QString folder = tree.mkdir(QStringLiteral("taken/entry.json"));
+    EXPECT_FALSE(KestroPlatform::replaceCacheFile(folder, "x"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(tree.path(QStringLiteral("taken"))).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
