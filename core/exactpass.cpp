@@ -32,6 +32,7 @@ struct ExactHashSlot {
     QByteArray quickHash;
     QByteArray fullHash;
     QByteArray cachedFullHash; // found beside the quick digest in the cache
+    bool quickIsNew = false;   // computed in this scan, not yet stored
 };
 
 namespace {
@@ -143,7 +144,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             cache.loadBoth(f.path, f.size, f.modifiedMs, slot.quickHash, slot.cachedFullHash);
             if (slot.quickHash.isEmpty()) {
                 slot.quickHash = quickContentHash(f.path, algorithm, f.size);
-                cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+                slot.quickIsNew = true;
             }
             progress.finished(f.path);
         });
@@ -155,15 +156,26 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     for (const int i : std::as_const(quickWork))
         quickGroups[quickKey(entry(i).size, hashes[i].quickHash)].append(i);
     QList<int> fullWork;
+    QList<int> quickOnly;
     for (const QList<int> &g : std::as_const(quickGroups)) {
-        if (g.size() > 1) {
+        if (g.size() > 1)
             fullWork.append(g);
-        } else {
-            hashes[g.first()].quickHash.clear();
-            hashes[g.first()].cachedFullHash.clear();
-        }
+        else
+            quickOnly.append(g.first());
     }
     quickGroups.clear();
+    // A file that goes on to the full stage stores both digests there in
+    // one write; on a first scan the entry writes are most of the cost.
+    QtConcurrent::blockingMap(pool, quickOnly, [&](int i) {
+        ExactHashSlot &slot = hashes[i];
+        if (slot.quickIsNew && !cancelled(isCancelled)) {
+            const FileEntry &f = entry(i);
+            cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+        }
+        slot.quickHash.clear();
+        slot.cachedFullHash.clear();
+    });
+    quickOnly.clear();
     // Largest first, so that the longest reads don't start last and leave
     // the other threads idle at the end.
     std::stable_sort(fullWork.begin(), fullWork.end(),
@@ -183,6 +195,8 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
                 slot.fullHash = fullContentHash(f.path, algorithm, f.size);
                 if (slot.fullHash.size() == digestLength)
                     cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, slot.fullHash);
+                else if (slot.quickIsNew)
+                    cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
             }
             slot.cachedFullHash.clear();
             slot.quickHash.clear();

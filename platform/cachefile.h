@@ -5,12 +5,11 @@
 
 namespace KestroPlatform {
 
-// Replaces the file at path with bytes through a temporary file in the same
-// folder and a rename, so a reader sees the old content or the new one
-// whole. Unlike a save file it does not sync to disk: it is meant for cache
-// entries, where a first scan writes one per file and a sync each would
-// cost more than the hashing, and where an entry lost to a crash is only a
-// miss. False when nothing was replaced.
+// Writes a cache entry in place, without a sync: a first scan writes one
+// entry per hashed file, and a sync (or a temporary and a rename) each would
+// cost more than the hashing. Callers lock the entry against their own
+// loads; a cut entry (a crash, a full disk) is removed or reads as damaged,
+// which is a miss, never a wrong digest. False when nothing was written.
 bool replaceCacheFile(const QString &path, const QByteArray &bytes);
 
 } // namespace KestroPlatform

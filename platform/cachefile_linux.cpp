@@ -14,11 +14,9 @@ namespace KestroPlatform {
 bool replaceCacheFile(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    ::fchmod(fd, 0600);
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -29,11 +27,9 @@ bool replaceCacheFile(const QString &path, const QByteArray &bytes)
         done += n;
     }
     const bool written = ::close(fd) == 0 && done == bytes.size();
-    if (!written || ::rename(temp.constData(), target.constData()) != 0) {
-        ::unlink(temp.constData());
-        return false;
-    }
-    return true;
+    if (!written)
+        ::unlink(target.constData()); // a cut entry would only be a miss; leave none
+    return written;
 }
 
 } // namespace KestroPlatform

@@ -16,7 +16,7 @@ QByteArray readAll(const QString &path)
 }
 } // namespace
 
-TEST(CacheFile, ReplacesWholeAndLeavesNoTemporary)
+TEST(CacheFile, ReplacesTheEntryAndLeavesNothingElse)
 {
     TempTree tree;
     const QString entry = tree.write(QStringLiteral("ab/entry.json"), "old content that is longer");
