@@ -145,6 +145,7 @@ QWidget *OptionsDialog::buildGeneralPage()
     auto *cacheLabel = namedLabel(trText("图片特征缓存用于加速重复图片扫描，位于：") + QLatin1Char('\n')
                                       + KestroCore::imageFeatureCacheDir(),
                                   "SecondaryHintLabel", page);
+    cacheLabel->setTextFormat(Qt::PlainText); // a folder name is never markup
     cacheLabel->setWordWrap(true);
     layout->addWidget(cacheLabel);
 

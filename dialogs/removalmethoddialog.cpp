@@ -22,7 +22,7 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, QWidget *parent)
 {
 }
 
-FileRemovalDialog::FileRemovalDialog(int fileCount, AppSettings &settings, QWidget *parent)
+FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings, QWidget *parent)
     : QDialog(parent)
 {
     pickFolder = [this] {

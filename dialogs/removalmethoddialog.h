@@ -21,7 +21,7 @@ public:
     // Initial values from AppSettings::instance().
     explicit FileRemovalDialog(int fileCount, QWidget *parent = nullptr);
     // Initial values from settings, read once here.
-    FileRemovalDialog(int fileCount, AppSettings &settings, QWidget *parent = nullptr);
+    FileRemovalDialog(int fileCount, const AppSettings &settings, QWidget *parent = nullptr);
     ~FileRemovalDialog() override;
 
     // What the caller reads after Accepted; the texts trimmed.
