@@ -9,8 +9,8 @@ namespace KestroCore {
 namespace {
 
 // Untranslated: the receiver translates them in the context "Kestro".
-const char kCancelledMessage[] = "扫描已取消";
-const char kUnknownErrorMessage[] = "扫描过程中发生未知错误";
+const char kCancelledMessage[] = QT_TRANSLATE_NOOP("Kestro", "扫描已取消");
+const char kUnknownErrorMessage[] = QT_TRANSLATE_NOOP("Kestro", "扫描过程中发生未知错误");
 
 } // namespace
 

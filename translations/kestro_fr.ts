@@ -1,15 +1,429 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
-<context>
-    <name>Kestro</name>
-    <message>
-        <source>扫描已取消</source>
-        <translation>Scan cancelled</translation>
-    </message>
-    <message>
-        <source>扫描过程中发生未知错误</source>
-        <translation>An unknown error occurred during the scan.</translation>
-    </message>
-</context>
+    <context>
+        <name>Kestro</name>
+        <message>
+            <source>扫描已取消</source>
+            <translation>Scan cancelled</translation>
+        </message>
+        <message>
+            <source>扫描过程中发生未知错误</source>
+            <translation>An unknown error occurred during the scan.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法移动到备份目录: %1</source>
+            <translation>Could not move to backup folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>恢复失败: %1</source>
+            <translation>Restore failed: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>原路径已存在文件，已取消恢复: %1</source>
+            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>可移动磁盘</source>
+            <translation>Removable disk</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>本地磁盘</source>
+            <translation>Local disk</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>网络驱动器</source>
+            <translation>Network drive</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>光驱</source>
+            <translation>Optical drive</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>内存盘</source>
+            <translation>RAM disk</translation>
+        </message>
+        <message>
+            <location filename="../services/drivelist.cpp" />
+            <source>未知</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法创建目标目录: %1</source>
+            <translation>Could not create destination folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接路径已存在: %1</source>
+            <translation>Link path already exists: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法创建符号链接: %1</source>
+            <translation>Could not create symbolic link: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件不存在: %1</source>
+            <translation>File not found: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
+            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法删除: %1</source>
+            <translation>Could not delete: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>目标已存在: %1</source>
+            <translation>Destination already exists: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法移动: %1</source>
+            <translation>Could not move: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Could not copy: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法创建硬链接: %1</source>
+            <translation>Could not create hard link: %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>文本 (*.txt)</source>
+            <translation>Text (*.txt)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>批处理 (*.bat)</source>
+            <translation>Batch (*.bat)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>导出扫描结果</source>
+            <translation>Export scan results</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>导出格式</source>
+            <translation>Export format</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>CSV 清单 (.csv)</source>
+            <translation>CSV list (.csv)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>文本清单 (.txt)</source>
+            <translation>Text list (.txt)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>复制文件到文件夹</source>
+            <translation>Copy files to folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>生成批处理脚本 (.bat)</source>
+            <translation>Generate batch script (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>浏览...</source>
+            <translation>Browse...</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>输出路径：</source>
+            <translation>Output path:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>仅导出已勾选的文件</source>
+            <translation>Export checked files only</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>包含分组键与修改时间</source>
+            <translation>Include group key and modified time</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>路径脱敏（隐藏用户名，便于分享）</source>
+            <translation>Redact paths (hide username)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>选择目标文件夹</source>
+            <translation>Choose target folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>图片对比</source>
+            <translation>Compare images</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>文件 A</source>
+            <translation>File A</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>文件 B</source>
+            <translation>File B</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>路径: %1
+大小: %2 字节
+修改: %3</source>
+            <translation>Path: %1
+Size: %2 bytes
+Modified: %3</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>
+尺寸: %1 × %2</source>
+            <translation>
+Dimensions: %1 × %2</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/imagecomparedialog.cpp" />
+            <source>
+拍摄: %1</source>
+            <translation>
+Shot: %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>选项 - Kestro</source>
+            <translation>Options - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>⚙  常规</source>
+            <translation>⚙  General</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>🎨  主题</source>
+            <translation>🎨  Theme</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>ℹ  关于程序</source>
+            <translation>ℹ  About</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>常规设置</source>
+            <translation>General settings</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>关闭主窗口时</source>
+            <translation>When closing the main window</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>最小化到系统托盘（推荐）</source>
+            <translation>Minimize to system tray (recommended)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>退出程序</source>
+            <translation>Exit application</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>扫描完成后播放提示音</source>
+            <translation>Beep when scan completes</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>扫描开始前显示确认对话框</source>
+            <translation>Show confirmation before scan</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
+            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>内容指纹算法</source>
+            <translation>Content fingerprint algorithm</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>MD5（默认，兼容已有指纹缓存）</source>
+            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
+            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
+            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>缓存与数据</source>
+            <translation>Cache &amp; data</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>图片特征缓存用于加速重复图片扫描，位于：</source>
+            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>清空图片特征缓存</source>
+            <translation>Clear image feature cache</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
+            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>主题</source>
+            <translation>Theme</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>浅色（Fusion）</source>
+            <translation>Light (Fusion)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>深色（Fusion）</source>
+            <translation>Dark (Fusion)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
+            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>便携模式（数据在程序目录 \Data）</source>
+            <translation>Portable mode (data in \Data next to the app)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>标准模式（数据在用户 AppData）</source>
+            <translation>Standard mode (data in user AppData)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>版本</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
+            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>开源组件致谢</source>
+            <translation>Open source acknowledgments</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>感谢开源社区！本程序使用了以下开源项目：</source>
+            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
+            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>将删除目录下的全部图片哈希/直方图缓存：
+%1
+
+下次图片扫描会重新计算，可能稍慢。是否继续？</source>
+            <translation>Delete all image hash/histogram cache under:
+%1
+
+Next image scan will be slower. Continue?</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>图片特征缓存已清空。</source>
+            <translation>Image feature cache cleared.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>Remove files</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>About to process %1 files. Choose removal method:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>Removal method</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>Path to keep (for links)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>Link target:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>Backup before remove</translation>
+        </message>
+    </context>
 </TS>

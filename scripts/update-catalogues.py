@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Refreshes translations/*.ts from the sources.
+
+The program's texts are read where they are written: trText("..."),
+QT_TRANSLATE_NOOP("Kestro", "...") and QCoreApplication::translate("Kestro",
+"..."), with adjacent literals joined and C escapes decoded (lupdate cannot
+see trText, which has no context argument). Existing translations are kept;
+new texts are added unfinished; texts no longer in the sources are marked
+vanished. Run it after adding or changing a visible text, then translate.
+"""
+import glob
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYERS = ("core", "services", "dialogs", "app")
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+CALL = re.compile(
+    r'(?:\btrText\s*\(\s*|\bQT_TRANSLATE_NOOP\s*\(\s*"Kestro"\s*,\s*|\btranslate\s*\(\s*"Kestro"\s*,\s*)'
+    r'((?:' + LITERAL + r'\s*)+)')
+
+
+def decode(literals):
+    out = []
+    for lit in re.findall(LITERAL, literals):
+        body = lit[1:-1]
+        out.append(bytes(body, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8"))
+    return "".join(out)
+
+
+def source_texts():
+    texts = []
+    seen = set()
+    for layer in LAYERS:
+        for path in sorted(glob.glob(os.path.join(ROOT, layer, "**", "*.*"), recursive=True)):
+            if not path.endswith((".cpp", ".h")):
+                continue
+            with open(path, encoding="utf-8") as f:
+                code = f.read()
+            for m in CALL.finditer(code):
+                text = decode(m.group(1))
+                if text and text not in seen:
+                    seen.add(text)
+                    texts.append((text, os.path.relpath(path, os.path.join(ROOT, "translations"))))
+    return texts
+
+
+def update(ts_path, texts):
+    tree = ET.parse(ts_path)
+    root = tree.getroot()
+    context = None
+    for c in root.findall("context"):
+        if c.findtext("name") == "Kestro":
+            context = c
+    if context is None:
+        context = ET.SubElement(root, "context")
+        ET.SubElement(context, "name").text = "Kestro"
+    existing = {m.findtext("source"): m for m in context.findall("message")}
+    wanted = {t for t, _ in texts}
+    for text, where in texts:
+        if text in existing:
+            tr = existing[text].find("translation")
+            if tr.get("type") in ("vanished", "obsolete"):
+                tr.attrib.pop("type")
+                if not tr.text:
+                    tr.set("type", "unfinished")
+            continue
+        msg = ET.SubElement(context, "message")
+        ET.SubElement(msg, "location", filename=where)
+        ET.SubElement(msg, "source").text = text
+        ET.SubElement(msg, "translation", type="unfinished")
+    for text, msg in existing.items():
+        if text not in wanted:
+            msg.find("translation").set("type", "vanished")
+    ET.indent(tree, space="    ")
+    body = ET.tostring(root, encoding="unicode")
+    with open(ts_path, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+
+
+def main():
+    texts = source_texts()
+    for ts in sorted(glob.glob(os.path.join(ROOT, "translations", "*.ts"))):
+        update(ts, texts)
+    print(f"{len(texts)} texts in the sources")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
