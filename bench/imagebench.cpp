@@ -191,7 +191,11 @@ int scanBench(const QString &folder, const QString &modeName)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv); // QPainter needs it for the generated pictures
+    // QPainter needs a GUI application for the generated pictures; no
+    // window is shown, so no display is needed either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     int images = 2000;
     QSize size(640, 480);
