@@ -23,13 +23,14 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPromise>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -102,10 +103,14 @@ QString hashToolSizeText(qint64 bytes)
 struct HashToolDialog::HashJob {
     std::vector<QString> paths;
     std::vector<QByteArray> results;
-    std::vector<int> indices;
     int algorithmIndex = 0;
+    QCryptographicHash::Algorithm algorithm = QCryptographicHash::Md5;
     qint64 startMs = 0;
     std::atomic_bool cancelled { false };
+    std::atomic_int next { 0 };
+    std::atomic_int done { 0 };
+    // Carries progress and the end to the window's watcher, thread-safely.
+    QPromise<void> promise;
 };
 
 HashToolDialog::HashToolDialog(QWidget *parent)
@@ -317,17 +322,16 @@ void HashToolDialog::computeRows(bool onlyPending)
     jobRows = rows;
     job = std::make_shared<HashJob>();
     job->algorithmIndex = algorithmCombo->currentIndex();
+    job->algorithm = qtAlgorithm(job->algorithmIndex);
     job->results.resize(size_t(n));
     job->paths.reserve(size_t(n));
-    job->indices.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        job->paths.push_back(rows.at(i)->data(NameColumn, Qt::UserRole).toString());
-        job->indices.push_back(i);
-    }
+    for (const QTreeWidgetItem *row : rows)
+        job->paths.push_back(row->data(NameColumn, Qt::UserRole).toString());
 
     progress = new QProgressDialog(trText("正在计算哈希…"), trText("取消"), 0, n, this);
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(kProgressDelayMs);
+    progress->setValue(0); // arms the delay; without it the toolkit's default of 4 s holds
     const std::shared_ptr<HashJob> shared = job;
     connect(progress, &QProgressDialog::canceled, this, [shared] { shared->cancelled = true; });
 
@@ -339,19 +343,42 @@ void HashToolDialog::computeRows(bool onlyPending)
         watcher->deleteLater();
         finishComputation();
     });
+    job->promise.setProgressRange(0, n);
+    job->promise.start();
+    watcher->setFuture(job->promise.future());
 
     job->startMs = QDateTime::currentMSecsSinceEpoch();
-    const int algorithmIndex = job->algorithmIndex;
-    const QCryptographicHash::Algorithm algorithm = qtAlgorithm(algorithmIndex);
-    watcher->setFuture(QtConcurrent::map(QThreadPool::globalInstance(), shared->indices.begin(),
-        shared->indices.end(), [shared, algorithmIndex, algorithm](int i) {
-            if (shared->cancelled)
-                return;
-            const QString &path = shared->paths[size_t(i)];
-            shared->results[size_t(i)] = algorithmIndex == kBlake3Index
-                ? KestroCore::fullContentHashBlake3(path)
-                : KestroCore::hashFileWithAlgorithm(path, algorithm);
-        }));
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int workers = std::clamp(pool->maxThreadCount() - 1, 1, n);
+    for (int w = 0; w < workers; ++w)
+        pool->start([shared] { hashNextFile(shared); });
+}
+
+// One file per pool task. The toolkit's raster painter splits large fills
+// over the same global pool and waits for them on the GUI thread, so a map
+// that held every pool thread until its last file would freeze painting for
+// the whole computation. Hence one thread is left free where the cap allows,
+// and each task hands its thread back to the pool between two files.
+void HashToolDialog::hashNextFile(const std::shared_ptr<HashJob> &job)
+{
+    const int n = int(job->paths.size());
+    const int i = job->next.fetch_add(1);
+    if (i >= n)
+        return;
+    if (!job->cancelled) {
+        const QString &path = job->paths[size_t(i)];
+        job->results[size_t(i)] = job->algorithmIndex == kBlake3Index
+            ? KestroCore::fullContentHashBlake3(path)
+            : KestroCore::hashFileWithAlgorithm(path, job->algorithm);
+    }
+    const int finished = job->done.fetch_add(1) + 1;
+    job->promise.setProgressValue(finished);
+    if (finished == n) {
+        job->promise.finish();
+        return;
+    }
+    if (job->next.load() < n)
+        QThreadPool::globalInstance()->start([job] { hashNextFile(job); });
 }
 
 void HashToolDialog::finishComputation()

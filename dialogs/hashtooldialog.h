@@ -64,6 +64,7 @@ private:
     void addPath(const QString &path);
     void addFolder(const QString &folder);
     void computeRows(bool onlyPending);
+    static void hashNextFile(const std::shared_ptr<HashJob> &job);
     void finishComputation();
     void highlightDuplicates();
     void updateSummary(int elapsedMs);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -475,6 +477,35 @@ TEST(HashTool, RowsStayPutWhileAComputationRuns)
     ASSERT_TRUE(waitIdle(dialog));
     EXPECT_EQ(listedPaths(dialog), QStringList { a });
     EXPECT_EQ(column(dialog, 0, 1), hexOf("a", QCryptographicHash::Md5));
+}
+
+TEST(HashTool, ProgressWindowCountsTheFilesAndGoesAtTheEnd)
+{
+    TempTree t;
+    const QStringList paths = { t.write(QStringLiteral("a"), "a"), t.write(QStringLiteral("b"), "b"),
+        t.write(QStringLiteral("c"), "c") };
+    ScriptedHashTool dialog;
+    // The window stays hidden: with every pool thread held, painting would
+    // wait on the pool too.
+    PoolBlocker blocker;
+    ASSERT_TRUE(blocker.ready());
+    dialog.filesToPick = paths;
+    click(dialog, "HashAddFilesButton");
+    QPointer<QProgressDialog> progress = dialog.findChild<QProgressDialog *>();
+    ASSERT_FALSE(progress.isNull());
+    // It shows itself only when the work outlasts its delay.
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("正在计算哈希…"));
+    EXPECT_EQ(progress->maximum(), 3);
+    int highest = 0;
+    QObject::connect(progress->findChild<QProgressBar *>(), &QProgressBar::valueChanged,
+        [&highest](int value) { highest = std::max(highest, value); });
+
+    blocker.release();
+    ASSERT_TRUE(waitIdle(dialog));
+    EXPECT_EQ(highest, 3);
+    EXPECT_TRUE(progress.isNull());
 }
 
 TEST(HashTool, CancelLeavesTheRowsNotStartedPending)
