@@ -126,8 +126,8 @@ HashToolDialog::HashToolDialog(QWidget *parent)
 
     auto *topRow = new QHBoxLayout;
     topRow->setSpacing(6);
-    QPushButton *addFilesButton = addButton(topRow, "+ 选择文件", "HashAddFilesButton");
-    QPushButton *addFolderButton = addButton(topRow, "+ 选择文件夹", "HashAddFolderButton");
+    QPushButton *addFilesButton = addButton(topRow, QT_TRANSLATE_NOOP("Kestro", "+ 选择文件"), "HashAddFilesButton");
+    QPushButton *addFolderButton = addButton(topRow, QT_TRANSLATE_NOOP("Kestro", "+ 选择文件夹"), "HashAddFolderButton");
     recursiveCheck = new QCheckBox(trText("扫描子目录"));
     recursiveCheck->setObjectName(QStringLiteral("HashRecursiveCheck"));
     recursiveCheck->setChecked(true);
@@ -140,9 +140,9 @@ HashToolDialog::HashToolDialog(QWidget *parent)
         algorithmCombo->addItem(hashAlgorithmName(i));
     algorithmCombo->setCurrentIndex(0);
     topRow->addWidget(algorithmCombo);
-    QPushButton *recomputeButton = addButton(topRow, "重新计算", "HashRecomputeButton");
+    QPushButton *recomputeButton = addButton(topRow, QT_TRANSLATE_NOOP("Kestro", "重新计算"), "HashRecomputeButton");
     topRow->addStretch(1);
-    QPushButton *clearButton = addButton(topRow, "清空列表", "HashClearButton");
+    QPushButton *clearButton = addButton(topRow, QT_TRANSLATE_NOOP("Kestro", "清空列表"), "HashClearButton");
     mainLayout->addLayout(topRow);
 
     fileTree = new QTreeWidget;
@@ -160,9 +160,9 @@ HashToolDialog::HashToolDialog(QWidget *parent)
 
     auto *bottomRow = new QHBoxLayout;
     bottomRow->setSpacing(6);
-    QPushButton *copyHashButton = addButton(bottomRow, "复制：哈希值", "HashCopyHashButton");
-    QPushButton *copyNameButton = addButton(bottomRow, "复制：文件名", "HashCopyFileNameButton");
-    QPushButton *openButton = addButton(bottomRow, "在资源管理器中打开", "HashOpenLocationButton");
+    QPushButton *copyHashButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：哈希值"), "HashCopyHashButton");
+    QPushButton *copyNameButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：文件名"), "HashCopyFileNameButton");
+    QPushButton *openButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "在资源管理器中打开"), "HashOpenLocationButton");
     bottomRow->addStretch(1);
     summaryLabel = new QLabel(trText("共 0 个文件"));
     summaryLabel->setObjectName(QStringLiteral("SecondaryHintLabel"));

@@ -45,11 +45,11 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings,
         int id;
         const char *text;
     } methods[] = {
-        {RemovalMethod::RecycleBin, "移入回收站（可恢复）"},
-        {RemovalMethod::DeletePermanently, "永久删除"},
-        {RemovalMethod::MoveToFolder, "移动到指定文件夹"},
-        {RemovalMethod::SymbolicLink, "删除后创建符号链接"},
-        {RemovalMethod::HardLink, "删除后创建硬链接"},
+        {RemovalMethod::RecycleBin, QT_TRANSLATE_NOOP("Kestro", "移入回收站（可恢复）")},
+        {RemovalMethod::DeletePermanently, QT_TRANSLATE_NOOP("Kestro", "永久删除")},
+        {RemovalMethod::MoveToFolder, QT_TRANSLATE_NOOP("Kestro", "移动到指定文件夹")},
+        {RemovalMethod::SymbolicLink, QT_TRANSLATE_NOOP("Kestro", "删除后创建符号链接")},
+        {RemovalMethod::HardLink, QT_TRANSLATE_NOOP("Kestro", "删除后创建硬链接")},
     };
     for (const auto &m : methods) {
         auto *radio = new QRadioButton(trText(m.text), methodBox);

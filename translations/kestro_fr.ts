@@ -425,5 +425,125 @@ Next image scan will be slower. Continue?</translation>
             <source>移除前先备份</source>
             <translation>Backup before remove</translation>
         </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值工具 - Kestro</source>
+            <translation>Hash tool - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>扫描子目录</source>
+            <translation>Scan subfolders</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值</source>
+            <translation>Hash</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>文件名</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>算法</source>
+            <translation>Algorithm</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>大小</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 0 个文件</source>
+            <translation>0 files</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件</source>
+            <translation>Select files</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件夹</source>
+            <translation>Select folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>正在计算哈希…</source>
+            <translation>Computing hash…</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 %1 个文件 @ %2.%3 秒</source>
+            <translation>%1 files @ %2.%3 s</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件</source>
+            <translation>+ Select files</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件夹</source>
+            <translation>+ Select folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>重新计算</source>
+            <translation>Recalculate</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>清空列表</source>
+            <translation>Clear list</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：哈希值</source>
+            <translation>Copy: hash</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：文件名</source>
+            <translation>Copy: file name</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在资源管理器中打开</source>
+            <translation>Open in Explorer</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>Move to Recycle Bin</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>Delete permanently</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>Move to folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>Create symbolic link after delete</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>Create hard link after delete</translation>
+        </message>
     </context>
 </TS>

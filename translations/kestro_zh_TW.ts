@@ -425,5 +425,125 @@
             <source>移除前先备份</source>
             <translation>移除前先備份</translation>
         </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值工具 - Kestro</source>
+            <translation>雜湊值工具 - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>扫描子目录</source>
+            <translation>掃描子目錄</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值</source>
+            <translation>雜湊值</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>文件名</source>
+            <translation>檔名</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>算法</source>
+            <translation>演算法</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>大小</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 0 个文件</source>
+            <translation>共 0 個檔案</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件</source>
+            <translation>選擇檔案</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件夹</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>正在计算哈希…</source>
+            <translation>正在計算雜湊…</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 %1 个文件 @ %2.%3 秒</source>
+            <translation>共 %1 個檔案 @ %2.%3 秒</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件</source>
+            <translation>+ 選擇檔案</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件夹</source>
+            <translation>+ 選擇資料夾</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>重新计算</source>
+            <translation>重新計算</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>清空列表</source>
+            <translation>清空列表</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：哈希值</source>
+            <translation>複製：雜湊值</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：文件名</source>
+            <translation>複製：檔名</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在资源管理器中打开</source>
+            <translation>在資源管理器中開啟</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>移入回收站（可恢復）</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>永久刪除</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>移動到指定資料夾</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>刪除後建立符號連結</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>刪除後建立硬連結</translation>
+        </message>
     </context>
 </TS>
