@@ -40,11 +40,6 @@ constexpr qint64 kAudioOpening2MinBytes = 2097152;
 constexpr qint64 kAudioOpening30SecBytes = 524288;
 constexpr qint64 kVideoOpeningBytes = 1048576;
 
-bool isCancelledNow(const CancelPredicate &isCancelled)
-{
-    return isCancelled && isCancelled();
-}
-
 ScanOptions nameOptions(const ScanOptions &opts)
 {
     ScanOptions nameOpts = opts;

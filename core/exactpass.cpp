@@ -41,11 +41,6 @@ namespace {
 constexpr qint64 kQuickReportInterval = 64;
 constexpr qint64 kFullReportInterval = 32;
 
-bool cancelled(const CancelPredicate &isCancelled)
-{
-    return isCancelled && isCancelled();
-}
-
 QByteArray quickKey(qint64 size, const QByteArray &quick)
 {
     QByteArray key(reinterpret_cast<const char *>(&size), sizeof size);
@@ -135,7 +130,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         MapProgress progress(onProgress, result.filesScanned, quickWork.size(), kQuickReportInterval,
                              Phase::QuickHash);
         QtConcurrent::blockingMap(pool, quickWork, [&](int i) {
-            if (cancelled(isCancelled))
+            if (isCancelledNow(isCancelled))
                 return;
             const FileEntry &f = entry(i);
             ExactHashSlot &slot = hashes[i];
@@ -149,7 +144,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             progress.finished(f.path);
         });
     }
-    if (cancelled(isCancelled))
+    if (isCancelledNow(isCancelled))
         return result;
 
     QHash<QByteArray, QList<int>> quickGroups;
@@ -168,7 +163,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     // one write; on a first scan the entry writes are most of the cost.
     QtConcurrent::blockingMap(pool, quickOnly, [&](int i) {
         ExactHashSlot &slot = hashes[i];
-        if (slot.quickIsNew && !cancelled(isCancelled)) {
+        if (slot.quickIsNew && !isCancelledNow(isCancelled)) {
             const FileEntry &f = entry(i);
             cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
         }
@@ -185,7 +180,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         MapProgress progress(onProgress, result.filesScanned, fullWork.size(), kFullReportInterval,
                              Phase::FullHash);
         QtConcurrent::blockingMap(pool, fullWork, [&](int i) {
-            if (cancelled(isCancelled))
+            if (isCancelledNow(isCancelled))
                 return;
             const FileEntry &f = entry(i);
             ExactHashSlot &slot = hashes[i];
@@ -203,7 +198,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             progress.finished(f.path);
         });
     }
-    if (cancelled(isCancelled))
+    if (isCancelledNow(isCancelled))
         return result;
 
     // Members go back to input order below, and the final sort breaks ties

@@ -10,6 +10,12 @@ using FileCallback = std::function<void(const FileEntry &entry, qint64 count)>;
 using CancelPredicate = std::function<bool()>;
 using ProgressCallback = std::function<void(const ScanProgress &progress)>;
 
+// An empty predicate never cancels.
+inline bool isCancelledNow(const CancelPredicate &isCancelled)
+{
+    return isCancelled && isCancelled();
+}
+
 // Walks options.rootPaths in order and returns one entry per admitted file.
 // Only regular files are admitted; no symbolic link below a location is
 // followed, pseudo file systems are never entered, and a folder reached twice

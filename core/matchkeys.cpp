@@ -118,11 +118,6 @@ int videoBucketWidthMs(const QString &tolerance)
     return std::max(1, QTime(0, 0).msecsTo(t));
 }
 
-bool pollCancelled(const CancelPredicate &isCancelled)
-{
-    return isCancelled && isCancelled();
-}
-
 // Single-linkage clusters of names within tol edits. Equal names are joined
 // first and one representative of each distinct name is compared, which
 // gives the same clusters with far fewer distance computations.
@@ -169,7 +164,7 @@ QList<int> clusterNames(const QStringList &names, int tol, const CancelPredicate
             const auto compare = [&](int j) {
                 if (++sincePoll >= kClusterCancelPollInterval) {
                     sincePoll = 0;
-                    if (pollCancelled(isCancelled))
+                    if (isCancelledNow(isCancelled))
                         return false;
                 }
                 const int ri = DuplicateScanner::findRoot(parents, i);
@@ -465,7 +460,7 @@ ScanResult DuplicateScanner::groupByKeys(QList<FileEntry> files, const ScanOptio
     for (int b = 0; b < buckets.keys.size(); ++b) {
         if (buckets.files.at(b).size() < 2)
             continue;
-        if (pollCancelled(isCancelled))
+        if (isCancelledNow(isCancelled))
             break;
         const QString bucketKey = joinKey(buckets.keys.at(b));
         if (!similar) {
@@ -498,7 +493,7 @@ QList<DuplicateGroup> DuplicateScanner::refineGroupsByKeys(QList<DuplicateGroup>
         return groups;
     QList<DuplicateGroup> out;
     for (DuplicateGroup &g : groups) {
-        if (pollCancelled(isCancelled))
+        if (isCancelledNow(isCancelled))
             break;
         out.append(splitGroupByKeys(std::move(g), options, isCancelled));
     }

@@ -37,11 +37,6 @@ constexpr int kMaxSimilarityPercent = 100;
 // Locks guarding the union-find lists of the size buckets, shared by index.
 constexpr std::size_t kBucketLockStripes = 64;
 
-bool cancelledNow(const CancelPredicate &isCancelled)
-{
-    return isCancelled && isCancelled();
-}
-
 DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files)
 {
     DuplicateGroup g;
@@ -94,7 +89,7 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
     QList<int> indices(n);
     std::iota(indices.begin(), indices.end(), 0);
     QtConcurrent::blockingMap(pool, indices, [&](int i) {
-        if (cancelledNow(isCancelled))
+        if (isCancelledNow(isCancelled))
             return;
         const FileEntry &f = candidates.at(i);
         digestOut[i] = sampled ? sampledContentHash(f.path, f.size)
@@ -105,7 +100,7 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
             reportProgress(onProgress, result.filesScanned, d, n, f.path, phase);
         }
     });
-    if (cancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled))
         return result;
 
     // Key bytes: the size as 8 little-endian bytes, then the digest, so that
@@ -149,7 +144,7 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
         // Only identical samples reach 100: the sampled digest decides it
         // with one read per file instead of one per pair.
         ScanResult result = scanSampledContent(std::move(files), options, onProgress, isCancelled, 0);
-        if (cancelledNow(isCancelled))
+        if (isCancelledNow(isCancelled))
             return result;
         result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
         result.reclaimableBytes = totalReclaimable(result.groups);
@@ -207,7 +202,7 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
         QMutex &lock = bucketLocks[std::size_t(row.bucket) % kBucketLockStripes];
         const QString &pathX = candidates.at(bucket.at(row.x)).path;
         for (int y = row.x + 1; y < bucket.size(); ++y) {
-            if (cancelledNow(isCancelled))
+            if (isCancelledNow(isCancelled))
                 return;
             bool joined;
             {
@@ -230,7 +225,7 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
             }
         }
     });
-    if (cancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled))
         return result;
 
     const QString key = QStringLiteral("SIM:%1%").arg(threshold);
