@@ -1,0 +1,288 @@
+#include "app/kestro.h"
+
+#include "app/threadshutdown.h"
+#include "dialogs/hashtooldialog.h"
+#include "dialogs/optionsdialog.h"
+#include "services/appsettings.h"
+#include "services/backupstore.h"
+#include "services/language.h"
+#include "services/theme.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// Fixed, never translated.
+const QString kImageHashBackend = QStringLiteral("OpenCV-pHash");
+
+// How long teardown waits for a scan to notice its cancel flag.
+constexpr unsigned long kScanThreadStopMs = 3000;
+
+QWidget *placeholderBody(const char *text)
+{
+    auto *label = new QLabel(trText(text));
+    label->setObjectName(QStringLiteral("SecondaryHintLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+QIcon makeAppIcon()
+{
+    return QIcon(QStringLiteral(":/resources/app.svg"));
+}
+
+Kestro::Kestro()
+    : QMainWindow(nullptr)
+{
+    qRegisterMetaType<KestroCore::ScanOptions>("KestroCore::ScanOptions");
+    qRegisterMetaType<KestroCore::ScanProgress>("KestroCore::ScanProgress");
+    qRegisterMetaType<KestroCore::ScanResult>("KestroCore::ScanResult");
+
+    AppSettings &settings = AppSettings::instance();
+    backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());
+    operationLog = std::make_unique<OperationLog>(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")),
+                                                  settings.logKeyLabel);
+
+    askYesNo = [this](const QString &title, const QString &text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            == QMessageBox::Yes;
+    };
+
+    buildUi();
+    setupTray();
+
+    // One long-lived thread serves every scan; the worker goes with it.
+    scanThread = new QThread(this);
+    scanWorker = new KestroCore::ScanWorker;
+    scanWorker->moveToThread(scanThread);
+    connect(scanThread, &QThread::finished, scanWorker, &QObject::deleteLater);
+    scanThread->start(QThread::InheritPriority);
+
+    operationLog->append(QStringLiteral("app_start"), QStringLiteral("Kestro started"));
+}
+
+Kestro::~Kestro()
+{
+    // The cancel flag, not the worker's slot: the slot would wait behind the
+    // running scan in the thread's queue.
+    if (scanWorker)
+        scanWorker->cancelRequested.exchange(true);
+    stopOrDetachThread(scanThread, kScanThreadStopMs);
+    operationLog.reset();
+    backupStore.reset();
+}
+
+void Kestro::buildUi()
+{
+    AppSettings &settings = AppSettings::instance();
+    applyTheme(settings.appTheme);
+    setWindowIcon(makeAppIcon());
+    setWindowTitle(trText("文件查重 - Kestro"));
+    resize(1280, 800);
+    setMinimumSize(1280, 800);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildWizardSidebar(), 0);
+
+    wizardPages = new QStackedWidget(central);
+    wizardPages->setObjectName(QStringLiteral("WizardPages"));
+    wizardPages->addWidget(makeWizardPage(placeholderBody("扫描位置的设置即将加入。"),
+                                          trText("选择一个路径开始查重"),
+                                          trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
+    wizardPages->addWidget(makeWizardPage(placeholderBody("匹配规则的设置即将加入。"), trText("配置匹配规则"),
+                                          trText("选好后点击左侧「开始扫描」")));
+    wizardPages->addWidget(makeWizardPage(placeholderBody("扫描结果将显示在这里。"), trText("预览重复项并清理"),
+                                          trText("勾选要移除的副本，建议先备份再删除")));
+    layout->addWidget(wizardPages, 1);
+    setCentralWidget(central);
+
+    statusBar()->showMessage(trText("%1 · 本地运行 · 零广告 · 图片哈希: %2")
+                                 .arg(settings.portable ? trText("便携模式") : trText("标准模式"), kImageHashBackend));
+
+    buildMenus();
+    goToStep(0);
+}
+
+void Kestro::buildMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(trText("文件"));
+    connect(fileMenu->addAction(trText("查看操作日志")), &QAction::triggered, this, &Kestro::onViewLogs);
+    connect(fileMenu->addAction(trText("打开数据目录")), &QAction::triggered, this, &Kestro::onOpenDataFolder);
+    fileMenu->addSeparator();
+    connect(fileMenu->addAction(trText("一键退出")), &QAction::triggered, this, &Kestro::onQuitFully);
+
+    QMenu *toolsMenu = menuBar()->addMenu(trText("工具"));
+    connect(toolsMenu->addAction(trText("哈希值工具")), &QAction::triggered, this, &Kestro::onOpenHashTool);
+    toolsMenu->addSeparator();
+    connect(toolsMenu->addAction(trText("选项…")), &QAction::triggered, this, &Kestro::onOpenOptions);
+
+    QMenu *languageMenu = menuBar()->addMenu(trText("语言"));
+    languageGroup = new QActionGroup(this);
+    languageGroup->setExclusive(true);
+    const QString current = normalizeLanguage(AppSettings::instance().uiLanguage);
+    for (const LanguageEntry &entry : languageTable()) {
+        QAction *action = languageMenu->addAction(entry.nativeName);
+        action->setCheckable(true);
+        action->setData(entry.code);
+        action->setChecked(entry.code == current);
+        languageGroup->addAction(action);
+    }
+    connect(languageGroup, &QActionGroup::triggered, this, &Kestro::onUiLanguageActionTriggered);
+
+    QMenu *helpMenu = menuBar()->addMenu(trText("帮助"));
+    connect(helpMenu->addAction(trText("关于 Kestro")), &QAction::triggered, this, &Kestro::onAbout);
+}
+
+void Kestro::setupTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || !AppSettings::instance().trayEnabled)
+        return;
+    trayIcon = new QSystemTrayIcon(this);
+    trayIcon->setIcon(makeAppIcon());
+    trayIcon->setToolTip(trText("Kestro 文件查重"));
+    auto *menu = new QMenu(this);
+    connect(menu->addAction(trText("显示主窗口")), &QAction::triggered, this, &Kestro::showAndActivate);
+    connect(menu->addAction(trText("一键完整退出")), &QAction::triggered, this, &Kestro::onQuitFully);
+    trayIcon->setContextMenu(menu);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &Kestro::onTrayActivated);
+    trayIcon->show();
+}
+
+void Kestro::showAndActivate()
+{
+    showNormal();
+    activateWindow();
+}
+
+void Kestro::closeEvent(QCloseEvent *event)
+{
+    if (!quitting && trayIcon && trayIcon->isVisible() && AppSettings::instance().closeToTray) {
+        hide();
+        trayIcon->showMessage(QStringLiteral("Kestro"), trText("程序仍在托盘运行。可通过托盘菜单一键完整退出。"),
+                              QSystemTrayIcon::Information, 2500);
+        event->ignore();
+        return;
+    }
+    onQuitFully();
+    event->accept();
+}
+
+void Kestro::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    applyTitleBarTheme(this, AppSettings::instance().appTheme == QLatin1String("dark"));
+}
+
+void Kestro::onAbout()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(trText("关于 Kestro"));
+    const QPixmap icon = makeAppIcon().pixmap(96, 96);
+    if (!icon.isNull())
+        box.setIconPixmap(icon);
+    box.setText(trText("<h3>Kestro 文件查重</h3>"));
+    const bool portable = AppSettings::instance().portable;
+    const QString mode =
+        portable ? trText("便携模式（数据在程序目录 \\Data）") : trText("标准模式（数据在用户 AppData）");
+    // Paragraphs of texts the catalogues already hold, escaped one by one.
+    const QStringList paragraphs = {
+        trText("版本") + QLatin1Char(' ') + QCoreApplication::applicationVersion(),
+        mode,
+        trText("图片哈希后端：") + kImageHashBackend,
+        trText("产品准则：轻量专一、零广告、无后台驻留、文件不出本机。"),
+        trText("扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。"),
+    };
+    QString informative;
+    for (const QString &paragraph : paragraphs)
+        informative += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    box.setInformativeText(informative);
+    box.exec();
+}
+
+void Kestro::onOpenHashTool()
+{
+    auto *dialog = new HashToolDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void Kestro::onOpenOptions()
+{
+    auto *dialog = new OptionsDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &OptionsDialog::themeChanged, this, &Kestro::onThemeChanged);
+    dialog->show();
+}
+
+void Kestro::onThemeChanged()
+{
+    applyTheme(AppSettings::instance().appTheme);
+}
+
+void Kestro::onUiLanguageActionTriggered(QAction *action)
+{
+    if (!action)
+        return;
+    AppSettings &settings = AppSettings::instance();
+    const QString requested = normalizeLanguage(action->data().toString());
+    if (requested == normalizeLanguage(settings.uiLanguage))
+        return;
+    settings.uiLanguage = requested;
+    settings.save();
+    applyUiLanguage(currentUiLanguage(), requested);
+    onUiLanguageChanged();
+}
+
+void Kestro::onUiLanguageChanged()
+{
+    if (!askYesNo(trText("界面语言"), trText("语言已保存。是否立即重启 Kestro 以应用新语言？")))
+        return;
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString());
+    QCoreApplication::quit();
+}
+
+void Kestro::onOpenDataFolder()
+{
+    const QString folder = AppSettings::instance().dataDirectory();
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void Kestro::onQuitFully()
+{
+    quitting = true;
+    operationLog->append(QStringLiteral("app_quit"), QStringLiteral("user quit"));
+    if (trayIcon)
+        trayIcon->hide();
+    QCoreApplication::quit();
+}
+
+void Kestro::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        showAndActivate();
+}

@@ -1,0 +1,307 @@
+#include "app/kestro.h"
+#include "app/threadshutdown.h"
+
+#include "services/appsettings.h"
+#include "services/language.h"
+#include "services/operationlog.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// The process-wide settings, in a data home of their own for the whole run
+// (the singleton outlives every test, so its home must too).
+AppSettings &settings()
+{
+    static TempDataDir home = [] {
+        QCoreApplication::setOrganizationName(QStringLiteral("Kestro"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
+        return TempDataDir();
+    }();
+    AppSettings &s = AppSettings::instance();
+    EXPECT_TRUE(s.dataDirectory().startsWith(home.root())) << qPrintable(s.dataDirectory());
+    return s;
+}
+
+QString logPath()
+{
+    return QDir(settings().dataDirectory()).filePath(QStringLiteral("ops.log.enc"));
+}
+
+OperationLog testLog()
+{
+    return OperationLog(logPath(), settings().logKeyLabel);
+}
+
+class KestroWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings().uiLanguage = QStringLiteral("zh_CN");
+        QFile::remove(logPath());
+        window = std::make_unique<Kestro>();
+        window->askYesNo = [this](const QString &title, const QString &) {
+            questions << title;
+            return false;
+        };
+    }
+
+    QList<QFrame *> stepRows() const { return window->findChildren<QFrame *>(QStringLiteral("WizardStepRow")); }
+    QStackedWidget *pages() const { return window->findChild<QStackedWidget *>(QStringLiteral("WizardPages")); }
+    static bool isActive(const QWidget *row) { return row->property("activeStep").toBool(); }
+
+    std::unique_ptr<Kestro> window;
+    QStringList questions;
+};
+
+TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("文件查重 - Kestro"));
+    ASSERT_NE(window->findChild<QFrame *>(QStringLiteral("WizardSidebar")), nullptr);
+    const QList<QFrame *> rows = stepRows();
+    ASSERT_EQ(rows.size(), 3);
+    ASSERT_NE(pages(), nullptr);
+    EXPECT_EQ(pages()->count(), 3);
+    EXPECT_EQ(pages()->currentIndex(), 0);
+    EXPECT_TRUE(isActive(rows[0]));
+    EXPECT_FALSE(isActive(rows[1]));
+    EXPECT_FALSE(isActive(rows[2]));
+    // The step hint replaces the mode line.
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("请选择要扫描的位置"));
+
+    auto *title = rows[1]->findChild<QLabel *>(QStringLiteral("WizardStepTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("匹配规则"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("PrimaryButton"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("开始扫描"));
+    auto *badge = window->findChild<QLabel *>(QStringLiteral("BrandBadge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->text().isEmpty()); // standard mode
+
+    QStringList menus;
+    for (QAction *menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{ QStringLiteral("文件"), QStringLiteral("工具"), QStringLiteral("语言"),
+                                   QStringLiteral("帮助") }));
+}
+
+TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
+{
+    const QList<QFrame *> rows = stepRows();
+    ASSERT_EQ(rows.size(), 3);
+
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    EXPECT_EQ(pages()->currentIndex(), 1);
+    EXPECT_TRUE(isActive(rows[1]));
+    EXPECT_FALSE(isActive(rows[0]));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("配置规则后点击「开始扫描」"));
+
+    QTest::mouseClick(rows[2], Qt::RightButton);
+    EXPECT_EQ(pages()->currentIndex(), 1);
+
+    struct KeyCase {
+        Qt::Key key;
+        int row;
+        int expectedPage;
+    };
+    const KeyCase cases[] = {
+        { Qt::Key_Return, 2, 2 }, { Qt::Key_Space, 0, 0 }, { Qt::Key_Enter, 1, 1 }, { Qt::Key_A, 2, 1 },
+    };
+    for (const KeyCase &c : cases) {
+        QTest::keyClick(rows[c.row], c.key);
+        EXPECT_EQ(pages()->currentIndex(), c.expectedPage) << "key " << c.key << " on row " << c.row;
+    }
+
+    // A disabled step ignores clicks and keys.
+    rows[0]->setEnabled(false);
+    QTest::mouseClick(rows[0], Qt::LeftButton);
+    QTest::keyClick(rows[0], Qt::Key_Return);
+    EXPECT_EQ(pages()->currentIndex(), 1);
+
+    window->goToStep(7);
+    EXPECT_EQ(pages()->currentIndex(), 2);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("勾选重复项并进行清理"));
+    window->goToStep(-1);
+    EXPECT_EQ(pages()->currentIndex(), 0);
+    EXPECT_TRUE(isActive(rows[0])); // still marked while disabled
+}
+
+TEST_F(KestroWindowTest, LogsTheStartButNoQuitOnDestruction)
+{
+    QList<OperationLogEntry> entries = testLog().readAll();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].action, QStringLiteral("app_start"));
+    EXPECT_EQ(entries[0].detail, QStringLiteral("Kestro started"));
+
+    window.reset();
+    entries = testLog().readAll();
+    ASSERT_EQ(entries.size(), 1);
+}
+
+// Offscreen there is no tray, so closing the window quits the program.
+TEST_F(KestroWindowTest, ClosingWithoutATrayQuitsAndLogsIt)
+{
+    window->show();
+    EXPECT_TRUE(window->close());
+    const QList<OperationLogEntry> entries = testLog().readAll();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].action, QStringLiteral("app_quit"));
+    EXPECT_EQ(entries[1].detail, QStringLiteral("user quit"));
+}
+
+TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
+{
+    OperationLog log = testLog();
+    ASSERT_TRUE(log.append(QStringLiteral("scan_start"), QStringLiteral("count=%1 roots=2")));
+    ASSERT_TRUE(log.append(QStringLiteral("scan_done"), QStringLiteral("/tmp/a b/c.txt")));
+
+    std::unique_ptr<QDialog> viewer(window->createLogViewer());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("本地操作日志"));
+    auto *view = viewer->findChild<QPlainTextEdit *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isReadOnly());
+    const QString text = view->toPlainText();
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("] scan_done  /tmp/a b/c.txt"))) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("] scan_start  count=%1 roots=2"))) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("] app_start  Kestro started"))) << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[2].startsWith(QLatin1Char('['))) << qPrintable(lines[2]);
+
+    // No log file, or one that can't be read, shows the empty note.
+    for (const QByteArray &content : { QByteArray(), QByteArray("not a log at all") }) {
+        QFile::remove(logPath());
+        if (!content.isEmpty()) {
+            QFile damaged(logPath());
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+        }
+        std::unique_ptr<QDialog> empty(window->createLogViewer());
+        auto *emptyView = empty->findChild<QPlainTextEdit *>();
+        ASSERT_NE(emptyView, nullptr);
+        EXPECT_EQ(emptyView->toPlainText(), QStringLiteral("暂无日志记录。"));
+    }
+}
+
+TEST(OperationLogText, EntriesOfTheSameTimeKeepTheReverseOfTheirOrder)
+{
+    const qint64 t = 1700000000000;
+    const QString text = operationLogText({ { t, QStringLiteral("a"), QStringLiteral("1") },
+                                            { t, QStringLiteral("b"), QStringLiteral("2") } });
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(text, QStringLiteral("[%1] b  2\n[%1] a  1\n").arg(stamp));
+    EXPECT_TRUE(operationLogText({}).isEmpty());
+}
+
+TEST_F(KestroWindowTest, LanguageSwitchSavesAsksAndSkipsTheCurrentOne)
+{
+    auto *group = window->findChild<QActionGroup *>();
+    ASSERT_NE(group, nullptr);
+    QAction *current = nullptr;
+    QAction *traditional = nullptr;
+    for (QAction *action : group->actions()) {
+        if (action->isChecked())
+            current = action;
+        if (action->data().toString() == QLatin1String("zh_TW"))
+            traditional = action;
+    }
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(traditional, nullptr);
+    EXPECT_EQ(current->data().toString(), QStringLiteral("zh_CN"));
+    EXPECT_EQ(group->actions().size(), languageTable().size());
+
+    QFile::remove(settings().settingsFilePath());
+    current->trigger();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(QFile::exists(settings().settingsFilePath()));
+
+    traditional->trigger();
+    EXPECT_EQ(questions, QStringList{ QStringLiteral("界面语言") });
+    EXPECT_EQ(settings().uiLanguage, QStringLiteral("zh_TW"));
+    EXPECT_EQ(AppSettings(settings().dataDirectory()).uiLanguage, QStringLiteral("zh_TW"));
+    EXPECT_EQ(currentUiLanguage(), QStringLiteral("zh_TW"));
+
+    settings().uiLanguage = QStringLiteral("zh_CN");
+    settings().save();
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+}
+
+TEST_F(KestroWindowTest, DestructionStopsTheScanThread)
+{
+    QPointer<QThread> thread = window->findChild<QThread *>();
+    ASSERT_FALSE(thread.isNull());
+    EXPECT_TRUE(thread->isRunning());
+    window.reset();
+    EXPECT_TRUE(thread.isNull());
+}
+
+// A stage that does not look at the cancel flag in time must not bring the
+// program down when its window goes: the thread is let go instead.
+TEST(StopOrDetachThread, LetsARunningThreadGoAndItDeletesItselfLater)
+{
+    auto owner = std::make_unique<QObject>();
+    QPointer<QThread> thread = new QThread(owner.get());
+    QPointer<KestroCore::ScanWorker> worker = new KestroCore::ScanWorker;
+    std::atomic<bool> started{ false }, release{ false };
+    worker->setScanFunction([&](const KestroCore::ScanOptions &, const KestroCore::ProgressCallback &,
+                                const KestroCore::CancelPredicate &) {
+        started = true;
+        while (!release)
+            QThread::msleep(5);
+        return KestroCore::ScanResult();
+    });
+    worker->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread->start();
+    qRegisterMetaType<KestroCore::ScanOptions>("KestroCore::ScanOptions");
+    QMetaObject::invokeMethod(worker, "start", Qt::QueuedConnection,
+                              Q_ARG(KestroCore::ScanOptions, KestroCore::ScanOptions()));
+    while (!started)
+        QThread::msleep(1);
+
+    EXPECT_FALSE(stopOrDetachThread(thread, 50));
+    EXPECT_EQ(thread->parent(), nullptr);
+    owner.reset(); // would abort the process had the thread stayed its child
+    ASSERT_FALSE(thread.isNull());
+
+    release = true;
+    ASSERT_TRUE(thread->wait(10000));
+    EXPECT_TRUE(worker.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); }, 5000));
+}
+
+TEST(StopOrDetachThread, StopsAnIdleThread)
+{
+    QObject owner;
+    QPointer<QThread> thread = new QThread(&owner);
+    thread->start();
+    EXPECT_TRUE(stopOrDetachThread(thread, 3000));
+    EXPECT_TRUE(thread->isFinished());
+    EXPECT_EQ(thread->parent(), &owner);
+    EXPECT_TRUE(stopOrDetachThread(nullptr, 0));
+}
+
+} // namespace
