@@ -139,6 +139,8 @@ QWidget *Kestro::buildWizardSidebar()
     brandBadge->setAlignment(Qt::AlignCenter);
     if (AppSettings::instance().portable)
         brandBadge->setText(trText(" · 便携"));
+    // The style sheet frames the badge; an empty frame would look broken.
+    brandBadge->setVisible(!brandBadge->text().isEmpty());
     layout->addWidget(brandBadge, 0);
     layout->addSpacing(8);
 

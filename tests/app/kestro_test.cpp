@@ -99,6 +99,7 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     auto *badge = window->findChild<QLabel *>(QStringLiteral("BrandBadge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->text().isEmpty()); // standard mode
+    EXPECT_TRUE(badge->isHidden());
 
     QStringList menus;
     for (QAction *menu : window->menuBar()->actions())
