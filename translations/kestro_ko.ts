@@ -545,5 +545,185 @@ Next image scan will be slower. Continue?</translation>
             <source>删除后创建硬链接</source>
             <translation>Create hard link after delete</translation>
         </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件查重 - Kestro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选择一个路径开始查重</source>
+            <translation>Choose a folder to start</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
+            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>配置匹配规则</source>
+            <translation>Configure match rules</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选好后点击左侧「开始扫描」</source>
+            <translation>Then click Start scan on the left</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>预览重复项并清理</source>
+            <translation>Preview duplicates and clean up</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>勾选要移除的副本，建议先备份再删除</source>
+            <translation>Select copies to remove; backup first if unsure</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
+            <translation>%1 · Local · No ads · Image hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>便携模式</source>
+            <translation>Portable mode</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>标准模式</source>
+            <translation>Standard mode</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志</source>
+            <translation>View operation log</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录</source>
+            <translation>Open data folder</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出</source>
+            <translation>Exit completely</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具</source>
+            <translation>Hash tool</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项…</source>
+            <translation>Options…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro</source>
+            <translation>About Kestro</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>Kestro 文件查重</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>显示主窗口</source>
+            <translation>Show main window</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键完整退出</source>
+            <translation>Exit completely</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
+            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>图片哈希后端：</source>
+            <translation>Image hash backend: </translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
+            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
+            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>界面语言</source>
+            <translation>UI language</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
+            <translation>Language saved. Restart Kestro now to apply it?</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>Local operation log</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>No log entries yet.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source> · 便携</source>
+            <translation> · Portable</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>重复文件清理</source>
+            <translation>Duplicate cleanup</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>开始扫描</source>
+            <translation>Start scan</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>停止</source>
+            <translation>Stop</translation>
+        </message>
     </context>
 </TS>

@@ -545,5 +545,185 @@
             <source>删除后创建硬链接</source>
             <translation>刪除後建立硬連結</translation>
         </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件查重 - Kestro</source>
+            <translation>檔案查重 - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选择一个路径开始查重</source>
+            <translation>選擇一個路徑開始查重</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
+            <translation>① 選擇位置 → ② 匹配規則 → ③ 預覽並清理</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>配置匹配规则</source>
+            <translation>配置匹配規則</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选好后点击左侧「开始扫描」</source>
+            <translation>選好後點擊左側「開始掃描」</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>预览重复项并清理</source>
+            <translation>預覽重複項並清理</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>勾选要移除的副本，建议先备份再删除</source>
+            <translation>勾選要移除的副本，建議先備份再刪除</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
+            <translation>%1 · 本地執行 · 零廣告 · 圖片雜湊: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>便携模式</source>
+            <translation>便攜模式</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>标准模式</source>
+            <translation>標準模式</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件</source>
+            <translation>檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志</source>
+            <translation>檢視操作日誌</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录</source>
+            <translation>開啟資料目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出</source>
+            <translation>一鍵退出</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具</source>
+            <translation>工具</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具</source>
+            <translation>雜湊值工具</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项…</source>
+            <translation>選項…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言</source>
+            <translation>語言</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助</source>
+            <translation>幫助</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro</source>
+            <translation>關於 Kestro</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>Kestro 文件查重</source>
+            <translation>Kestro 檔案查重</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>显示主窗口</source>
+            <translation>顯示主視窗</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键完整退出</source>
+            <translation>一鍵完整退出</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
+            <translation>程式仍在托盤執行。可透過托盤選單一鍵完整退出。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
+            <translation>&lt;h3&gt;Kestro 檔案查重&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>图片哈希后端：</source>
+            <translation>圖片雜湊後端：</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
+            <translation>產品準則：輕量專一、零廣告、無後臺駐留、檔案不出本機。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
+            <translation>掃描、雜湊與圖片比對全部本地完成，不會上傳磁碟檔案。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>界面语言</source>
+            <translation>介面語言</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
+            <translation>語言已儲存。是否立即重啟 Kestro 以應用新語言？</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>本地操作日誌</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>暫無日誌記錄。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source> · 便携</source>
+            <translation> · 便攜</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>重复文件清理</source>
+            <translation>重複檔案清理</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>开始扫描</source>
+            <translation>開始掃描</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>停止</source>
+            <translation>停止</translation>
+        </message>
     </context>
 </TS>
