@@ -548,7 +548,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation type="unfinished" />
+            <translation>文件查重 - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -648,7 +648,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation type="unfinished" />
+            <translation>Kestro 文件查重</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -668,7 +668,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation type="unfinished" />
+            <translation>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />

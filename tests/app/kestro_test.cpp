@@ -240,7 +240,9 @@ TEST_F(KestroWindowTest, LanguageSwitchSavesAsksAndSkipsTheCurrentOne)
     EXPECT_FALSE(QFile::exists(settings().settingsFilePath()));
 
     traditional->trigger();
-    EXPECT_EQ(questions, QStringList{ QStringLiteral("界面语言") });
+    // Asked once, after the new language is applied, so in that language.
+    EXPECT_EQ(questions, QStringList{ trText("界面语言") });
+    EXPECT_NE(trText("界面语言"), QStringLiteral("界面语言"));
     EXPECT_EQ(settings().uiLanguage, QStringLiteral("zh_TW"));
     EXPECT_EQ(AppSettings(settings().dataDirectory()).uiLanguage, QStringLiteral("zh_TW"));
     EXPECT_EQ(currentUiLanguage(), QStringLiteral("zh_TW"));
