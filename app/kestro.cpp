@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QThread>
 #include <QUrl>
 
@@ -110,8 +111,9 @@ void Kestro::buildUi()
     wizardPages->addWidget(makeWizardPage(placeholderBody("扫描位置的设置即将加入。"),
                                           trText("选择一个路径开始查重"),
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
-    wizardPages->addWidget(makeWizardPage(placeholderBody("匹配规则的设置即将加入。"), trText("配置匹配规则"),
+    wizardPages->addWidget(makeWizardPage(buildSearchModePage(), trText("配置匹配规则"),
                                           trText("选好后点击左侧「开始扫描」")));
+    connect(searchModeTabs, &QTabWidget::currentChanged, this, &Kestro::onSearchTabChanged);
     wizardPages->addWidget(makeWizardPage(placeholderBody("扫描结果将显示在这里。"), trText("预览重复项并清理"),
                                           trText("勾选要移除的副本，建议先备份再删除")));
     layout->addWidget(wizardPages, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scanrecords.h"
 #include "core/scanworker.h"
 #include "services/operationlog.h"
 
@@ -15,13 +16,22 @@ class BackupStore;
 class OperationLog;
 class QAction;
 class QActionGroup;
+class QButtonGroup;
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QDialog;
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
+class QSpinBox;
 class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
 class QThread;
+class QTimeEdit;
 class WizardStepRow;
 
 // The program's icon.
@@ -33,6 +43,20 @@ QWidget *makeWizardPage(QWidget *body, const QString &title, const QString &hint
 // The log as the viewer lists it: newest first, one "[time] action  detail"
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
+
+// A titled rule section: header (icon text, title, help button) over the
+// body in a scroll area. Made without parent.
+QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body);
+
+// Appends one tag row: editable name combo, match-mode combo, remove button
+// whose clicked(bool) goes to removeSlot (a SLOT() signature) of receiver.
+void addTagRow(QTableWidget *table, const QStringList &choices, QObject *receiver, const char *removeSlot);
+
+// The row whose cells hold the button, or -1.
+int rowOfButton(QTableWidget *table, QObject *button);
+
+// The rules of a tag table in row order; blank names and Ignore rows are left out.
+QList<KestroCore::TagRule> tagRulesFromTable(QTableWidget *table);
 
 // The main window: a three-step wizard (locations, rules, results) with its
 // sidebar, the menus, the tray icon and the scan thread. The pages of the
@@ -46,6 +70,9 @@ public:
     ~Kestro() override;
 
     void goToStep(int index);
+
+    // Translated name of the current search mode; empty when no tab is current.
+    QString currentModeName() const;
 
     // The log viewer, filled and not yet shown; onViewLogs runs it modally.
     QDialog *createLogViewer();
@@ -68,6 +95,13 @@ private slots:
     void onOpenDataFolder();
     void onQuitFully();
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
+    void onSearchTabChanged();
+    void onAddImageTag();
+    void onRemoveImageTag();
+    void onAddAudioTag();
+    void onRemoveAudioTag();
+    void onAddVideoTag();
+    void onRemoveVideoTag();
 
 private:
     void buildUi();
@@ -76,10 +110,49 @@ private:
     QWidget *buildWizardSidebar();
     void onThemeChanged();
     void showAndActivate();
+    QWidget *buildSearchModePage();
+    QWidget *buildGeneralModePage();
+    QWidget *buildImageModePage();
+    QWidget *buildAudioModePage();
+    QWidget *buildVideoModePage();
+    void fitModeTabHeight();
 
     QLabel *brandBadge = nullptr;
+    QTabWidget *searchModeTabs = nullptr;
     QStackedWidget *wizardPages = nullptr;
     QList<WizardStepRow *> stepRows;
+    QButtonGroup *contentMatchGroup = nullptr;
+    QCheckBox *sameContentCheck = nullptr;
+    QCheckBox *similarContentCheck = nullptr;
+    QCheckBox *ignoreContentCheck = nullptr;
+    QSpinBox *similarityPercentSpin = nullptr;
+    QComboBox *imagePrecisionCombo = nullptr;
+    QCheckBox *sameDimensionsCheck = nullptr;
+    QSpinBox *dimensionToleranceSpin = nullptr;
+    QCheckBox *sameAspectRatioCheck = nullptr;
+    QCheckBox *findRotatedCheck = nullptr;
+    QCheckBox *findFlippedCheck = nullptr;
+    QCheckBox *matchHistogramCheck = nullptr;
+    QCheckBox *groupByShotTimeCheck = nullptr;
+    QSpinBox *shotTimeWindowSpin = nullptr;
+    QCheckBox *groupByGpsCheck = nullptr;
+    QSpinBox *gpsDistanceSpin = nullptr;
+    QCheckBox *useRawEmbeddedJpegCheck = nullptr;
+    QCheckBox *useFeatureCacheCheck = nullptr;
+    QGroupBox *imageTagsGroup = nullptr;
+    QTableWidget *imageTagTable = nullptr;
+    QComboBox *audioMethodCombo = nullptr;
+    QCheckBox *audioMatchDurationCheck = nullptr;
+    QSpinBox *audioDurationToleranceSpin = nullptr;
+    QGroupBox *audioTagsGroup = nullptr;
+    QTableWidget *audioTagTable = nullptr;
+    QComboBox *videoMethodCombo = nullptr;
+    QCheckBox *videoMatchDurationCheck = nullptr;
+    QTimeEdit *videoDurationToleranceEdit = nullptr;
+    QGroupBox *videoTagsGroup = nullptr;
+    QTableWidget *videoTagTable = nullptr;
+    QCheckBox *includeRawCheck = nullptr;
+    QCheckBox *allTypesCheck = nullptr;
     QPushButton *startButton = nullptr;
     QPushButton *stopButton = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

@@ -1,0 +1,562 @@
+#include "app/kestro.h"
+
+#include "services/language.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinModeTabHeight = 88;
+constexpr int kMaxModeTabHeight = 420;
+
+QIcon modeTabIcon(const QString &name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/resources/%1.png").arg(name), QSize(20, 20));
+    icon.addFile(QStringLiteral(":/resources/%1@2x.png").arg(name), QSize(40, 40));
+    return icon;
+}
+
+QScrollArea *wrapInScrollPage(QWidget *page)
+{
+    page->setObjectName(QStringLiteral("SearchModePage"));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("SearchModeScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+QLabel *makeSubTitleLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("SearchRuleSubTitle"));
+    return label;
+}
+
+QSpinBox *makeSpin(int minimum, int maximum, int value, const QString &suffix)
+{
+    auto *spin = new QSpinBox;
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(1);
+    spin->setValue(value);
+    spin->setSuffix(suffix);
+    return spin;
+}
+
+QComboBox *makeDataCombo(const QStringList &texts, int currentIndex)
+{
+    auto *combo = new QComboBox;
+    for (int i = 0; i < texts.size(); ++i)
+        combo->addItem(texts.at(i), i);
+    combo->setCurrentIndex(currentIndex);
+    return combo;
+}
+
+QFormLayout *makeOptionForm(QGroupBox *box, int verticalSpacing)
+{
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(12, 18, 12, 12);
+    form->setVerticalSpacing(verticalSpacing);
+    return form;
+}
+
+// Check, "Tolerance" and the value widget, which follows the check.
+QHBoxLayout *makeToleranceRow(QCheckBox *check, QWidget *value, int gap)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(check);
+    if (gap > 0)
+        row->addSpacing(gap);
+    row->addWidget(new QLabel(trText("容差")));
+    row->addWidget(value, 1);
+    value->setEnabled(check->isChecked());
+    QObject::connect(check, &QCheckBox::toggled, value, &QWidget::setEnabled);
+    return row;
+}
+
+QTableWidget *makeTagTable()
+{
+    auto *table = new QTableWidget(0, 3);
+    table->setHorizontalHeaderLabels({trText("标签"), trText("匹配"), QString()});
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->verticalHeader()->hide();
+    return table;
+}
+
+// The checkable tags box: "+ Add" above the table.
+QGroupBox *makeTagsGroup(const QString &title, QTableWidget *table, QPushButton **addButton)
+{
+    auto *box = new QGroupBox(title);
+    box->setCheckable(true);
+    box->setChecked(true);
+    box->setToolTip(trText("勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(12, 10, 12, 12);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    *addButton = new QPushButton(trText("+ 添加"));
+    (*addButton)->setFlat(true);
+    row->addWidget(*addButton);
+    layout->addLayout(row);
+    layout->addWidget(table, 1);
+    return box;
+}
+
+// Default rows offer the long list and start on their own name.
+void addDefaultTagRows(QTableWidget *table, const QStringList &names, const QStringList &choices, QObject *receiver,
+                       const char *removeSlot)
+{
+    for (const QString &name : names) {
+        addTagRow(table, choices, receiver, removeSlot);
+        if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(table->rowCount() - 1, 0)))
+            combo->setCurrentText(name);
+    }
+}
+
+// Options column on the left, tags box on the right.
+QWidget *makeMediaPage(QVBoxLayout *optionColumn, QGroupBox *tagsGroup)
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->setSpacing(16);
+    optionColumn->setSpacing(12);
+    layout->addLayout(optionColumn, 1);
+    layout->addWidget(tagsGroup, 1);
+    return page;
+}
+
+void removeRowOfSender(QTableWidget *table, QObject *sender)
+{
+    const int row = rowOfButton(table, sender);
+    if (row >= 0)
+        table->removeRow(row);
+}
+
+} // namespace
+
+void addTagRow(QTableWidget *table, const QStringList &choices, QObject *receiver, const char *removeSlot)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+
+    auto *nameCombo = new QComboBox(table);
+    nameCombo->setEditable(true);
+    nameCombo->addItems(choices);
+    if (!choices.isEmpty())
+        nameCombo->setCurrentIndex(0);
+    table->setCellWidget(row, 0, nameCombo);
+
+    auto *modeCombo = new QComboBox(table);
+    modeCombo->addItem(trText("仅显示"), int(KestroCore::TagRuleMode::ShowOnly));
+    modeCombo->addItem(trText("必须匹配"), int(KestroCore::TagRuleMode::MustMatch));
+    modeCombo->addItem(trText("忽略"), int(KestroCore::TagRuleMode::Ignore));
+    modeCombo->setCurrentIndex(1);
+    table->setCellWidget(row, 1, modeCombo);
+
+    auto *container = new QWidget(table);
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addStretch();
+    auto *removeButton = new QPushButton(QStringLiteral("✕"), container);
+    removeButton->setFlat(true);
+    removeButton->setFixedWidth(28);
+    layout->addWidget(removeButton);
+    table->setCellWidget(row, 2, container);
+    QObject::connect(removeButton, SIGNAL(clicked(bool)), receiver, removeSlot);
+}
+
+int rowOfButton(QTableWidget *table, QObject *button)
+{
+    if (!table || !button)
+        return -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QWidget *cell = table->cellWidget(row, 2);
+        if (!cell)
+            cell = table->cellWidget(row, 1);
+        if (!cell)
+            continue;
+        const QList<QPushButton *> buttons = cell->findChildren<QPushButton *>();
+        if (cell == button || std::find(buttons.begin(), buttons.end(), button) != buttons.end())
+            return row;
+    }
+    return -1;
+}
+
+QList<KestroCore::TagRule> tagRulesFromTable(QTableWidget *table)
+{
+    QList<KestroCore::TagRule> rules;
+    if (!table)
+        return rules;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        auto *nameCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 0));
+        if (!nameCombo)
+            continue;
+        const QString name = nameCombo->currentText().trimmed();
+        if (name.isEmpty())
+            continue;
+        int mode = KestroCore::TagRuleMode::MustMatch;
+        if (auto *modeCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 1)))
+            mode = modeCombo->currentData().toInt();
+        if (mode == KestroCore::TagRuleMode::Ignore)
+            continue;
+        rules.append({name, mode});
+    }
+    return rules;
+}
+
+QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("SearchRuleSection"));
+    frame->setFrameShape(QFrame::NoFrame);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *header = new QWidget(frame);
+    header->setObjectName(QStringLiteral("SearchRuleSectionHeader"));
+    header->setFixedHeight(34);
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(10, 0, 8, 0);
+    auto *icon = new QLabel(iconText, header);
+    icon->setObjectName(QStringLiteral("SearchRuleHeaderIcon"));
+    headerLayout->addWidget(icon);
+    auto *titleLabel = new QLabel(title, header);
+    titleLabel->setObjectName(QStringLiteral("SearchRuleHeaderTitle"));
+    headerLayout->addWidget(titleLabel, 1);
+    auto *help = new QToolButton(header);
+    help->setObjectName(QStringLiteral("SearchRuleSectionHelp"));
+    help->setText(QStringLiteral("?"));
+    help->setFixedSize(22, 22);
+    help->setToolTip(helpText);
+    headerLayout->addWidget(help);
+
+    body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
+    auto *scroll = new QScrollArea(frame);
+    scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+
+    layout->addWidget(header, 0);
+    layout->addWidget(scroll, 1);
+    return frame;
+}
+
+QWidget *Kestro::buildSearchModePage()
+{
+    auto *wrap = new QWidget;
+    wrap->setObjectName(QStringLiteral("SearchRulesWrap"));
+    auto *layout = new QVBoxLayout(wrap);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+
+    searchModeTabs = new QTabWidget(wrap);
+    searchModeTabs->setObjectName(QStringLiteral("SearchModeTabs"));
+    searchModeTabs->setDocumentMode(true);
+    searchModeTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    searchModeTabs->setIconSize(QSize(18, 18));
+    searchModeTabs->addTab(wrapInScrollPage(buildGeneralModePage()), modeTabIcon(QStringLiteral("mode-tab-general")),
+                           trText("常规模式"));
+    searchModeTabs->addTab(wrapInScrollPage(buildImageModePage()), modeTabIcon(QStringLiteral("mode-tab-image")),
+                           trText("图片模式"));
+    searchModeTabs->addTab(wrapInScrollPage(buildAudioModePage()), modeTabIcon(QStringLiteral("mode-tab-audio")),
+                           trText("音频模式"));
+    searchModeTabs->addTab(wrapInScrollPage(buildVideoModePage()), modeTabIcon(QStringLiteral("mode-tab-video")),
+                           trText("视频模式"));
+    connect(searchModeTabs, &QTabWidget::currentChanged, wrap, [this] { fitModeTabHeight(); });
+    // The page sizes are only known once the event loop has laid them out.
+    QTimer::singleShot(0, wrap, [this] { fitModeTabHeight(); });
+    layout->addWidget(searchModeTabs, 0);
+    return wrap;
+}
+
+void Kestro::fitModeTabHeight()
+{
+    if (!searchModeTabs)
+        return;
+    auto *scroll = qobject_cast<QScrollArea *>(searchModeTabs->currentWidget());
+    if (!scroll || !scroll->widget())
+        return;
+    QWidget *page = scroll->widget();
+    page->adjustSize();
+    const int height = page->sizeHint().height() + searchModeTabs->tabBar()->sizeHint().height() + 10;
+    searchModeTabs->setFixedHeight(std::clamp(height, kMinModeTabHeight, kMaxModeTabHeight));
+}
+
+QString Kestro::currentModeName() const
+{
+    static const QStringList names = {trText("常规模式"), trText("图片模式"), trText("音频模式"), trText("视频模式")};
+    const int index = searchModeTabs ? searchModeTabs->currentIndex() : 0;
+    return index >= 0 && index < names.size() ? names.at(index) : QString();
+}
+
+void Kestro::onSearchTabChanged()
+{
+    const int index = searchModeTabs ? searchModeTabs->currentIndex() : 0;
+    if (includeRawCheck)
+        includeRawCheck->setEnabled(index == KestroCore::SearchMode::Image);
+    if (allTypesCheck)
+        allTypesCheck->setText(trText("所有文件类型 (%1)").arg(currentModeName()));
+}
+
+QWidget *Kestro::buildGeneralModePage()
+{
+    auto *page = new QWidget;
+    page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 8, 12, 4);
+    layout->setSpacing(6);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(new QLabel(trText("<span style='font-size:15px;font-weight:600;'>常规模式</span>")));
+    auto *help = new QLabel(QStringLiteral("<a href='#'>?</a>"));
+    help->setToolTip(QStringList{trText("三种匹配方式互斥："), trText("• 相同内容 = 字节精确匹配（默认）"),
+                                 trText("• 相似内容 = 近似字节级比较"),
+                                 trText("• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组")}
+                         .join(QLatin1Char('\n')));
+    titleRow->addWidget(help);
+    titleRow->addStretch();
+    layout->addLayout(titleRow);
+
+    auto *card = new QFrame;
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setProperty("optCard", true);
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(12, 8, 12, 8);
+    cardLayout->setSpacing(6);
+
+    const QString similarTip = trText("同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。");
+    sameContentCheck = new QCheckBox(trText("相同内容"));
+    sameContentCheck->setToolTip(trText("SHA-256 精确匹配文件内容（默认、最可靠）。"));
+    similarContentCheck = new QCheckBox(trText("相似内容"));
+    similarContentCheck->setToolTip(similarTip);
+    ignoreContentCheck = new QCheckBox(trText("忽略内容"));
+    ignoreContentCheck->setToolTip(trText("不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。"));
+    contentMatchGroup = new QButtonGroup(this);
+    contentMatchGroup->setExclusive(true);
+    contentMatchGroup->addButton(sameContentCheck, KestroCore::ContentMatch::SameContent);
+    contentMatchGroup->addButton(similarContentCheck, KestroCore::ContentMatch::SimilarContent);
+    contentMatchGroup->addButton(ignoreContentCheck, KestroCore::ContentMatch::IgnoreContent);
+    sameContentCheck->setChecked(true);
+
+    auto *similarityLabel = new QLabel(trText("相似度"));
+    similarityLabel->setObjectName(QStringLiteral("ModeTabHintLabel"));
+    similarityPercentSpin = makeSpin(50, 100, 90, QStringLiteral(" %"));
+    similarityPercentSpin->setToolTip(similarTip);
+    similarityPercentSpin->setMinimumWidth(std::max(similarityPercentSpin->sizeHint().width() + 12, 96));
+
+    cardLayout->addWidget(sameContentCheck);
+    auto *similarRow = new QHBoxLayout;
+    similarRow->setContentsMargins(0, 0, 0, 0);
+    similarRow->setSpacing(8);
+    similarRow->addWidget(similarContentCheck);
+    similarRow->addWidget(similarityLabel);
+    similarRow->addWidget(similarityPercentSpin);
+    similarRow->addStretch();
+    cardLayout->addLayout(similarRow);
+    cardLayout->addWidget(ignoreContentCheck);
+    layout->addWidget(card);
+
+    const auto refreshCard = [this, card, similarityLabel] {
+        const bool similar = similarContentCheck->isChecked();
+        const bool ignore = ignoreContentCheck->isChecked();
+        card->setProperty("active", similar || ignore);
+        card->style()->unpolish(card);
+        card->style()->polish(card);
+        similarityPercentSpin->setEnabled(similar);
+        similarityLabel->setEnabled(similar);
+    };
+    for (QCheckBox *check : {sameContentCheck, similarContentCheck, ignoreContentCheck})
+        connect(check, &QCheckBox::toggled, this, refreshCard);
+    refreshCard();
+    return page;
+}
+
+QWidget *Kestro::buildImageModePage()
+{
+    auto *similarityBox = new QGroupBox(trText("图像相似度"));
+    QFormLayout *form = makeOptionForm(similarityBox, 10);
+    imagePrecisionCombo = makeDataCombo(
+        {trText("完全相同匹配"), trText("非常近似匹配"), trText("近似匹配"), trText("相似匹配"), trText("宽松相似")}, 1);
+    form->addRow(makeSubTitleLabel(trText("匹配精度")), imagePrecisionCombo);
+    sameDimensionsCheck = new QCheckBox(trText("相同尺寸"));
+    dimensionToleranceSpin = makeSpin(0, 4096, 0, QStringLiteral(" px"));
+    form->addRow(makeSubTitleLabel(trText("尺寸约束")), makeToleranceRow(sameDimensionsCheck, dimensionToleranceSpin, 0));
+    sameAspectRatioCheck = new QCheckBox(trText("相同长宽比"));
+    sameAspectRatioCheck->setChecked(true);
+    form->addRow(trText("宽高比"), sameAspectRatioCheck);
+    findRotatedCheck = new QCheckBox(trText("查找旋转过的"));
+    findRotatedCheck->setChecked(true);
+    findFlippedCheck = new QCheckBox(trText("查找翻转过的"));
+    findFlippedCheck->setChecked(true);
+    matchHistogramCheck = new QCheckBox(QStringLiteral("Match histogram"));
+    auto *transforms = new QVBoxLayout;
+    transforms->addWidget(findRotatedCheck);
+    transforms->addWidget(findFlippedCheck);
+    transforms->addWidget(matchHistogramCheck);
+    form->addRow(makeSubTitleLabel(trText("变换匹配")), transforms);
+
+    auto *extraBox = new QGroupBox(trText("附加选项"));
+    QFormLayout *extraForm = makeOptionForm(extraBox, 10);
+    groupByShotTimeCheck = new QCheckBox(trText("按摄制时间分组"));
+    shotTimeWindowSpin = makeSpin(1, 86400, 25, trText(" 秒"));
+    extraForm->addRow(makeSubTitleLabel(trText("时间分组")),
+                      makeToleranceRow(groupByShotTimeCheck, shotTimeWindowSpin, 0));
+    groupByGpsCheck = new QCheckBox(trText("按GPS地理位置分组"));
+    gpsDistanceSpin = makeSpin(1, 100000, 1, QStringLiteral(" m"));
+    extraForm->addRow(makeSubTitleLabel(trText("GPS分组")), makeToleranceRow(groupByGpsCheck, gpsDistanceSpin, 0));
+    useRawEmbeddedJpegCheck = new QCheckBox(trText("匹配RAW图像时使用内嵌JPG图像（较快）"));
+    useRawEmbeddedJpegCheck->setChecked(true);
+    extraForm->addRow(QStringLiteral("RAW"), useRawEmbeddedJpegCheck);
+    useFeatureCacheCheck = new QCheckBox(trText("使用图片特征值缓存"));
+    useFeatureCacheCheck->setChecked(true);
+    extraForm->addRow(trText("性能"), useFeatureCacheCheck);
+
+    imageTagTable = makeTagTable();
+    const QStringList defaults = {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"),
+                                  QStringLiteral("Description"), QStringLiteral("UserComment")};
+    addDefaultTagRows(imageTagTable, defaults,
+                      defaults
+                          + QStringList{QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"),
+                                        QStringLiteral("LensModel"), QStringLiteral("ISO"), QStringLiteral("FNumber")},
+                      this, SLOT(onRemoveImageTag()));
+    QPushButton *addButton = nullptr;
+    imageTagsGroup = makeTagsGroup(trText("图片标签"), imageTagTable, &addButton);
+    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddImageTag);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(similarityBox, 2);
+    column->addWidget(extraBox, 1);
+    return makeMediaPage(column, imageTagsGroup);
+}
+
+QWidget *Kestro::buildAudioModePage()
+{
+    auto *box = new QGroupBox(trText("音频文件匹配配置"));
+    QFormLayout *form = makeOptionForm(box, 12);
+    audioMethodCombo = makeDataCombo({trText("采样指纹（多点哈希）"), trText("近似比较（开头采样≈2分钟）"),
+                                      trText("近似比较（开头采样≈30秒）"), trText("精确全文件哈希"),
+                                      trText("仅按标签匹配")},
+                                     1);
+    audioMethodCombo->setToolTip(trText("声学指纹为采样近似实现，非 Chromaprint 级声纹。"));
+    form->addRow(trText("匹配方式"), audioMethodCombo);
+    audioMatchDurationCheck = new QCheckBox(trText("匹配时长"));
+    audioDurationToleranceSpin = makeSpin(0, 3600000, 5000, trText(" 毫秒"));
+    form->addRow(trText("时长"), makeToleranceRow(audioMatchDurationCheck, audioDurationToleranceSpin, 8));
+
+    audioTagTable = makeTagTable();
+    const QStringList defaults = {trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")};
+    addDefaultTagRows(audioTagTable, defaults,
+                      defaults + QStringList{trText("年代"), trText("流派"), trText("歌词作者"), trText("比特率"),
+                                             trText("采样率")},
+                      this, SLOT(onRemoveAudioTag()));
+    QPushButton *addButton = nullptr;
+    audioTagsGroup = makeTagsGroup(trText("音频文件标签"), audioTagTable, &addButton);
+    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddAudioTag);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(box, 1);
+    column->addStretch(1);
+    return makeMediaPage(column, audioTagsGroup);
+}
+
+QWidget *Kestro::buildVideoModePage()
+{
+    auto *box = new QGroupBox(trText("视频匹配配置"));
+    QFormLayout *form = makeOptionForm(box, 12);
+    videoMethodCombo =
+        makeDataCombo({trText("片头采样哈希"), trText("全片多点采样哈希（较慢）"), trText("仅按标签匹配")}, 0);
+    videoMethodCombo->setToolTip(trText("当前为字节采样近似，非逐帧缩略图/感知视频指纹。"));
+    form->addRow(trText("匹配方式"), videoMethodCombo);
+    videoMatchDurationCheck = new QCheckBox(trText("匹配时长"));
+    videoDurationToleranceEdit = new QTimeEdit(QTime(0, 0));
+    videoDurationToleranceEdit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
+    form->addRow(trText("时长"), makeToleranceRow(videoMatchDurationCheck, videoDurationToleranceEdit, 8));
+
+    videoTagTable = makeTagTable();
+    const QStringList defaults = {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")};
+    addDefaultTagRows(videoTagTable, defaults,
+                      defaults
+                          + QStringList{QStringLiteral("Genre"), QStringLiteral("Duration"),
+                                        QStringLiteral("Resolution"), QStringLiteral("Encoder"),
+                                        QStringLiteral("Bitrate")},
+                      this, SLOT(onRemoveVideoTag()));
+    QPushButton *addButton = nullptr;
+    videoTagsGroup = makeTagsGroup(trText("视频文件标签"), videoTagTable, &addButton);
+    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddVideoTag);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(box, 1);
+    column->addStretch(1);
+    return makeMediaPage(column, videoTagsGroup);
+}
+
+void Kestro::onAddImageTag()
+{
+    addTagRow(imageTagTable,
+              {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"),
+               QStringLiteral("Description"), QStringLiteral("UserComment"), QStringLiteral("GPSLatitude"),
+               QStringLiteral("GPSLongitude")},
+              this, SLOT(onRemoveImageTag()));
+}
+
+void Kestro::onRemoveImageTag()
+{
+    removeRowOfSender(imageTagTable, sender());
+}
+
+void Kestro::onAddAudioTag()
+{
+    addTagRow(audioTagTable,
+              {trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number"), trText("年代"),
+               trText("流派")},
+              this, SLOT(onRemoveAudioTag()));
+}
+
+void Kestro::onRemoveAudioTag()
+{
+    removeRowOfSender(audioTagTable, sender());
+}
+
+void Kestro::onAddVideoTag()
+{
+    addTagRow(videoTagTable,
+              {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director"),
+               QStringLiteral("Genre"), QStringLiteral("Duration")},
+              this, SLOT(onRemoveVideoTag()));
+}
+
+void Kestro::onRemoveVideoTag()
+{
+    removeRowOfSender(videoTagTable, sender());
+}
