@@ -20,10 +20,12 @@ class QButtonGroup;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDateEdit;
 class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QShowEvent;
 class QSpinBox;
@@ -74,6 +76,10 @@ public:
     // Translated name of the current search mode; empty when no tab is current.
     QString currentModeName() const;
 
+    // Copies the criteria section into criteria and the filter section into
+    // filter; filter fields the section does not own keep the caller's values.
+    void collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria, KestroCore::SearchFilter &filter) const;
+
     // The log viewer, filled and not yet shown; onViewLogs runs it modally.
     QDialog *createLogViewer();
 
@@ -116,6 +122,9 @@ private:
     QWidget *buildAudioModePage();
     QWidget *buildVideoModePage();
     void fitModeTabHeight();
+    QWidget *buildCriteriaSection();
+    QWidget *buildFilterSection();
+    void applyExtensionPreset(const QString &extensions, bool allTypes);
 
     QLabel *brandBadge = nullptr;
     QTabWidget *searchModeTabs = nullptr;
@@ -151,8 +160,46 @@ private:
     QTimeEdit *videoDurationToleranceEdit = nullptr;
     QGroupBox *videoTagsGroup = nullptr;
     QTableWidget *videoTagTable = nullptr;
-    QCheckBox *includeRawCheck = nullptr;
+    QCheckBox *sameNameCheck = nullptr;
+    QCheckBox *sameExtensionCheck = nullptr;
+    QCheckBox *similarNameCheck = nullptr;
+    QCheckBox *ignoreCopyWordsCheck = nullptr;
+    QCheckBox *sameSizeCheck = nullptr;
+    QSpinBox *sizeToleranceSpin = nullptr;
+    QComboBox *sizeToleranceUnitCombo = nullptr;
+    QCheckBox *sameCreatedCheck = nullptr;
+    QCheckBox *createdDateOnlyCheck = nullptr;
+    QCheckBox *sameModifiedCheck = nullptr;
+    QCheckBox *modifiedDateOnlyCheck = nullptr;
+    QCheckBox *sameDriveCheck = nullptr;
+    QCheckBox *sameFolderNameCheck = nullptr;
+    QCheckBox *matchFullPathCheck = nullptr;
+    QSpinBox *pathDepthSpin = nullptr;
+    QCheckBox *matchPathUnderRootCheck = nullptr;
+    QCheckBox *ignoreSameFolderGroupsCheck = nullptr;
+    QCheckBox *caseSensitiveCheck = nullptr;
+    QSpinBox *textToleranceSpin = nullptr;
     QCheckBox *allTypesCheck = nullptr;
+    QCheckBox *includeRawCheck = nullptr;
+    QCheckBox *anySizeCheck = nullptr;
+    QCheckBox *skipZeroBytesCheck = nullptr;
+    QCheckBox *anyDateCheck = nullptr;
+    QDateEdit *createdFromEdit = nullptr;
+    QDateEdit *createdToEdit = nullptr;
+    QDateEdit *modifiedFromEdit = nullptr;
+    QDateEdit *modifiedToEdit = nullptr;
+    QCheckBox *excludeFolderNamesCheck = nullptr;
+    QCheckBox *anyDimensionsCheck = nullptr;
+    QSpinBox *minWidthSpin = nullptr;
+    QSpinBox *minHeightSpin = nullptr;
+    QSpinBox *maxWidthSpin = nullptr;
+    QSpinBox *maxHeightSpin = nullptr;
+    QCheckBox *countHardLinksCheck = nullptr;
+    QCheckBox *excludeHardLinkedCheck = nullptr;
+    QLineEdit *includedExtsEdit = nullptr;
+    QLineEdit *excludedExtsEdit = nullptr;
+    QSpinBox *minSizeSpin = nullptr;
+    QSpinBox *maxSizeSpin = nullptr;
     QPushButton *startButton = nullptr;
     QPushButton *stopButton = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

@@ -296,6 +296,14 @@ QWidget *Kestro::buildSearchModePage()
     // The page sizes are only known once the event loop has laid them out.
     QTimer::singleShot(0, wrap, [this] { fitModeTabHeight(); });
     layout->addWidget(searchModeTabs, 0);
+
+    auto *sections = new QWidget;
+    auto *sectionsLayout = new QHBoxLayout(sections);
+    sectionsLayout->setContentsMargins(0, 0, 0, 0);
+    sectionsLayout->setSpacing(10);
+    sectionsLayout->addWidget(buildCriteriaSection(), 1);
+    sectionsLayout->addWidget(buildFilterSection(), 1);
+    layout->addWidget(sections, 1);
     return wrap;
 }
 

@@ -6,13 +6,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +60,14 @@ protected:
         for (QGroupBox *box : window->findChildren<QGroupBox *>())
             if (box->title() == trText(groupTitle))
                 return box->findChild<QTableWidget *>();
+        return nullptr;
+    }
+
+    QLineEdit *includedEdit() const
+    {
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            if (edit->placeholderText() == trText("如 jpg,png 或 *.*"))
+                return edit;
         return nullptr;
     }
 
@@ -227,6 +240,158 @@ TEST_F(ModePagesTest, TabHeightIsClampedToItsBounds)
         EXPECT_LE(tabs()->height(), 420) << index;
         EXPECT_EQ(tabs()->minimumHeight(), tabs()->maximumHeight()) << index;
     }
+}
+
+TEST_F(ModePagesTest, RawCheckAndAllTypesTextFollowTheTab)
+{
+    QCheckBox *raw = byText<QCheckBox>("支持数字照片原生格式（RAW）");
+    QCheckBox *allTypes = nullptr;
+    for (QCheckBox *check : window->findChildren<QCheckBox *>())
+        if (check->text() == trText("所有文件类型 (%1)").arg(trText("常规模式")))
+            allTypes = check;
+    ASSERT_TRUE(raw && allTypes);
+    EXPECT_FALSE(raw->isEnabled());
+    tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(raw->isEnabled());
+    EXPECT_EQ(allTypes->text(), trText("所有文件类型 (%1)").arg(trText("图片模式")));
+    raw->setChecked(true);
+    tabs()->setCurrentIndex(2);
+    EXPECT_FALSE(raw->isEnabled());
+    EXPECT_TRUE(raw->isChecked());
+}
+
+TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
+{
+    KestroCore::DuplicateCriteria criteria;
+    criteria.ignoreCopyWords = false;
+    criteria.textTolerance = 0;
+    KestroCore::SearchFilter filter;
+    filter.skipZeroBytes = false;
+    window->collectCriteriaAndFilters(criteria, filter);
+    EXPECT_TRUE(criteria.ignoreCopyWords);
+    EXPECT_EQ(criteria.textTolerance, 3);
+    EXPECT_EQ(criteria.pathDepth, 1);
+    EXPECT_EQ(criteria.sizeToleranceBytes, 0);
+    EXPECT_TRUE(filter.allTypes);
+    EXPECT_TRUE(filter.skipZeroBytes);
+    EXPECT_TRUE(filter.anyDate);
+    EXPECT_FALSE(filter.createdRange);
+    EXPECT_FALSE(filter.modifiedRange);
+    // Any dimensions: the caller's bounds stay, not the spins' 32/5000.
+    EXPECT_TRUE(filter.anyDimensions);
+    EXPECT_EQ(filter.minWidth, 0);
+    EXPECT_EQ(filter.maxHeight, 0);
+
+    QLineEdit *included = includedEdit();
+    ASSERT_NE(included, nullptr);
+    EXPECT_EQ(included->text(), QStringLiteral("*.*"));
+    EXPECT_FALSE(included->isEnabled());
+    for (QSpinBox *spin : window->findChildren<QSpinBox *>())
+        if (spin->suffix() == QStringLiteral(" MB")) {
+            EXPECT_FALSE(spin->isEnabled());
+            if (spin->specialValueText() == trText("不限")) {
+                EXPECT_EQ(spin->value(), 100);
+            }
+        }
+}
+
+TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
+{
+    auto *sameSize = byText<QCheckBox>("相同文件大小");
+    ASSERT_NE(sameSize, nullptr);
+    QWidget *group = sameSize->parentWidget();
+    auto *spin = group->findChild<QSpinBox *>();
+    auto *unit = group->findChild<QComboBox *>();
+    ASSERT_TRUE(spin && unit);
+    EXPECT_FALSE(spin->isEnabled());
+    sameSize->setChecked(true);
+    EXPECT_TRUE(spin->isEnabled() && unit->isEnabled());
+
+    const struct {
+        int value;
+        int unit;
+        qint64 bytes;
+    } cases[] = {{3, 2, 3145728}, {1048576, 3, 1125899906842624LL}, {5, 1, 5120}, {7, 0, 7}};
+    for (const auto &c : cases) {
+        spin->setValue(c.value);
+        unit->setCurrentIndex(c.unit);
+        KestroCore::DuplicateCriteria criteria;
+        KestroCore::SearchFilter filter;
+        window->collectCriteriaAndFilters(criteria, filter);
+        EXPECT_EQ(criteria.sizeToleranceBytes, c.bytes) << c.value << " " << c.unit;
+        EXPECT_TRUE(criteria.sameSize);
+    }
+}
+
+TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
+{
+    auto *anyDate = byText<QCheckBox>("任意日期");
+    auto *anyDimensions = byText<QCheckBox>("任意尺寸");
+    ASSERT_TRUE(anyDate && anyDimensions);
+    const QList<QDateEdit *> dateEdits = window->findChildren<QDateEdit *>();
+    ASSERT_EQ(dateEdits.size(), 4);
+    for (QDateEdit *edit : dateEdits)
+        EXPECT_FALSE(edit->isEnabled());
+    anyDate->setChecked(false);
+    anyDimensions->setChecked(false);
+    for (QDateEdit *edit : dateEdits)
+        EXPECT_TRUE(edit->isEnabled());
+
+    KestroCore::DuplicateCriteria criteria;
+    KestroCore::SearchFilter filter;
+    window->collectCriteriaAndFilters(criteria, filter);
+    const QDate today = QDate::currentDate();
+    const qint64 from = QDateTime(today.addYears(-1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+    const qint64 to = QDateTime(today, QTime(23, 59, 59, 999), Qt::LocalTime).toMSecsSinceEpoch();
+    EXPECT_TRUE(filter.createdRange && filter.modifiedRange);
+    EXPECT_EQ(filter.createdFromMs, from);
+    EXPECT_EQ(filter.createdToMs, to);
+    EXPECT_EQ(filter.modifiedFromMs, from);
+    EXPECT_EQ(filter.modifiedToMs, to);
+    EXPECT_EQ(filter.minWidth, 32);
+    EXPECT_EQ(filter.minHeight, 32);
+    EXPECT_EQ(filter.maxWidth, 5000);
+    EXPECT_EQ(filter.maxHeight, 5000);
+
+    anyDate->setChecked(true);
+    KestroCore::SearchFilter again;
+    window->collectCriteriaAndFilters(criteria, again);
+    EXPECT_FALSE(again.createdRange || again.modifiedRange);
+}
+
+TEST_F(ModePagesTest, PresetsSetTheIncludedListAndAllTypes)
+{
+    QToolButton *presets = nullptr;
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->text() == trText("内置设定 ▾"))
+            presets = button;
+    ASSERT_NE(presets, nullptr);
+    QLineEdit *included = includedEdit();
+    QCheckBox *raw = byText<QCheckBox>("支持数字照片原生格式（RAW）");
+    ASSERT_TRUE(included && raw);
+    const auto trigger = [&](const char *text) {
+        for (QAction *action : presets->menu()->actions())
+            if (action->text() == trText(text))
+                action->trigger();
+    };
+    trigger("视频");
+    EXPECT_EQ(included->text(), KestroCore::defaultVideoExtensions().join(QLatin1Char(',')));
+    EXPECT_TRUE(included->isEnabled());
+    KestroCore::DuplicateCriteria criteria;
+    KestroCore::SearchFilter filter;
+    window->collectCriteriaAndFilters(criteria, filter);
+    EXPECT_FALSE(filter.allTypes);
+
+    trigger("图片类型 - (RAW)");
+    EXPECT_TRUE(raw->isChecked());
+    EXPECT_FALSE(raw->isEnabled());
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+
+    trigger("任意类型");
+    EXPECT_EQ(included->text(), QStringLiteral("*.*"));
+    EXPECT_FALSE(included->isEnabled());
+    window->collectCriteriaAndFilters(criteria, filter);
+    EXPECT_TRUE(filter.allTypes);
 }
 
 } // namespace
