@@ -295,6 +295,32 @@ TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
         }
 }
 
+TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
+{
+    AppSettings &settings = AppSettings::instance();
+    const QStringList savedInclude = settings.includeExts;
+    const QStringList savedExclude = settings.excludeExts;
+    const qint64 savedMin = settings.minFileBytes;
+    const qint64 savedMax = settings.maxFileBytes;
+    settings.includeExts = {QStringLiteral("jpg"), QStringLiteral("png")};
+    settings.excludeExts = {QStringLiteral("tmp")};
+    settings.minFileBytes = 3 * 1048576 + 5;
+    settings.maxFileBytes = 7 * 1048576;
+    window = std::make_unique<Kestro>();
+    settings.includeExts = savedInclude;
+    settings.excludeExts = savedExclude;
+    settings.minFileBytes = savedMin;
+    settings.maxFileBytes = savedMax;
+
+    ASSERT_NE(includedEdit(), nullptr);
+    EXPECT_EQ(includedEdit()->text(), QStringLiteral("jpg,png"));
+    QStringList sizes;
+    for (QSpinBox *spin : window->findChildren<QSpinBox *>())
+        if (spin->suffix() == QStringLiteral(" MB"))
+            sizes << QString::number(spin->value());
+    EXPECT_EQ(sizes, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+}
+
 TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
 {
     auto *sameSize = byText<QCheckBox>("相同文件大小");
