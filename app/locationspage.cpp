@@ -172,6 +172,17 @@ bool samePath(const QString &a, const QString &b)
         == 0;
 }
 
+void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
+{
+    QTableWidgetItem *cell = table->item(row, FolderColumn);
+    if (!cell)
+        return;
+    cell->setForeground(included ? onColour : QColor(138, 151, 163));
+    QFont font = cell->font();
+    font.setStrikeOut(!included);
+    cell->setFont(font);
+}
+
 } // namespace
 
 QString locationRowToString(const LocationRow &row)
@@ -532,12 +543,8 @@ void Kestro::addLocationRow(const LocationRow &row)
 
     addSwitch(OtherFilesColumn, row.showOtherFiles, otherFilesText);
 
-    if (!row.enabled) {
-        cell->setForeground(QColor(138, 151, 163));
-        QFont font = cell->font();
-        font.setStrikeOut(true);
-        cell->setFont(font);
-    }
+    if (!row.enabled)
+        styleFolderCell(locationTable, r, false, QColor());
     updatingLocations = false;
     locationTable->resizeRowToContents(r);
 }
@@ -575,21 +582,6 @@ void Kestro::saveScanLocations()
     settings.lastRoots = stored;
     settings.save();
 }
-
-namespace {
-
-void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
-{
-    QTableWidgetItem *cell = table->item(row, FolderColumn);
-    if (!cell)
-        return;
-    cell->setForeground(included ? onColour : QColor(138, 151, 163));
-    QFont font = cell->font();
-    font.setStrikeOut(!included);
-    cell->setFont(font);
-}
-
-} // namespace
 
 void Kestro::setLocationIncluded(int row, bool included)
 {

@@ -2,7 +2,7 @@
 #include "app/locationrow.h"
 
 #include "services/appsettings.h"
-#include "tests/support/tempdatadir.h"
+#include "tests/support/testsettings.h"
 #include "tests/support/temptree.h"
 
 #include <QCheckBox>
@@ -25,14 +25,7 @@ namespace {
 
 AppSettings &settings()
 {
-    static TempDataDir home = [] {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kestro"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
-        return TempDataDir();
-    }();
-    AppSettings &s = AppSettings::instance();
-    EXPECT_TRUE(s.dataDirectory().startsWith(home.root())) << qPrintable(s.dataDirectory());
-    return s;
+    return isolatedSettings();
 }
 
 // What the settings file holds now.
