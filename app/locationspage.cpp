@@ -663,10 +663,7 @@ void Kestro::onBrowseBackupRoot()
     if (folder.isEmpty())
         return;
     backupRootEdit->setText(folder);
-    AppSettings &settings = AppSettings::instance();
-    settings.backupRoot = folder;
-    QDir().mkpath(folder);
-    settings.save();
+    AppSettings::instance().setBackupRoot(folder);
     backupStore->setRoot(folder);
 }
 
@@ -732,8 +729,7 @@ void Kestro::onAddDrives()
                              trText("你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。\n是否继续加入扫描列表？")))
         return;
     if (!confirmDefaultNo(trText("确认添加"), trText("将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：\n%2")
-                                                  .arg(roots.size())
-                                                  .arg(roots.join(QLatin1Char('\n')))))
+                                                  .arg(QString::number(roots.size()), roots.join(QLatin1Char('\n')))))
         return;
     for (const QString &root : roots)
         addScanLocation(root);

@@ -2,18 +2,25 @@
 #include "app/locationrow.h"
 
 #include "services/appsettings.h"
+#include "services/drivelist.h"
 #include "tests/support/testsettings.h"
 #include "tests/support/temptree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -34,6 +41,13 @@ QStringList storedRoots()
     AppSettings fresh(settings().dataDirectory());
     fresh.load();
     return fresh.lastRoots;
+}
+
+QString storedBackupRoot()
+{
+    AppSettings fresh(settings().dataDirectory());
+    fresh.load();
+    return fresh.backupRoot;
 }
 
 QStringList storedExcludes()
@@ -268,6 +282,70 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     text.setText(QStringLiteral("just text"));
     EXPECT_FALSE(drop(table->viewport(), &text));
     EXPECT_EQ(table->rowCount(), 3);
+}
+
+TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
+{
+    TempTree tree;
+    open();
+    const QString folder = tree.path(QStringLiteral("new/backup"));
+    nextPick = folder;
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onBrowseBackupRoot"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(storedBackupRoot(), folder);
+    QLineEdit *edit = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("..."))
+            edit = button->parentWidget()->findChild<QLineEdit *>();
+    }
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), folder);
+}
+
+TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
+{
+    const QList<DriveInfo> drives = listScanDrives();
+    if (drives.isEmpty())
+        GTEST_SKIP() << "no scannable drive on this machine";
+    bool systemListed = false;
+    for (const DriveInfo &drive : drives)
+        systemListed = systemListed || drive.systemDrive;
+    open();
+    QStringList asked, told;
+    bool answer = false;
+    window->confirmDefaultNo = [&](const QString &title, const QString &) {
+        asked << title;
+        return answer;
+    };
+    window->showInformation = [&](const QString &, const QString &text) { told << text; };
+    const auto pick = [&](bool checkAll) {
+        QTimer::singleShot(0, [checkAll] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *list = dialog->findChild<QListWidget *>();
+            for (int i = 0; checkAll && i < list->count(); ++i)
+                list->item(i)->setCheckState(Qt::Checked);
+            dialog->accept();
+        });
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddDrives"));
+    };
+
+    pick(false);
+    EXPECT_EQ(told, QStringList{QStringLiteral("未勾选任何磁盘。")});
+    EXPECT_TRUE(asked.isEmpty());
+
+    pick(true); // No to the first question
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first(), systemListed ? QStringLiteral("系统盘确认") : QStringLiteral("确认添加"));
+    EXPECT_EQ(table->rowCount(), 0);
+
+    asked.clear();
+    answer = true;
+    pick(true);
+    EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
+    EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
+    EXPECT_EQ(table->rowCount(), drives.size());
+    EXPECT_EQ(storedRoots().size(), drives.size());
 }
 
 } // namespace
