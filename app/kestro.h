@@ -64,8 +64,10 @@ public:
     std::function<bool(const QString &title, const QString &text)> askYesNo;
 
     // Location page seams for tests: the folder picker (empty when
-    // cancelled), an information box, and a Yes/No question whose default is No.
+    // cancelled), the drive picker's run (true when accepted), an
+    // information box, and a Yes/No question whose default is No.
     std::function<QString(const QString &title)> pickFolder;
+    std::function<bool(QDialog *dialog)> runDialog;
     std::function<void(const QString &title, const QString &text)> showInformation;
     std::function<bool(const QString &title, const QString &text)> confirmDefaultNo;
 

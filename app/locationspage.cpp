@@ -277,6 +277,8 @@ QWidget *Kestro::buildLocationPage()
         pickFolder = [this](const QString &title) {
             return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
         };
+    if (!runDialog)
+        runDialog = [](QDialog *dialog) { return dialog->exec() == QDialog::Accepted; };
     if (!showInformation)
         showInformation = [this](const QString &title, const QString &text) {
             QMessageBox::information(this, title, text);
@@ -327,6 +329,7 @@ QWidget *Kestro::buildLocationPage()
     locationLayout->setContentsMargins(4, 4, 4, 4);
     locationLayout->setSpacing(6);
     locationTable = new QTableWidget(0, 6);
+    locationTable->setObjectName(QStringLiteral("LocationTable"));
     locationTable->setHorizontalHeaderLabels({trText("文件夹名称"), trText("状态"), trText("已保护"),
                                               trText("扫描子目录"), trText("查找重复"), trText("显示其余文件")});
     const int widths[] = {320, 90, 70, 110, 110, 110};
@@ -376,6 +379,7 @@ QWidget *Kestro::buildLocationPage()
     excludeLayout->setContentsMargins(4, 4, 4, 4);
     excludeLayout->setSpacing(6);
     excludeList = new QListWidget;
+    excludeList->setObjectName(QStringLiteral("ExcludeList"));
     excludeList->setMinimumHeight(50);
     excludeList->setDragDropMode(QAbstractItemView::NoDragDrop);
     excludeList->viewport()->setAcceptDrops(true);
@@ -705,7 +709,7 @@ void Kestro::onAddDrives()
         item->setData(Qt::UserRole, drive.root);
         item->setData(kDriveSystemRole, drive.systemDrive);
     }
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool accepted = runDialog(dialog);
     QStringList roots;
     bool systemChosen = false;
     if (accepted) {

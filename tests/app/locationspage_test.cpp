@@ -8,16 +8,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,25 +33,12 @@ AppSettings &settings()
 }
 
 // What the settings file holds now.
-QStringList storedRoots()
+template <typename T>
+T stored(T AppSettings::*field)
 {
     AppSettings fresh(settings().dataDirectory());
     fresh.load();
-    return fresh.lastRoots;
-}
-
-QString storedBackupRoot()
-{
-    AppSettings fresh(settings().dataDirectory());
-    fresh.load();
-    return fresh.backupRoot;
-}
-
-QStringList storedExcludes()
-{
-    AppSettings fresh(settings().dataDirectory());
-    fresh.load();
-    return fresh.excludeDirs;
+    return fresh.*field;
 }
 
 TEST(LocationRowTest, ReadsStoredAndDamagedForms)
@@ -147,12 +131,9 @@ protected:
     {
         window = std::make_unique<ProbeWindow>();
         window->pickFolder = [this](const QString &) { return nextPick; };
-        table = window->findChild<QTableWidget *>();
+        table = window->findChild<QTableWidget *>(QStringLiteral("LocationTable"));
         ASSERT_NE(table, nullptr);
-        for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
-            if (box->title() == QStringLiteral("排除目录"))
-                excludes = box->findChild<QListWidget *>();
-        }
+        excludes = window->findChild<QListWidget *>(QStringLiteral("ExcludeList"));
         ASSERT_NE(excludes, nullptr);
     }
 
@@ -205,7 +186,7 @@ TEST_F(LocationPageTest, RestoresRowsWithoutWritingAndSavesNormalisedValues)
     EXPECT_TRUE(window->scanRootsFromLocations().size() == 2);
 
     statusBox(1)->setChecked(true); // D:/Old on
-    EXPECT_EQ(storedRoots(),
+    EXPECT_EQ(stored(&AppSettings::lastRoots),
               (QStringList{QStringLiteral("D:/Music|0|1|0|2|1"), QStringLiteral("D:/Old|1|0|1|0|0"),
                            QStringLiteral("D:/Seven|1|0|1|2|0"), QStringLiteral("D:/Neg|1|0|1|0|0")}));
 }
@@ -217,14 +198,14 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
         window->addScanLocation(QString::fromLatin1(p));
     window->addScanLocation(QStringLiteral("/R1/"));
     window->addScanLocation(QString());
-    EXPECT_EQ(storedRoots().size(), 5);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 5);
 
     table->selectRow(1);
     table->selectionModel()->select(table->model()->index(3, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveFolder"));
     EXPECT_EQ(paths(), (QStringList{QStringLiteral("/r0"), QStringLiteral("/r2"), QStringLiteral("/r4")}));
-    EXPECT_EQ(storedRoots().size(), 3);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 3);
 
     table->clearSelection();
     table->selectRow(0);
@@ -234,7 +215,7 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
     EXPECT_EQ(statusBox(0)->text(), QStringLiteral("否"));
     EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
     EXPECT_FALSE(table->item(1, 0)->font().strikeOut());
-    EXPECT_EQ(storedRoots(), (QStringList{QStringLiteral("/r2|0|0|1|0|0"), QStringLiteral("/r4|1|0|1|0|0")}));
+    EXPECT_EQ(stored(&AppSettings::lastRoots), (QStringList{QStringLiteral("/r2|0|0|1|0|0"), QStringLiteral("/r4|1|0|1|0|0")}));
 
     nextPick = QStringLiteral("/picked");
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddFolder"));
@@ -251,11 +232,11 @@ TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddExclude"));
     window->addExcludeDir(QStringLiteral("/SKIP/a/"));
     window->addExcludeDir(QStringLiteral("/skip/b"));
-    EXPECT_EQ(storedExcludes(), (QStringList{QStringLiteral("/skip/a"), QStringLiteral("/skip/b")}));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/a"), QStringLiteral("/skip/b")}));
 
     excludes->item(0)->setSelected(true);
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveExclude"));
-    EXPECT_EQ(storedExcludes(), (QStringList{QStringLiteral("/skip/b")}));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/b")}));
 }
 
 TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
@@ -273,10 +254,10 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
                   QUrl::fromLocalFile(tree.path(QStringLiteral("three")))});
     EXPECT_TRUE(drop(table->viewport(), &data));
     EXPECT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(storedRoots().size(), 3);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 3);
 
     EXPECT_TRUE(drop(excludes->viewport(), &data));
-    EXPECT_EQ(storedExcludes().size(), 3);
+    EXPECT_EQ(stored(&AppSettings::excludeDirs).size(), 3);
 
     QMimeData text;
     text.setText(QStringLiteral("just text"));
@@ -292,7 +273,7 @@ TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
     nextPick = folder;
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onBrowseBackupRoot"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(storedBackupRoot(), folder);
+    EXPECT_EQ(stored(&AppSettings::backupRoot), folder);
     QLineEdit *edit = nullptr;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("..."))
@@ -319,14 +300,12 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     };
     window->showInformation = [&](const QString &, const QString &text) { told << text; };
     const auto pick = [&](bool checkAll) {
-        QTimer::singleShot(0, [checkAll] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        window->runDialog = [checkAll](QDialog *dialog) {
             auto *list = dialog->findChild<QListWidget *>();
             for (int i = 0; checkAll && i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Checked);
-            dialog->accept();
-        });
+            return true;
+        };
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddDrives"));
     };
 
@@ -345,7 +324,7 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
     EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
     EXPECT_EQ(table->rowCount(), drives.size());
-    EXPECT_EQ(storedRoots().size(), drives.size());
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), drives.size());
 }
 
 } // namespace
