@@ -108,7 +108,7 @@ void Kestro::buildUi()
 
     wizardPages = new QStackedWidget(central);
     wizardPages->setObjectName(QStringLiteral("WizardPages"));
-    wizardPages->addWidget(makeWizardPage(placeholderBody("扫描位置的设置即将加入。"),
+    wizardPages->addWidget(makeWizardPage(buildLocationPage(),
                                           trText("选择一个路径开始查重"),
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
     wizardPages->addWidget(makeWizardPage(buildSearchModePage(), trText("配置匹配规则"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/locationrow.h"
 #include "core/scanrecords.h"
 #include "core/scanworker.h"
 #include "services/operationlog.h"
@@ -22,18 +23,22 @@ class QCloseEvent;
 class QComboBox;
 class QDateEdit;
 class QDialog;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QShowEvent;
 class QSpinBox;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QThread;
 class QTimeEdit;
+class QTreeWidget;
 class WizardStepRow;
 
 // The program's icon.
@@ -87,11 +92,32 @@ public:
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
 
+    // Location page seams for tests: the folder picker (empty when
+    // cancelled), the drive picker's run (true when accepted), an
+    // information box, and a Yes/No question whose default is No.
+    std::function<QString(const QString &title)> pickFolder;
+    std::function<bool(QDialog *dialog)> runDialog;
+    std::function<void(const QString &title, const QString &text)> showInformation;
+    std::function<bool(const QString &title, const QString &text)> confirmDefaultNo;
+
+    void addScanLocation(const QString &path);
+    void addExcludeDir(const QString &path);
+    LocationRow readLocationRow(int row) const;
+    // The enabled, unprotected rows with a path, in table order.
+    QList<KestroCore::ScanRoot> scanRootsFromLocations() const;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private slots:
+    void onAddFolder();
+    void onAddDrives();
+    void onRemoveFolder();
+    void onAddExclude();
+    void onRemoveExclude();
+    void onBrowseBackupRoot();
     void onViewLogs();
     void onAbout();
     void onOpenHashTool();
@@ -114,6 +140,14 @@ private:
     void buildMenus();
     void setupTray();
     QWidget *buildWizardSidebar();
+    QWidget *buildLocationPage();
+    QTreeWidget *buildFolderTree();
+    void addLocationRow(const LocationRow &row);
+    void saveScanLocations();
+    void setLocationIncluded(int row, bool included);
+    void onLocationCellChanged(int row, int column);
+    void saveExcludeDirs();
+    bool handleDrop(QDropEvent *event, bool toLocations);
     void onThemeChanged();
     void showAndActivate();
     QWidget *buildSearchModePage();
@@ -200,6 +234,15 @@ private:
     QLineEdit *excludedExtsEdit = nullptr;
     QSpinBox *minSizeSpin = nullptr;
     QSpinBox *maxSizeSpin = nullptr;
+    QTableWidget *locationTable = nullptr;
+    QListWidget *excludeList = nullptr;
+    QPushButton *addDrivesButton = nullptr;
+    QComboBox *keepRuleCombo = nullptr;
+    QCheckBox *skipHiddenCheck = nullptr;
+    QCheckBox *skipSystemDirsCheck = nullptr;
+    QCheckBox *autoBackupCheck = nullptr;
+    QLineEdit *backupRootEdit = nullptr;
+    bool updatingLocations = false;
     QPushButton *startButton = nullptr;
     QPushButton *stopButton = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

@@ -4,7 +4,7 @@
 #include "services/appsettings.h"
 #include "services/language.h"
 #include "services/operationlog.h"
-#include "tests/support/tempdatadir.h"
+#include "tests/support/testsettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,18 +29,9 @@
 
 namespace {
 
-// The process-wide settings, in a data home of their own for the whole run
-// (the singleton outlives every test, so its home must too).
 AppSettings &settings()
 {
-    static TempDataDir home = [] {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kestro"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
-        return TempDataDir();
-    }();
-    AppSettings &s = AppSettings::instance();
-    EXPECT_TRUE(s.dataDirectory().startsWith(home.root())) << qPrintable(s.dataDirectory());
-    return s;
+    return isolatedSettings();
 }
 
 QString logPath()

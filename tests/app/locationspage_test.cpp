@@ -1,0 +1,330 @@
+#include "app/kestro.h"
+#include "app/locationrow.h"
+
+#include "services/appsettings.h"
+#include "services/drivelist.h"
+#include "tests/support/testsettings.h"
+#include "tests/support/temptree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+AppSettings &settings()
+{
+    return isolatedSettings();
+}
+
+// What the settings file holds now.
+template <typename T>
+T stored(T AppSettings::*field)
+{
+    AppSettings fresh(settings().dataDirectory());
+    fresh.load();
+    return fresh.*field;
+}
+
+TEST(LocationRowTest, ReadsStoredAndDamagedForms)
+{
+    struct Case {
+        QString text;
+        QString path;
+        bool enabled, isProtected, subdirs;
+        int findMode;
+        bool other;
+    };
+    const Case cases[] = {
+        {QStringLiteral("D:/Music|0|1|0|2|1"), QStringLiteral("D:/Music"), false, true, false, 2, true},
+        {QStringLiteral("D:/Music"), QStringLiteral("D:/Music"), true, false, true, 0, false},
+        {QStringLiteral("D:/Music|0"), QStringLiteral("D:/Music"), false, false, true, 0, false},
+        {QStringLiteral("D:/Music|x|y"), QStringLiteral("D:/Music"), false, false, true, 0, false},
+        {QStringLiteral("#off#D:/Old"), QStringLiteral("D:/Old"), false, false, true, 0, false},
+        {QStringLiteral("D:/A|1|0|1|7|0|extra|more"), QStringLiteral("D:/A"), true, false, true, 7, false},
+        {QStringLiteral("|1|1"), QString(), true, true, true, 0, false},
+        {QStringLiteral("||||||"), QString(), false, false, false, 0, false},
+        {QString(), QString(), true, false, true, 0, false},
+    };
+    for (const Case &c : cases) {
+        const LocationRow row = locationRowFromString(c.text);
+        EXPECT_EQ(row.path, c.path) << qPrintable(c.text);
+        EXPECT_EQ(row.enabled, c.enabled) << qPrintable(c.text);
+        EXPECT_EQ(row.isProtected, c.isProtected) << qPrintable(c.text);
+        EXPECT_EQ(row.includeSubdirs, c.subdirs) << qPrintable(c.text);
+        EXPECT_EQ(row.findMode, c.findMode) << qPrintable(c.text);
+        EXPECT_EQ(row.showOtherFiles, c.other) << qPrintable(c.text);
+    }
+}
+
+TEST(LocationRowTest, StoredFormRoundTripsAPathWithPercentDigits)
+{
+    LocationRow row;
+    row.path = QStringLiteral("D:/100%1 done");
+    row.enabled = false;
+    row.findMode = 1;
+    row.showOtherFiles = true;
+    const QString text = locationRowToString(row);
+    EXPECT_EQ(text, QStringLiteral("D:/100%1 done|0|0|1|1|1"));
+    const LocationRow back = locationRowFromString(text);
+    EXPECT_EQ(back.path, row.path);
+    EXPECT_FALSE(back.enabled);
+    EXPECT_EQ(back.findMode, 1);
+    EXPECT_TRUE(back.showOtherFiles);
+}
+
+TEST(LocationRowTest, OnlyEnabledUnprotectedRowsWithAPathBecomeScanRoots)
+{
+    QList<LocationRow> rows(5);
+    rows[0].path = QStringLiteral("/a");
+    rows[0].includeSubdirs = false;
+    rows[0].findMode = 2;
+    rows[0].showOtherFiles = true;
+    rows[1].path = QStringLiteral("/off");
+    rows[1].enabled = false;
+    rows[2].path = QStringLiteral("/locked");
+    rows[2].isProtected = true;
+    rows[4].path = QStringLiteral("/b");
+    rows[4].findMode = 9;
+    const QList<KestroCore::ScanRoot> roots = scanRootsFromRows(rows);
+    ASSERT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots[0].path, QStringLiteral("/a"));
+    EXPECT_FALSE(roots[0].includeSubdirs);
+    EXPECT_EQ(roots[0].findMode, 2);
+    EXPECT_TRUE(roots[0].showOtherFiles);
+    EXPECT_EQ(roots[1].path, QStringLiteral("/b"));
+    EXPECT_EQ(roots[1].findMode, 0);
+}
+
+// Lets the tests hand drop events to the window's filter directly.
+struct ProbeWindow : Kestro {
+    using Kestro::eventFilter;
+};
+
+class LocationPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings().uiLanguage = QStringLiteral("zh_CN");
+        settings().lastRoots.clear();
+        settings().excludeDirs.clear();
+        ASSERT_TRUE(settings().save());
+    }
+
+    void open()
+    {
+        window = std::make_unique<ProbeWindow>();
+        window->pickFolder = [this](const QString &) { return nextPick; };
+        table = window->findChild<QTableWidget *>(QStringLiteral("LocationTable"));
+        ASSERT_NE(table, nullptr);
+        excludes = window->findChild<QListWidget *>(QStringLiteral("ExcludeList"));
+        ASSERT_NE(excludes, nullptr);
+    }
+
+    QStringList paths() const
+    {
+        QStringList result;
+        for (int r = 0; r < table->rowCount(); ++r)
+            result << window->readLocationRow(r).path;
+        return result;
+    }
+
+    QCheckBox *statusBox(int row) const { return table->cellWidget(row, 1)->findChild<QCheckBox *>(); }
+
+    bool drop(QWidget *target, QMimeData *data)
+    {
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        const bool handled = window->eventFilter(target, &event);
+        return handled && event.isAccepted();
+    }
+
+    std::unique_ptr<ProbeWindow> window;
+    QTableWidget *table = nullptr;
+    QListWidget *excludes = nullptr;
+    QString nextPick;
+};
+
+TEST_F(LocationPageTest, RestoresRowsWithoutWritingAndSavesNormalisedValues)
+{
+    settings().lastRoots = {QStringLiteral("D:/Music|0|1|0|2|1"), QStringLiteral("|1|1"), QStringLiteral("#off#D:/Old"),
+                            QStringLiteral("D:/Seven|1|0|1|7|0"), QStringLiteral("D:/Neg|1|0|1|-1|0")};
+    settings().excludeDirs = {QStringLiteral("/x"), QStringLiteral("/y")};
+    ASSERT_TRUE(settings().save());
+    const QString file = settings().settingsFilePath();
+    QFile::remove(file);
+    open();
+    EXPECT_FALSE(QFile::exists(file)); // restoring saved nothing
+
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("D:/Music"), QStringLiteral("D:/Old"), QStringLiteral("D:/Seven"),
+                                    QStringLiteral("D:/Neg")}));
+    const LocationRow music = window->readLocationRow(0);
+    EXPECT_FALSE(music.enabled);
+    EXPECT_TRUE(music.isProtected);
+    EXPECT_FALSE(music.includeSubdirs);
+    EXPECT_EQ(music.findMode, 2);
+    EXPECT_TRUE(music.showOtherFiles);
+    EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
+    EXPECT_EQ(window->readLocationRow(2).findMode, 2);
+    EXPECT_EQ(window->readLocationRow(3).findMode, 0);
+    EXPECT_EQ(excludes->count(), 2);
+    EXPECT_TRUE(window->scanRootsFromLocations().size() == 2);
+
+    statusBox(1)->setChecked(true); // D:/Old on
+    EXPECT_EQ(stored(&AppSettings::lastRoots),
+              (QStringList{QStringLiteral("D:/Music|0|1|0|2|1"), QStringLiteral("D:/Old|1|0|1|0|0"),
+                           QStringLiteral("D:/Seven|1|0|1|2|0"), QStringLiteral("D:/Neg|1|0|1|0|0")}));
+}
+
+TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedRows)
+{
+    open();
+    for (const char *p : {"/r0", "/r1", "/r2", "/r3", "/r4"})
+        window->addScanLocation(QString::fromLatin1(p));
+    window->addScanLocation(QStringLiteral("/R1/"));
+    window->addScanLocation(QString());
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 5);
+
+    table->selectRow(1);
+    table->selectionModel()->select(table->model()->index(3, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveFolder"));
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/r0"), QStringLiteral("/r2"), QStringLiteral("/r4")}));
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 3);
+
+    table->clearSelection();
+    table->selectRow(0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveFolder"));
+    // The former row 1 is row 0 now; its own box and cell follow the toggle.
+    statusBox(0)->setChecked(false);
+    EXPECT_EQ(statusBox(0)->text(), QStringLiteral("否"));
+    EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
+    EXPECT_FALSE(table->item(1, 0)->font().strikeOut());
+    EXPECT_EQ(stored(&AppSettings::lastRoots), (QStringList{QStringLiteral("/r2|0|0|1|0|0"), QStringLiteral("/r4|1|0|1|0|0")}));
+
+    nextPick = QStringLiteral("/picked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddFolder"));
+    nextPick.clear(); // cancelled
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddFolder"));
+    EXPECT_EQ(paths().last(), QStringLiteral("/picked"));
+    EXPECT_EQ(table->rowCount(), 3);
+}
+
+TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)
+{
+    open();
+    nextPick = QStringLiteral("/skip/a");
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddExclude"));
+    window->addExcludeDir(QStringLiteral("/SKIP/a/"));
+    window->addExcludeDir(QStringLiteral("/skip/b"));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/a"), QStringLiteral("/skip/b")}));
+
+    excludes->item(0)->setSelected(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveExclude"));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/b")}));
+}
+
+TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
+{
+    TempTree tree;
+    for (const char *dir : {"one", "two", "three"})
+        tree.mkdir(QString::fromLatin1(dir));
+    tree.write(QStringLiteral("file.txt"), QByteArray("x"));
+    open();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tree.path(QStringLiteral("one"))),
+                  QUrl::fromLocalFile(tree.path(QStringLiteral("file.txt"))),
+                  QUrl::fromLocalFile(tree.path(QStringLiteral("two"))),
+                  QUrl::fromLocalFile(tree.path(QStringLiteral("three")))});
+    EXPECT_TRUE(drop(table->viewport(), &data));
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 3);
+
+    EXPECT_TRUE(drop(excludes->viewport(), &data));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs).size(), 3);
+
+    QMimeData text;
+    text.setText(QStringLiteral("just text"));
+    EXPECT_FALSE(drop(table->viewport(), &text));
+    EXPECT_EQ(table->rowCount(), 3);
+}
+
+TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
+{
+    TempTree tree;
+    open();
+    const QString folder = tree.path(QStringLiteral("new/backup"));
+    nextPick = folder;
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onBrowseBackupRoot"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(stored(&AppSettings::backupRoot), folder);
+    QLineEdit *edit = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("..."))
+            edit = button->parentWidget()->findChild<QLineEdit *>();
+    }
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), folder);
+}
+
+TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
+{
+    const QList<DriveInfo> drives = listScanDrives();
+    if (drives.isEmpty())
+        GTEST_SKIP() << "no scannable drive on this machine";
+    bool systemListed = false;
+    for (const DriveInfo &drive : drives)
+        systemListed = systemListed || drive.systemDrive;
+    open();
+    QStringList asked, told;
+    bool answer = false;
+    window->confirmDefaultNo = [&](const QString &title, const QString &) {
+        asked << title;
+        return answer;
+    };
+    window->showInformation = [&](const QString &, const QString &text) { told << text; };
+    const auto pick = [&](bool checkAll) {
+        window->runDialog = [checkAll](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>();
+            for (int i = 0; checkAll && i < list->count(); ++i)
+                list->item(i)->setCheckState(Qt::Checked);
+            return true;
+        };
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddDrives"));
+    };
+
+    pick(false);
+    EXPECT_EQ(told, QStringList{QStringLiteral("未勾选任何磁盘。")});
+    EXPECT_TRUE(asked.isEmpty());
+
+    pick(true); // No to the first question
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first(), systemListed ? QStringLiteral("系统盘确认") : QStringLiteral("确认添加"));
+    EXPECT_EQ(table->rowCount(), 0);
+
+    asked.clear();
+    answer = true;
+    pick(true);
+    EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
+    EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
+    EXPECT_EQ(table->rowCount(), drives.size());
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), drives.size());
+}
+
+} // namespace
