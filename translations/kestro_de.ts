@@ -725,5 +725,743 @@ Next image scan will be slower. Continue?</translation>
             <source>停止</source>
             <translation>Stop</translation>
         </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>容差</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>匹配文件夹路径深度</source>
+            <translation>Folder path depth</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文本匹配选项</source>
+            <translation>Text matching options</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>相似文本 - 容差</source>
+            <translation>Similar text tolerance</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选后参与分组：</source>
+            <translation>勾选后参与分组：</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 忽略内容：作为主分组条件</source>
+            <translation>• 忽略内容：作为主分组条件</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
+            <translation>• 相同/相似内容：在内容匹配成功后进一步细分</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>所有文件类型 (%1)</source>
+            <translation>All file types (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
+            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 jpg,png 或 *.*</source>
+            <translation>e.g. jpg,png or *.*</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 tmp,log</source>
+            <translation>e.g. tmp,log</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>后续版本将支持按文件夹名称排除。</source>
+            <translation>Folder-name exclusion coming in a future version.</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>内置设定 ▾</source>
+            <translation>Presets ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已包含</source>
+            <translation>Included</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已排除</source>
+            <translation>Excluded</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>不限</source>
+            <translation>No limit</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最小</source>
+            <translation>Min size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最大</source>
+            <translation>Max size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>至</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
+            <translation>Filters files during enumeration to speed up scanning.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>否</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🔒 已保护</source>
+            <translation>🔒 Protected</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>锁 否</source>
+            <translation>Lock No</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📂 是</source>
+            <translation>📂 Yes</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📂 否</source>
+            <translation>📂 No</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>是</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>本地磁盘 (%1)</source>
+            <translation>Local disk (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>可操作文件夹</source>
+            <translation>Browse folders</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Browse folders, then use → on the right to add to scan locations;
+or drag folders from Explorer into the scan list.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>将选中的文件夹加入搜索位置</source>
+            <translation>Add selected folders to scan locations</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>搜索位置</source>
+            <translation>Search locations</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
+            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>文件夹名称</source>
+            <translation>Folder name</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>已保护</source>
+            <translation>Protected</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>查找重复</source>
+            <translation>Find duplicates</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>显示其余文件</source>
+            <translation>Show remaining files</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+文件夹</source>
+            <translation>+文件夹</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+磁盘</source>
+            <translation>+磁盘</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>移除所选</source>
+            <translation>Remove selected</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除目录</source>
+            <translation>Excluded folders</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+ 排除</source>
+            <translation>+ Exclude</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>移除</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>高级选项（保留规则、备份等）</source>
+            <translation>Advanced (keep rules, backup, …)</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最新文件</source>
+            <translation>Keep newest file</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最旧文件</source>
+            <translation>Keep oldest file</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最上层目录</source>
+            <translation>Keep shallowest path</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最深路径</source>
+            <translation>Keep longest path</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留规则</source>
+            <translation>Keep rule</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>跳过隐藏文件</source>
+            <translation>Skip hidden files</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除系统目录</source>
+            <translation>Exclude system folders</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>删除前自动备份</source>
+            <translation>Auto backup before delete</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选项</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>备份目录</source>
+            <translation>Backup folder</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🔍 重复文件</source>
+            <translation>🔍 Duplicates</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📄 相同文件名</source>
+            <translation>📄 Same file name</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🗑 空文件</source>
+            <translation>🗑 Empty files</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择扫描文件夹</source>
+            <translation>Choose scan folders</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择排除文件夹</source>
+            <translation>Choose excluded folders</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择备份目录</source>
+            <translation>Choose backup folder</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>未检测到可扫描的磁盘或分区。</source>
+            <translation>No scannable drives or partitions found.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择要扫描的磁盘 / 分区</source>
+            <translation>Drives / partitions to scan</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
+系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
+            <translation>勾选分区后加入扫描列表（不会立即开始扫描）。
+系统目录仍会默认排除。建议慎选系统盘整盘扫描。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>加入扫描列表</source>
+            <translation>Add to scan list</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>容量未知</source>
+            <translation>Unknown size</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>%1 / 可用 %2</source>
+            <translation>%1 / %2 free</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>无标签</source>
+            <translation>No tags</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>  ·系统盘</source>
+            <translation>  ·System drive</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>未勾选任何磁盘。</source>
+            <translation>No drives selected.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>系统盘确认</source>
+            <translation>System drive confirmation</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
+是否继续加入扫描列表？</source>
+            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
+Add to scan list?</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>确认添加</source>
+            <translation>Confirm add</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
+%2</source>
+            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+%2</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>标签</source>
+            <translation>Tags</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配</source>
+            <translation>Match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
+            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>+ 添加</source>
+            <translation>+ Add</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>仅显示</source>
+            <translation>Show only</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>必须匹配</source>
+            <translation>Must match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略</source>
+            <translation>Ignore</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>常规模式</source>
+            <translation>General mode</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图片模式</source>
+            <translation>Image mode</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频模式</source>
+            <translation>Audio mode</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频模式</source>
+            <translation>Video mode</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>三种匹配方式互斥：</source>
+            <translation>三种匹配方式互斥：</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 相同内容 = 字节精确匹配（默认）</source>
+            <translation>• 相同内容 = 字节精确匹配（默认）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 相似内容 = 近似字节级比较</source>
+            <translation>• 相似内容 = 近似字节级比较</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
+            <translation>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
+            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同内容</source>
+            <translation>Same content</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>SHA-256 exact content match (default, most reliable).</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似内容</source>
+            <translation>Similar content</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略内容</source>
+            <translation>Ignore content</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
+            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似度</source>
+            <translation>Similarity</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图像相似度</source>
+            <translation>Image similarity</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>完全相同匹配</source>
+            <translation>Exact match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>非常近似匹配</source>
+            <translation>Very close match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似匹配</source>
+            <translation>Approximate match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似匹配</source>
+            <translation>Similar match</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>宽松相似</source>
+            <translation>Loosely similar</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配精度</source>
+            <translation>Match precision</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同尺寸</source>
+            <translation>Same dimensions</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>尺寸约束</source>
+            <translation>Dimension constraints</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同长宽比</source>
+            <translation>Same aspect ratio</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>宽高比</source>
+            <translation>Aspect ratio</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>查找旋转过的</source>
+            <translation>Find rotated</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>查找翻转过的</source>
+            <translation>Find flipped</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>变换匹配</source>
+            <translation>Transform matching</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>附加选项</source>
+            <translation>Additional options</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>按摄制时间分组</source>
+            <translation>Group by shot time</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source> 秒</source>
+            <translation> s</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>时间分组</source>
+            <translation>Time grouping</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>按GPS地理位置分组</source>
+            <translation>Group by GPS location</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>GPS分组</source>
+            <translation>Group by GPS</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
+            <translation>Use embedded JPEG in RAW files (faster)</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>使用图片特征值缓存</source>
+            <translation>Use image feature cache</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>性能</source>
+            <translation>Performance</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图片标签</source>
+            <translation>Image tags</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频文件匹配配置</source>
+            <translation>Audio match settings</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>采样指纹（多点哈希）</source>
+            <translation>Sample fingerprint (multi-point hash)</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似比较（开头采样≈2分钟）</source>
+            <translation>Approximate (≈2 min opening sample)</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似比较（开头采样≈30秒）</source>
+            <translation>Approximate (≈30 s opening sample)</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>精确全文件哈希</source>
+            <translation>Full-file exact hash</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>仅按标签匹配</source>
+            <translation>Match by tags only</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
+            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配方式</source>
+            <translation>Match method</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配时长</source>
+            <translation>Match duration</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source> 毫秒</source>
+            <translation> ms</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>时长</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>艺术家</source>
+            <translation>Artist</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>标题</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>专辑</source>
+            <translation>Album</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>年代</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>流派</source>
+            <translation>Genre</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>歌词作者</source>
+            <translation>Lyricist</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>比特率</source>
+            <translation>Bitrate</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>采样率</source>
+            <translation>Sample rate</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频文件标签</source>
+            <translation>Audio tags</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频匹配配置</source>
+            <translation>Video match settings</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>片头采样哈希</source>
+            <translation>Opening sample hash</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>全片多点采样哈希（较慢）</source>
+            <translation>Full-file multi-point hash (slower)</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
+            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频文件标签</source>
+            <translation>Video tags</translation>
+        </message>
     </context>
 </TS>

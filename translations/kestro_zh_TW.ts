@@ -725,5 +725,743 @@
             <source>停止</source>
             <translation>停止</translation>
         </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>容差</source>
+            <translation>容差</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>匹配文件夹路径深度</source>
+            <translation>匹配資料夾路徑深度</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文本匹配选项</source>
+            <translation>文字匹配選項</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>相似文本 - 容差</source>
+            <translation>相似文字 - 容差</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选后参与分组：</source>
+            <translation>勾選後參與分組：</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 忽略内容：作为主分组条件</source>
+            <translation>• 忽略內容：作為主分組條件</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
+            <translation>• 相同/相似內容：在內容匹配成功後進一步細分</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>所有文件类型 (%1)</source>
+            <translation>所有檔案型別 (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
+            <translation>勾選時按當前掃描模式副檔名掃描；取消勾選則僅掃描「已包含」列表中的副檔名。</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 jpg,png 或 *.*</source>
+            <translation>如 jpg,png 或 *.*</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 tmp,log</source>
+            <translation>如 tmp,log</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>后续版本将支持按文件夹名称排除。</source>
+            <translation>後續版本將支援按資料夾名稱排除。</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>内置设定 ▾</source>
+            <translation>內建設定 ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已包含</source>
+            <translation>已包含</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已排除</source>
+            <translation>已排除</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>不限</source>
+            <translation>不限</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最小</source>
+            <translation>檔案最小</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最大</source>
+            <translation>檔案最大</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>至</source>
+            <translation>至</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
+            <translation>在列舉階段剔除不符合條件的檔案，可顯著加快掃描速度。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>否</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🔒 已保护</source>
+            <translation>🔒 已保護</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>锁 否</source>
+            <translation>鎖 否</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📂 是</source>
+            <translation>📂 是</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📂 否</source>
+            <translation>📂 否</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>是</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>本地磁盘 (%1)</source>
+            <translation>本地磁碟 (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>可操作文件夹</source>
+            <translation>可操作資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
+也可直接從資源管理器拖拽資料夾到搜尋位置列表。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>将选中的文件夹加入搜索位置</source>
+            <translation>將選中的資料夾加入搜尋位置</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>搜索位置</source>
+            <translation>搜尋位置</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
+            <translation>每行一個掃描位置，狀態列=啟用/停用，已保護=不掃描。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>文件夹名称</source>
+            <translation>資料夾名稱</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>状态</source>
+            <translation>狀態</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>已保护</source>
+            <translation>已保護</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>查找重复</source>
+            <translation>查詢重複</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>显示其余文件</source>
+            <translation>顯示其餘檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+文件夹</source>
+            <translation>+資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+磁盘</source>
+            <translation>+磁碟</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>移除所选</source>
+            <translation>移除所選</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除目录</source>
+            <translation>排除目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>+ 排除</source>
+            <translation>+ 排除</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>移除</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>高级选项（保留规则、备份等）</source>
+            <translation>高階選項（保留規則、備份等）</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最新文件</source>
+            <translation>保留最新檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最旧文件</source>
+            <translation>保留最舊檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最上层目录</source>
+            <translation>保留最上層目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最深路径</source>
+            <translation>保留最深路徑</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留规则</source>
+            <translation>保留規則</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>跳过隐藏文件</source>
+            <translation>跳過隱藏檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除系统目录</source>
+            <translation>排除系統目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>删除前自动备份</source>
+            <translation>刪除前自動備份</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选项</source>
+            <translation>選項</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>备份目录</source>
+            <translation>備份目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🔍 重复文件</source>
+            <translation>🔍 重複檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>📄 相同文件名</source>
+            <translation>📄 相同檔名</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>🗑 空文件</source>
+            <translation>🗑 空檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择扫描文件夹</source>
+            <translation>選擇掃描資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择排除文件夹</source>
+            <translation>選擇排除資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择备份目录</source>
+            <translation>選擇備份目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>提示</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>未检测到可扫描的磁盘或分区。</source>
+            <translation>未檢測到可掃描的磁碟或分割槽。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择要扫描的磁盘 / 分区</source>
+            <translation>選擇要掃描的磁碟 / 分割槽</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
+系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
+            <translation>勾選分割槽後加入掃描列表（不會立即開始掃描）。
+系統目錄仍會預設排除。建議慎選系統盤整盤掃描。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>加入扫描列表</source>
+            <translation>加入掃描列表</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>容量未知</source>
+            <translation>容量未知</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>%1 / 可用 %2</source>
+            <translation>%1 / 可用 %2</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>无标签</source>
+            <translation>無標籤</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>  ·系统盘</source>
+            <translation>  ·系統盤</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>未勾选任何磁盘。</source>
+            <translation>未勾選任何磁碟。</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>系统盘确认</source>
+            <translation>系統盤確認</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
+是否继续加入扫描列表？</source>
+            <translation>你勾選了系統盤。整盤掃描耗時更長，且系統目錄預設仍會排除。
+是否繼續加入掃描列表？</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>确认添加</source>
+            <translation>確認新增</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
+%2</source>
+            <translation>將把以下 %1 個分割槽加入掃描列表（不會立即開始掃描）：
+%2</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>标签</source>
+            <translation>標籤</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配</source>
+            <translation>匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
+            <translation>勾選=啟用標籤匹配；取消=忽略本組標籤，僅用其它條件分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>+ 添加</source>
+            <translation>+ 新增</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>仅显示</source>
+            <translation>僅顯示</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>必须匹配</source>
+            <translation>必須匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略</source>
+            <translation>忽略</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>常规模式</source>
+            <translation>常規模式</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图片模式</source>
+            <translation>圖片模式</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频模式</source>
+            <translation>音訊模式</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频模式</source>
+            <translation>影片模式</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;常規模式&lt;/span&gt;</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>三种匹配方式互斥：</source>
+            <translation>三種匹配方式互斥：</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 相同内容 = 字节精确匹配（默认）</source>
+            <translation>• 相同內容 = 位元組精確匹配（預設）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 相似内容 = 近似字节级比较</source>
+            <translation>• 相似內容 = 近似位元組級比較</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
+            <translation>• 忽略內容 = 僅用下方通用規則（檔名/大小/日期）分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
+            <translation>同大小檔案按取樣位元組一致率比對；100% 表示取樣指紋完全相同。</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同内容</source>
+            <translation>相同內容</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>SHA-256 精確匹配檔案內容（預設、最可靠）。</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似内容</source>
+            <translation>相似內容</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略内容</source>
+            <translation>忽略內容</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
+            <translation>不讀檔案內容，僅用下方「更多判斷重複的選項」分組（名稱/大小/日期等）。</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似度</source>
+            <translation>相似度</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图像相似度</source>
+            <translation>影象相似度</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>完全相同匹配</source>
+            <translation>完全相同匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>非常近似匹配</source>
+            <translation>非常近似匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似匹配</source>
+            <translation>近似匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相似匹配</source>
+            <translation>相似匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>宽松相似</source>
+            <translation>寬鬆相似</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配精度</source>
+            <translation>匹配精度</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同尺寸</source>
+            <translation>相同尺寸</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>尺寸约束</source>
+            <translation>尺寸約束</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>相同长宽比</source>
+            <translation>相同長寬比</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>宽高比</source>
+            <translation>寬高比</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>查找旋转过的</source>
+            <translation>查詢旋轉過的</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>查找翻转过的</source>
+            <translation>查詢翻轉過的</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>变换匹配</source>
+            <translation>變換匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>附加选项</source>
+            <translation>附加選項</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>按摄制时间分组</source>
+            <translation>按攝製時間分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source> 秒</source>
+            <translation> 秒</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>时间分组</source>
+            <translation>時間分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>按GPS地理位置分组</source>
+            <translation>按GPS地理位置分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>GPS分组</source>
+            <translation>GPS分組</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
+            <translation>匹配RAW影象時使用內嵌JPG影象（較快）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>使用图片特征值缓存</source>
+            <translation>使用圖片特徵值快取</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>性能</source>
+            <translation>效能</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>图片标签</source>
+            <translation>圖片標籤</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频文件匹配配置</source>
+            <translation>音訊檔案匹配配置</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>采样指纹（多点哈希）</source>
+            <translation>取樣指紋（多點雜湊）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似比较（开头采样≈2分钟）</source>
+            <translation>近似比較（開頭取樣≈2分鐘）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>近似比较（开头采样≈30秒）</source>
+            <translation>近似比較（開頭取樣≈30秒）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>精确全文件哈希</source>
+            <translation>精確全檔案雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>仅按标签匹配</source>
+            <translation>僅按標籤匹配</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
+            <translation>聲學指紋為取樣近似實現，非 Chromaprint 級聲紋。</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配方式</source>
+            <translation>匹配方式</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配时长</source>
+            <translation>匹配時長</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source> 毫秒</source>
+            <translation> 毫秒</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>时长</source>
+            <translation>時長</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>艺术家</source>
+            <translation>藝術家</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>标题</source>
+            <translation>標題</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>专辑</source>
+            <translation>專輯</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>年代</source>
+            <translation>年代</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>流派</source>
+            <translation>流派</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>歌词作者</source>
+            <translation>歌詞作者</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>比特率</source>
+            <translation>位元率</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>采样率</source>
+            <translation>取樣率</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>音频文件标签</source>
+            <translation>音訊檔案標籤</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频匹配配置</source>
+            <translation>影片匹配配置</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>片头采样哈希</source>
+            <translation>片頭取樣雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>全片多点采样哈希（较慢）</source>
+            <translation>全片多點取樣雜湊（較慢）</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
+            <translation>當前為位元組取樣近似，非逐幀縮圖/感知影片指紋。</translation>
+        </message>
+        <message>
+            <location filename="../app/modepages.cpp" />
+            <source>视频文件标签</source>
+            <translation>影片檔案標籤</translation>
+        </message>
     </context>
 </TS>
