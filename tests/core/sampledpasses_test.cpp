@@ -197,10 +197,10 @@ TEST(SampledPass, UniqueSizesAndEmptyFilesAreNeverOpened)
 TEST(SampledPass, CancelledPassReturnsNoGroupsAndStopsReading)
 {
     TempTree tree;
-    QList<QPair<QString, QByteArray>> spec;
+    QList<QPair<QString, QByteArray>> contents;
     for (int i = 0; i < 40; ++i)
-        spec.append({QStringLiteral("f%1").arg(i), QByteArray(100, 'x')});
-    const QList<FileEntry> files = write(tree, spec);
+        contents.append({QStringLiteral("f%1").arg(i), QByteArray(100, 'x')});
+    const QList<FileEntry> files = write(tree, contents);
     const OpenCounter counter;
     const CancelPredicate always = [] { return true; };
     EXPECT_TRUE(DuplicateScanner::scanSampledContent(files, ScanOptions(), {}, always, 0).groups.isEmpty());
@@ -269,10 +269,10 @@ TEST(SimilarPass, PairsChainIntoOneGroup)
 TEST(SimilarPass, OnlyTheFirst120FilesOfASizeTakePart)
 {
     TempTree tree;
-    QList<QPair<QString, QByteArray>> spec;
+    QList<QPair<QString, QByteArray>> contents;
     for (int i = 0; i < 150; ++i)
-        spec.append({QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0')), QByteArray("same bytes")});
-    const QList<FileEntry> files = write(tree, spec);
+        contents.append({QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0')), QByteArray("same bytes")});
+    const QList<FileEntry> files = write(tree, contents);
     const ScanResult r = similar(files, 90);
     ASSERT_EQ(r.groups.size(), 1);
     ASSERT_EQ(r.groups[0].files.size(), 120);
@@ -283,12 +283,12 @@ TEST(SimilarPass, OnlyTheFirst120FilesOfASizeTakePart)
 TEST(SimilarPass, ProgressCountsPairsAgainstATotalOfPairs)
 {
     TempTree tree;
-    QList<QPair<QString, QByteArray>> spec;
+    QList<QPair<QString, QByteArray>> contents;
     for (int i = 0; i < 10; ++i)
-        spec.append({QStringLiteral("f%1").arg(i), TempTree::bytes(64, i)});
-    spec.append({QStringLiteral("other"), QByteArray(65, 'x')});
+        contents.append({QStringLiteral("f%1").arg(i), TempTree::bytes(64, i)});
+    contents.append({QStringLiteral("other"), QByteArray(65, 'x')});
     QList<ScanProgress> progress;
-    const ScanResult r = similar(write(tree, spec), 90, &progress);
+    const ScanResult r = similar(write(tree, contents), 90, &progress);
     EXPECT_TRUE(r.groups.isEmpty());
     ASSERT_EQ(progress.size(), 3);
     QList<qint64> processed;
