@@ -53,9 +53,7 @@ QIcon makeAppIcon()
 Kestro::Kestro()
     : QMainWindow(nullptr)
 {
-    qRegisterMetaType<KestroCore::ScanOptions>("KestroCore::ScanOptions");
-    qRegisterMetaType<KestroCore::ScanProgress>("KestroCore::ScanProgress");
-    qRegisterMetaType<KestroCore::ScanResult>("KestroCore::ScanResult");
+    KestroCore::registerScanMetaTypes();
 
     AppSettings &settings = AppSettings::instance();
     backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());

@@ -1,6 +1,7 @@
 #include "services/backupstore.h"
 
 #include "platform/filemoves.h"
+#include "services/appsettings.h"
 #include "services/language.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QUuid>
 
 #include <cerrno>
-#include <cmath>
 
 namespace {
 
@@ -22,18 +22,6 @@ const QString kIndexName = QStringLiteral("backup_index.json");
 
 // The longest file name most Linux file systems take, in bytes.
 constexpr int kNameMaxBytes = 255;
-
-// A JSON number truncated toward zero; anything else, or a number no qint64
-// can hold, gives the fallback.
-qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback = 0)
-{
-    if (!value.isDouble())
-        return fallback;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return fallback;
-    return qint64(std::trunc(d));
-}
 
 int encodedLength(const QString &text)
 {
@@ -78,8 +66,8 @@ BackupRecord fromJson(const QJsonValue &value)
     const QJsonObject o = value.toObject();
     r.original = o.value(QStringLiteral("original")).toString();
     r.backup = o.value(QStringLiteral("backup")).toString();
-    r.size = jsonToInt64Trunc(o.value(QStringLiteral("size")));
-    r.at = jsonToInt64Trunc(o.value(QStringLiteral("at")));
+    r.size = jsonToInt64Trunc(o.value(QStringLiteral("size")), 0);
+    r.at = jsonToInt64Trunc(o.value(QStringLiteral("at")), 0);
     return r;
 }
 

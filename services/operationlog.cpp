@@ -1,5 +1,6 @@
 #include "services/operationlog.h"
 
+#include "platform/filemoves.h"
 #include "platform/logcipher.h"
 #include "services/appsettings.h"
 
@@ -50,8 +51,7 @@ bool OperationLog::decryptBlob(const QByteArray &blob, QByteArray &plain) const
 OperationLog::ReadState OperationLog::read(QList<OperationLogEntry> &entries) const
 {
     entries.clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!KestroPlatform::entryExists(path))
         return ReadState::Missing;
     QFile file(path);
     QByteArray plain;
@@ -98,7 +98,7 @@ QString OperationLog::unreadableCopyPath() const
     const QString base = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString candidate = base;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+    for (int n = 2; KestroPlatform::entryExists(candidate); ++n)
         candidate = base + QStringLiteral("-%1").arg(n);
     return candidate;
 }
