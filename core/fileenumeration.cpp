@@ -99,7 +99,7 @@ struct Walk {
         wantIdentity = o.filter.excludeHardLinked;
     }
 
-    bool cancelled() const { return isCancelled && isCancelled(); }
+    bool cancelled() const { return isCancelledNow(isCancelled); }
 
     bool excludedFolder(const QString &path) const
     {

@@ -13,8 +13,8 @@
 //
 // Each load and store of one entry is atomic against every other load and
 // store of that entry in the process (a mutex chosen by the entry's hash);
-// different entries never wait for each other. Entries are written whole
-// through QSaveFile. With no data folder set the cache is off: loads miss and
+// different entries never wait for each other. Entries are written in place
+// under that mutex, without a sync; a cut entry reads as a miss. With no data folder set the cache is off: loads miss and
 // stores write nothing.
 
 #include <QByteArray>

@@ -137,7 +137,7 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
     QMutex progressMutex;
 
     QtConcurrent::blockingMap(pool, indices, [&](qint64 i) {
-        if (isCancelled && isCancelled())
+        if (isCancelledNow(isCancelled))
             return;
         int filled = 0;
         try {

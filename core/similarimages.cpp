@@ -185,12 +185,16 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
     QMutex progressMutex;
 
     QtConcurrent::blockingMap(pool, indices, [&](qint64 i) {
-        if (isCancelled && isCancelled())
+        if (isCancelledNow(isCancelled))
             return;
         FileEntry &e = entries[i];
         ImageSlot &slot = imageSlots[size_t(i)];
-        const QDateTime modified = QFileInfo(e.path).lastModified();
-        const qint64 mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+        // The cache key's time; one stat, and only when the cache is used.
+        qint64 mtime = 0;
+        if (options.useFeatureCache) {
+            const QDateTime modified = QFileInfo(e.path).lastModified();
+            mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+        }
 
         bool hit = false;
         if (options.useFeatureCache) {
@@ -245,7 +249,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
             reportProgress(onProgress, n, d, n, e.path, Phase::ImageHash);
         }
     });
-    if (isCancelled && isCancelled())
+    if (isCancelledNow(isCancelled))
         return result;
 
     // Buckets as one array sorted by key, indices ascending within a key:
@@ -273,7 +277,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
     for (int key = 0; key < kBuckets; ++key) {
         for (int s = start[key]; s < start[key + 1]; ++s) {
             const int seed = members[size_t(s)];
-            if (isCancelled && isCancelled())
+            if (isCancelledNow(isCancelled))
                 return result;
             if (grouped[size_t(seed)])
                 continue;
