@@ -22,18 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/testsettings.h"
+
 #include <memory>
 
 namespace {
 
 void useTempSettings()
 {
-    static TempDataDir home = [] {
-        QCoreApplication::setOrganizationName(QStringLiteral("Kestro"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
-        return TempDataDir();
-    }();
-    AppSettings::instance().uiLanguage = QStringLiteral("zh_CN");
+    isolatedSettings().uiLanguage = QStringLiteral("zh_CN");
 }
 
 class ModePagesTest : public ::testing::Test

@@ -1,7 +1,7 @@
 #include "core/exifreader.h"
 #include "core/imagehash.h"
 
-#include "tests/core/mediafixtures.h"
+#include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QBuffer>

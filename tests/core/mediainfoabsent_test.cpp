@@ -3,7 +3,7 @@
 #include "core/mediametadata.h"
 #include "platform/mediainfolib.h"
 
-#include "tests/core/mediafixtures.h"
+#include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QFileInfo>

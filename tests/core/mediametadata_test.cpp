@@ -1,7 +1,7 @@
 #include "core/duplicatescanner.h"
 #include "core/mediametadata.h"
 
-#include "tests/core/mediafixtures.h"
+#include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
-#include "tests/core/mediafixtures.h"
+#include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "dialogs/imagecomparedialog.h"
 
-#include "tests/core/mediafixtures.h"
+#include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QBuffer>
