@@ -64,6 +64,17 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ProgressCallback &on
 
 } // namespace
 
+qint64 reclaimableBytesOf(const QList<FileEntry> &files)
+{
+    qint64 sum = 0;
+    qint64 largest = 0;
+    for (const FileEntry &f : files) {
+        sum += f.size;
+        largest = std::max(largest, f.size);
+    }
+    return sum - largest;
+}
+
 int scanThreadCount(const ScanOptions &options)
 {
     if (options.threadCount > 0)
@@ -365,14 +376,8 @@ void DuplicateScanner::collapseHardLinks(ScanResult &result)
         }
         if (files.size() < 2)
             continue;
-        qint64 sum = 0;
-        qint64 largest = 0;
-        for (const FileEntry &f : std::as_const(files)) {
-            sum += f.size;
-            largest = std::max(largest, f.size);
-        }
+        group.reclaimableBytes = reclaimableBytesOf(files);
         group.files = std::move(files);
-        group.reclaimableBytes = sum - largest;
         total += group.reclaimableBytes;
         kept.append(std::move(group));
     }

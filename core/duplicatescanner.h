@@ -77,6 +77,10 @@ int scanThreadCount(const ScanOptions &options);
 // such file shares, in input order.
 QList<FileEntry> filesOfSharedSize(QList<FileEntry> files);
 
+// What removing all but the largest file frees: the sum of the sizes minus
+// the largest (0 for no files).
+qint64 reclaimableBytesOf(const QList<FileEntry> &files);
+
 // Largest reclaimableBytes first; ties by key, then by first path.
 void sortGroupsByReclaimable(QList<DuplicateGroup> &groups);
 

@@ -225,14 +225,9 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         std::sort(members.begin(), members.end()); // back to input order
         DuplicateGroup g;
         g.key = QString::fromLatin1(hashes[members.first()].fullHash.toHex());
-        qint64 sum = 0;
-        qint64 largest = 0;
-        for (const int i : std::as_const(members)) {
+        for (const int i : std::as_const(members))
             g.files.append(entry(i));
-            sum += entry(i).size;
-            largest = std::max(largest, entry(i).size);
-        }
-        g.reclaimableBytes = sum - largest;
+        g.reclaimableBytes = reclaimableBytesOf(g.files);
         groups.append(std::move(g));
     }
     slotList.clear();

@@ -423,13 +423,7 @@ DuplicateGroup DuplicateScanner::finishGroup(DuplicateGroup group, const ScanOpt
             return group;
         }
     }
-    qint64 sum = 0;
-    qint64 largest = 0;
-    for (const FileEntry &f : std::as_const(group.files)) {
-        sum += f.size;
-        largest = std::max(largest, f.size);
-    }
-    group.reclaimableBytes = sum - largest;
+    group.reclaimableBytes = reclaimableBytesOf(group.files);
     return group;
 }
 

@@ -41,14 +41,8 @@ DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files)
 {
     DuplicateGroup g;
     g.key = key;
-    qint64 sum = 0;
-    qint64 largest = 0;
-    for (const FileEntry &f : std::as_const(files)) {
-        sum += f.size;
-        largest = std::max(largest, f.size);
-    }
+    g.reclaimableBytes = reclaimableBytesOf(files);
     g.files = std::move(files);
-    g.reclaimableBytes = sum - largest;
     return g;
 }
 

@@ -296,15 +296,11 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
                 continue; // a lone seed may still join a later seed's group
             DuplicateGroup out;
             out.key = QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0'));
-            qint64 sum = 0;
-            qint64 largest = 0;
             for (const int m : std::as_const(group)) {
                 grouped[size_t(m)] = 1;
                 out.files.append(entries[m]);
-                sum += entries[m].size;
-                largest = std::max(largest, entries[m].size);
             }
-            out.reclaimableBytes = sum - largest;
+            out.reclaimableBytes = reclaimableBytesOf(out.files);
             reclaimable += out.reclaimableBytes;
             groups.append(std::move(out));
         }
