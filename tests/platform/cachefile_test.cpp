@@ -1,4 +1,5 @@
 #include "platform/cachefile.h"
+#include "tests/support/filehelpers.h"
 
 #include "tests/support/temptree.h"
 
@@ -8,20 +9,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
 TEST(CacheFile, ReplacesTheEntryAndLeavesNothingElse)
 {
     TempTree tree;
     const QString entry = tree.write(QStringLiteral("ab/entry.json"), "old content that is longer");
     ASSERT_TRUE(KestroPlatform::replaceCacheFile(entry, "new"));
-    EXPECT_EQ(readAll(entry), QByteArray("new"));
+    EXPECT_EQ(readFile(entry), QByteArray("new"));
     EXPECT_EQ(QDir(tree.path(QStringLiteral("ab"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("entry.json")});
 }
 

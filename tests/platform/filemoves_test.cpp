@@ -1,4 +1,5 @@
 #include "platform/filemoves.h"
+#include "tests/support/filehelpers.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
@@ -14,11 +15,6 @@ using namespace KestroPlatform;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 constexpr qint64 kOldMtime = 1500000000; // 2017, well apart from "now"
 
@@ -65,11 +61,11 @@ TEST(FileMoves, MoveNeverReplacesNorWritesThroughALink)
         int error = 0;
         EXPECT_FALSE(moveNoReplace(source, target, &error));
         EXPECT_EQ(error, EEXIST);
-        EXPECT_EQ(readAll(source), "source");
+        EXPECT_EQ(readFile(source), "source");
         if (c.danglingLink)
             EXPECT_FALSE(entryExists(tree.path("elsewhere/y.txt")));
         else
-            EXPECT_EQ(readAll(target), "kept");
+            EXPECT_EQ(readFile(target), "kept");
     }
 }
 
@@ -93,7 +89,7 @@ TEST(FileMoves, MoveByCopyKeepsContentAndTime)
     const QString target = tree.path("y.bin");
     ASSERT_TRUE(moveByCopy(source, target));
     EXPECT_FALSE(entryExists(source));
-    EXPECT_EQ(readAll(target), content);
+    EXPECT_EQ(readFile(target), content);
     EXPECT_EQ(fileIdentity(target).modifiedMs, kOldMtime * 1000 + 250);
 }
 
@@ -111,7 +107,7 @@ TEST(FileMoves, MoveByCopyKeepsTheSourceWhenItCannotBeRemoved)
     setSourceUnlinkForTesting(nullptr);
     EXPECT_FALSE(moved);
     EXPECT_EQ(error, EBUSY);
-    EXPECT_EQ(readAll(source), "stay");
+    EXPECT_EQ(readFile(source), "stay");
     EXPECT_FALSE(entryExists(target));
 }
 
@@ -128,14 +124,14 @@ TEST(FileMoves, MoveAcrossFileSystemsCopiesAndRemoves)
     const QString target = far.path() + QStringLiteral("/x.txt");
     ASSERT_TRUE(moveNoReplace(source, target));
     EXPECT_FALSE(entryExists(source));
-    EXPECT_EQ(readAll(target), "travels");
+    EXPECT_EQ(readFile(target), "travels");
     EXPECT_EQ(fileIdentity(target).modifiedMs, kOldMtime * 1000);
 
     // And back onto an occupied name: refused, both stay.
     tree.write("x.txt", "new");
     EXPECT_FALSE(moveNoReplace(target, source));
-    EXPECT_EQ(readAll(source), "new");
-    EXPECT_EQ(readAll(target), "travels");
+    EXPECT_EQ(readFile(source), "new");
+    EXPECT_EQ(readFile(target), "travels");
 }
 
 TEST(FileMoves, CopyRefusesAnOccupiedTargetAndNonFiles)
@@ -146,7 +142,7 @@ TEST(FileMoves, CopyRefusesAnOccupiedTargetAndNonFiles)
     tree.symlink(tree.path("through.txt"), "link.txt");
     tree.mkdir("folder");
     EXPECT_FALSE(copyFileNoReplace(source, tree.path("taken.txt")));
-    EXPECT_EQ(readAll(tree.path("taken.txt")), "mine");
+    EXPECT_EQ(readFile(tree.path("taken.txt")), "mine");
     EXPECT_FALSE(copyFileNoReplace(source, tree.path("link.txt")));
     EXPECT_FALSE(entryExists(tree.path("through.txt")));
     EXPECT_FALSE(copyFileNoReplace(tree.path("folder"), tree.path("folder-copy")));
@@ -154,7 +150,7 @@ TEST(FileMoves, CopyRefusesAnOccupiedTargetAndNonFiles)
 
     tree.setModified("x.txt", kOldMtime);
     ASSERT_TRUE(copyFileNoReplace(source, tree.path("copy.txt")));
-    EXPECT_EQ(readAll(tree.path("copy.txt")), "copy me");
+    EXPECT_EQ(readFile(tree.path("copy.txt")), "copy me");
     EXPECT_EQ(fileIdentity(tree.path("copy.txt")).modifiedMs, kOldMtime * 1000);
     EXPECT_TRUE(entryExists(source));
 }
@@ -177,7 +173,7 @@ TEST(FileMoves, CopyReadsThroughALinkAndAMoveByCopyDoesNot)
     tree.write("real.txt", "real");
     tree.symlink(tree.path("real.txt"), "link.txt");
     ASSERT_TRUE(copyFileNoReplace(tree.path("link.txt"), tree.path("copy.txt")));
-    EXPECT_EQ(readAll(tree.path("copy.txt")), "real");
+    EXPECT_EQ(readFile(tree.path("copy.txt")), "real");
     EXPECT_FALSE(fileIdentity(tree.path("copy.txt")).symlink);
     EXPECT_FALSE(moveByCopy(tree.path("link.txt"), tree.path("moved.txt")));
     EXPECT_TRUE(fileIdentity(tree.path("link.txt")).symlink);

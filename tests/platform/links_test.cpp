@@ -1,4 +1,5 @@
 #include "platform/filemoves.h"
+#include "tests/support/filehelpers.h"
 #include "platform/links.h"
 #include "tests/support/temptree.h"
 
@@ -13,11 +14,6 @@ using namespace KestroPlatform;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // No temporary link may stay behind in the copy's folder.
 int entriesIn(const QString &folder)
@@ -36,7 +32,7 @@ TEST(Links, SymlinkReplacesTheCopyWithAnAbsoluteLink)
     EXPECT_EQ(QFileInfo(copy).symLinkTarget(), kept);
     EXPECT_EQ(QFile::symLinkTarget(copy), kept);
     EXPECT_EQ(QFileInfo(copy).isSymLink(), true);
-    EXPECT_EQ(readAll(copy), "same");
+    EXPECT_EQ(readFile(copy), "same");
     EXPECT_EQ(entriesIn(tree.path("copies")), 1);
 }
 
@@ -58,7 +54,7 @@ TEST(Links, AMissingCopyGetsItsLink)
     const QString kept = tree.write("a.txt", "k");
     EXPECT_EQ(replaceWithHardLink(tree.path("b.txt"), kept), LinkOutcome::Done);
     EXPECT_EQ(replaceWithSymlink(tree.path("c.txt"), kept), LinkOutcome::Done);
-    EXPECT_EQ(readAll(tree.path("c.txt")), "k");
+    EXPECT_EQ(readFile(tree.path("c.txt")), "k");
 }
 
 // Every refused case leaves the copy byte for byte as it was.
@@ -91,7 +87,7 @@ TEST(Links, RefusedTargetsLeaveTheCopyIntact)
         EXPECT_EQ(replaceWithSymlink(copy, c.target), c.symbolic);
         EXPECT_EQ(replaceWithHardLink(copy, c.target), c.hard);
         EXPECT_FALSE(QFileInfo(copy).isSymLink());
-        EXPECT_EQ(readAll(copy), "the only copy");
+        EXPECT_EQ(readFile(copy), "the only copy");
         EXPECT_EQ(entriesIn(tree.path("copies")), 1);
     }
 }
@@ -133,6 +129,6 @@ TEST(Links, HardLinksDoNotCrossFileSystems)
     f.close();
     const QString copy = tree.write("a.txt", "k");
     EXPECT_EQ(replaceWithHardLink(copy, kept), LinkOutcome::OtherDevice);
-    EXPECT_EQ(readAll(copy), "k");
+    EXPECT_EQ(readFile(copy), "k");
     EXPECT_EQ(replaceWithSymlink(copy, kept), LinkOutcome::Done);
 }

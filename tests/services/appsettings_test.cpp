@@ -2,7 +2,7 @@
 
 #include "services/language.h"
 #include "services/operationlog.h"
-#include "tests/services/filehelpers.h"
+#include "tests/support/filehelpers.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QCoreApplication>

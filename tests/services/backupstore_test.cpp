@@ -1,4 +1,5 @@
 #include "platform/filemoves.h"
+#include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
 #include "services/language.h"
 #include "tests/support/temptree.h"
@@ -20,13 +21,8 @@ using KestroPlatform::fileIdentity;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
+// Makes the parents too; fails the test when the file can't be written.
+void makeFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -104,12 +100,12 @@ TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
         EXPECT_FALSE(entryExists(files[i]));
         EXPECT_TRUE(records[i].backup.startsWith(store.root() + QLatin1Char('/')));
     }
-    EXPECT_EQ(readAll(records[1].backup), "three");
+    EXPECT_EQ(readFile(records[1].backup), "three");
     EXPECT_NE(records[0].backup, records[1].backup);
-    EXPECT_FALSE(readAll(store.indexPath()).contains(' '));
+    EXPECT_FALSE(readFile(store.indexPath()).contains(' '));
 
     // A stop at the first call: nothing moves, the index stays as it was.
-    const QByteArray indexBefore = readAll(store.indexPath());
+    const QByteArray indexBefore = readFile(store.indexPath());
     const QStringList more = { tree.write("z/1", "1"), tree.write("z/2", "2"), tree.write("z/3", "3") };
     calls.clear();
     result = store.moveToBackup(more, [&](int d, int t) {
@@ -118,7 +114,7 @@ TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
     });
     EXPECT_EQ(result.moved, 0);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 0, 3 }, { 3, 3 } }));
-    EXPECT_EQ(readAll(store.indexPath()), indexBefore);
+    EXPECT_EQ(readFile(store.indexPath()), indexBefore);
     EXPECT_TRUE(entryExists(more[0]));
 
     // An empty batch does nothing at all.
@@ -176,7 +172,7 @@ TEST(BackupStore, IndexReadingRules)
     TempTree tree;
     BackupStore store(tree.path("Backup"));
     EXPECT_TRUE(store.readIndex().isEmpty());
-    writeFile(store.indexPath(),
+    makeFile(store.indexPath(),
               R"([5,{"original":"/a","backup":"/b","size":"12","at":1.9},{"original":7,"size":-2.7,"at":1e300}])");
     const QList<BackupRecord> records = store.readIndex();
     ASSERT_EQ(records.size(), 3);
@@ -197,19 +193,19 @@ TEST(BackupStore, ADamagedIndexIsKeptAside)
     TempTree tree;
     BackupStore store(tree.path("Backup"));
     const QByteArray damaged = R"([{"original":"/old","backup":"/x/old"}, trunc)";
-    writeFile(store.indexPath(), damaged);
+    makeFile(store.indexPath(), damaged);
     EXPECT_TRUE(store.readIndex().isEmpty());
     ASSERT_EQ(store.moveToBackup({ tree.write("n.txt", "n") }, {}).moved, 1);
     EXPECT_EQ(store.readIndex().size(), 1);
     const QStringList aside = QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") });
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(readAll(store.root() + QLatin1Char('/') + aside[0]), damaged);
+    EXPECT_EQ(readFile(store.root() + QLatin1Char('/') + aside[0]), damaged);
 
     // A restore with a damaged index moves the file but leaves the index be.
     const BackupRecord record = store.readIndex()[0];
-    writeFile(store.indexPath(), "not json");
+    makeFile(store.indexPath(), "not json");
     EXPECT_TRUE(store.restore(record));
-    EXPECT_EQ(readAll(store.indexPath()), "not json");
+    EXPECT_EQ(readFile(store.indexPath()), "not json");
 }
 
 TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
@@ -227,7 +223,7 @@ TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
     QString message = QStringLiteral("untouched");
     ASSERT_TRUE(store.restore(records[0], &message));
     EXPECT_EQ(message, QStringLiteral("untouched"));
-    EXPECT_EQ(readAll(original), "back again");
+    EXPECT_EQ(readFile(original), "back again");
     EXPECT_EQ(fileIdentity(original).modifiedMs, 1500000000LL * 1000);
     const QList<BackupRecord> left = store.readIndex();
     ASSERT_EQ(left.size(), 1);
@@ -255,7 +251,7 @@ TEST(BackupStore, RestoreRefusals)
     const QString failed = trText("恢复失败: %1").arg(original);
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
     const QList<Case> cases = {
-        { "original occupied", record, occupied, [&] { writeFile(original, "new"); } },
+        { "original occupied", record, occupied, [&] { makeFile(original, "new"); } },
         { "dangling link at original", record, occupied,
           [&] { QFile::remove(original); QFile::link(tree.path("victim.txt"), original); } },
         { "backup gone", goneRecord, failed, [&] { QFile::remove(original); } },
@@ -268,13 +264,13 @@ TEST(BackupStore, RestoreRefusals)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare();
-        const QByteArray indexBefore = readAll(store.indexPath());
+        const QByteArray indexBefore = readFile(store.indexPath());
         QString message;
         EXPECT_FALSE(store.restore(c.record, &message));
         EXPECT_EQ(message, c.message);
-        EXPECT_EQ(readAll(store.indexPath()), indexBefore);
-        EXPECT_EQ(readAll(record.backup), "a");
-        EXPECT_EQ(readAll(outside), "s");
+        EXPECT_EQ(readFile(store.indexPath()), indexBefore);
+        EXPECT_EQ(readFile(record.backup), "a");
+        EXPECT_EQ(readFile(outside), "s");
         EXPECT_FALSE(entryExists(tree.path("victim.txt")));
     }
 }

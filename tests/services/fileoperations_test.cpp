@@ -1,4 +1,5 @@
 #include "platform/filemoves.h"
+#include "tests/support/filehelpers.h"
 #include "platform/pathrules.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
@@ -34,11 +35,6 @@ struct ProgressLog {
     }
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList makeFiles(TempTree &tree, int count)
 {
@@ -186,10 +182,10 @@ TEST(RemovalMethods, MoveToFolderNeverReplaces)
     EXPECT_EQ(result.succeeded, 1);
     EXPECT_EQ(result.errors, (QStringList { trText("目标已存在: %1").arg(target + QStringLiteral("/b.txt")),
                                             trText("目标已存在: %1").arg(target + QStringLiteral("/c.txt")) }));
-    EXPECT_EQ(readAll(target + QStringLiteral("/a.txt")), "a");
-    EXPECT_EQ(readAll(b), "b");
-    EXPECT_EQ(readAll(target + QStringLiteral("/b.txt")), "older b");
-    EXPECT_EQ(readAll(c), "c");
+    EXPECT_EQ(readFile(target + QStringLiteral("/a.txt")), "a");
+    EXPECT_EQ(readFile(b), "b");
+    EXPECT_EQ(readFile(target + QStringLiteral("/b.txt")), "older b");
+    EXPECT_EQ(readFile(c), "c");
     EXPECT_FALSE(entryExists(tree.path("victim.txt")));
 }
 
@@ -232,13 +228,13 @@ TEST(RemovalMethods, LinkMethodsReplaceEachCopyByALinkToTheKeptFile)
             expected << trText("无法创建符号链接: %1").arg(kept); // the kept file itself
         EXPECT_EQ(result.errors, expected);
         for (const QString &copy : { c1, c3 }) {
-            EXPECT_EQ(readAll(copy), "content");
+            EXPECT_EQ(readFile(copy), "content");
             if (method == RemovalMethod::SymbolicLink)
                 EXPECT_EQ(QFileInfo(copy).symLinkTarget(), kept);
             else
                 EXPECT_TRUE(fileIdentity(copy).sameFileAs(fileIdentity(kept)));
         }
-        EXPECT_EQ(readAll(kept), "content");
+        EXPECT_EQ(readFile(kept), "content");
         EXPECT_FALSE(QFileInfo(kept).isSymLink());
     }
 }
@@ -254,7 +250,7 @@ TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
         EXPECT_EQ(result.errors, QStringList { trText("无法创建符号链接: %1").arg(copy) });
         result = applyRemovalMethod(RemovalMethod::HardLink, { copy }, {}, target, {});
         EXPECT_EQ(result.errors, QStringList { trText("无法创建硬链接: %1").arg(copy) });
-        EXPECT_EQ(readAll(copy), "only copy");
+        EXPECT_EQ(readFile(copy), "only copy");
     }
 }
 
@@ -267,10 +263,10 @@ TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
     const QString out = tree.path("out");
     ASSERT_TRUE(copyFileToFolder(first, out));
     ASSERT_TRUE(copyFileToFolder(second, out));
-    EXPECT_EQ(readAll(out + QStringLiteral("/a.txt")), "second");
+    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "second");
     EXPECT_EQ(fileIdentity(out + QStringLiteral("/a.txt")).modifiedMs, 1500000000LL * 1000);
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
-    EXPECT_EQ(readAll(first), "first");
+    EXPECT_EQ(readFile(first), "first");
 }
 
 // Copying into the source's own folder, or onto a link to it, once deleted
@@ -284,7 +280,7 @@ TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
         QString message;
         EXPECT_FALSE(copyFileToFolder(source, folder, &message));
         EXPECT_EQ(message, trText("无法复制: %1").arg(source));
-        EXPECT_EQ(readAll(source), "precious");
+        EXPECT_EQ(readFile(source), "precious");
     }
     QString message;
     EXPECT_FALSE(copyFileToFolder(tree.path("gone.txt"), tree.path("z"), &message));

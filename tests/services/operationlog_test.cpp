@@ -1,7 +1,7 @@
 #include "services/operationlog.h"
 
 #include "platform/logcipher.h"
-#include "tests/services/filehelpers.h"
+#include "tests/support/filehelpers.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
