@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# A developer tool (needs python3); neither the build nor the tests run it.
 """Refreshes translations/*.ts from the sources.
 
 The program's texts are read where they are written: trText("..."),
