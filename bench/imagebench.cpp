@@ -1,14 +1,25 @@
 // Image benchmark: the similar-image pass on a generated picture set, cold
 // and again with the feature cache warm; the grouping alone on many seeded
-// hashes; or one mode's scan of a folder with its groups printed.
+// hashes; or one mode's scan of a folder with its groups printed (what
+// bench/score-image-groups.py reads).
 //
 //   kestro-image-bench [--images N] [--size WxH]     cold vs cached pass
 //   kestro-image-bench --grouping N                  grouping of N hashes
 //   kestro-image-bench --scan DIR [--mode image|audio|video]
+//
+// Options of --scan and --grouping:
+//   --threshold T       largest Hamming distance (default: from the precision)
+//   --precision P       0..4, as the window maps it (default 1, distance 5)
+//   --data-dir DIR      data folder that keeps the feature cache between runs
+//                       (default: a fresh temporary one, so the scan is cold)
+//   --no-variants       rotation and mirror search off
+//   --hash-form F       mean or median (for measuring; default the pass's)
 
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
+#include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
+#include "core/imagehash.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,10 +36,33 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace KestroCore;
 
 namespace {
+
+struct BenchOptions {
+    int threshold = -1;
+    int precision = 1;
+    QString dataDir;
+    bool variants = true;
+};
+
+int thresholdOf(const BenchOptions &b)
+{
+    if (b.threshold >= 0)
+        return b.threshold;
+    static const int byPrecision[] = {0, 5, 10, 15, 22};
+    return (b.precision >= 0 && b.precision <= 4) ? byPrecision[b.precision] : 10;
+}
+
+long peakRssMb()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
 
 // A photo-like picture: a gradient with a few shapes placed by the seed.
 QImage picture(int w, int h, quint32 seed)
@@ -107,7 +141,7 @@ int cacheBench(int images, QSize size)
     return 0;
 }
 
-int groupingBench(int n)
+int groupingBench(int n, const BenchOptions &b)
 {
     QTemporaryDir dir;
     EngineSettings::setDataDirectory(dir.filePath(QStringLiteral("data")));
@@ -133,6 +167,8 @@ int groupingBench(int n)
                                  {QStringLiteral("primary"), hex16(h)},
                                  {QStringLiteral("variants"), variants},
                                  {QStringLiteral("variantFlags"), kVariantRotations | kVariantFlips},
+                                 {QStringLiteral("hashForm"), int(perceptualHashForm())},
+                                 {QStringLiteral("pixels"), 1000.0},
                                  {QStringLiteral("histogramValid"), false},
                                  {QStringLiteral("histogram"), QString()}};
         const QString entryPath = imageFeatureCachePath(path);
@@ -148,6 +184,7 @@ int groupingBench(int n)
     }
     ScanOptions o;
     o.searchMode = SearchMode::Image;
+    o.similarThreshold = thresholdOf(b);
     QElapsedTimer t;
     qint64 hashedMs = 0;
     t.start();
@@ -159,12 +196,14 @@ int groupingBench(int n)
         },
         {});
     const qint64 total = t.elapsed();
-    std::printf("%d hashes (8 variants each): pass %lld ms, of which grouping %lld ms; %lld groups\n", n,
-                qlonglong(total), qlonglong(total - hashedMs), qlonglong(r.groups.size()));
+    std::printf("%d hashes (8 variants each), threshold %d: pass %lld ms, of which grouping %lld ms; %lld groups; "
+                "peak %ld MB\n",
+                n, o.similarThreshold, qlonglong(total), qlonglong(total - hashedMs), qlonglong(r.groups.size()),
+                peakRssMb());
     return 0;
 }
 
-int scanBench(const QString &folder, const QString &modeName)
+int scanBench(const QString &folder, const QString &modeName, const BenchOptions &b)
 {
     ScanOptions o;
     o.searchMode = modeName == QLatin1String("audio")   ? SearchMode::Audio
@@ -172,13 +211,20 @@ int scanBench(const QString &folder, const QString &modeName)
                                                         : SearchMode::Image;
     o.rootPaths = {folder};
     o.roots = {ScanRoot {folder}};
+    o.similarThreshold = thresholdOf(b);
+    o.findRotated = b.variants;
+    o.findFlipped = b.variants;
     QTemporaryDir dir;
-    EngineSettings::setDataDirectory(dir.path());
+    EngineSettings::setDataDirectory(b.dataDir.isEmpty() ? dir.path() : b.dataDir);
     QElapsedTimer t;
     t.start();
     const ScanResult r = DuplicateScanner::scan(o, {}, {});
-    std::printf("%s scan of %s: %lld files, %lld groups, %lld ms\n", qPrintable(modeName), qPrintable(folder),
-                qlonglong(r.filesScanned), qlonglong(r.groups.size()), qlonglong(t.elapsed()));
+    std::printf("%s scan of %s: %lld files, %lld groups, %lld ms, threshold %d, variants %s, threads %d, "
+                "peak %ld MB, decode budget peak %lld MB\n",
+                qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
+                qlonglong(t.elapsed()), o.similarThreshold, b.variants ? "on" : "off",
+                QThreadPool::globalInstance()->maxThreadCount(), peakRssMb(),
+                qlonglong(imageDecodeBudgetStats().peakBytes / (1024 * 1024)));
     for (const DuplicateGroup &g : r.groups) {
         std::printf("%s (%lld bytes reclaimable)\n", qPrintable(g.key), qlonglong(g.reclaimableBytes));
         for (const FileEntry &f : g.files)
@@ -202,8 +248,30 @@ int main(int argc, char **argv)
     int grouping = 0;
     QString scanDir;
     QString mode = QStringLiteral("image");
+    BenchOptions bench;
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
+        if (args[i] == QLatin1String("--threshold") && hasValue) {
+            bench.threshold = args[++i].toInt();
+            continue;
+        }
+        if (args[i] == QLatin1String("--precision") && hasValue) {
+            bench.precision = args[++i].toInt();
+            continue;
+        }
+        if (args[i] == QLatin1String("--data-dir") && hasValue) {
+            bench.dataDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--no-variants")) {
+            bench.variants = false;
+            continue;
+        }
+        if (args[i] == QLatin1String("--hash-form") && hasValue) {
+            setPerceptualHashForm(args[++i] == QLatin1String("median") ? PerceptualHashForm::Median
+                                                                       : PerceptualHashForm::Mean);
+            continue;
+        }
         if (args[i] == QLatin1String("--images") && hasValue)
             images = args[++i].toInt();
         else if (args[i] == QLatin1String("--size") && hasValue) {
@@ -218,13 +286,15 @@ int main(int argc, char **argv)
             mode = args[++i];
         else {
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
-                                 "--scan DIR [--mode image|audio|video]\n");
+                                 "--scan DIR [--mode image|audio|video]\n"
+                                 "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
+                                 "[--hash-form mean|median]\n");
             return 2;
         }
     }
     if (!scanDir.isEmpty())
-        return scanBench(scanDir, mode);
+        return scanBench(scanDir, mode, bench);
     if (grouping > 0)
-        return groupingBench(grouping);
+        return groupingBench(grouping, bench);
     return cacheBench(images, size);
 }

@@ -15,6 +15,8 @@ class Mat;
 
 namespace KestroCore {
 
+struct DecodedImage;
+
 struct ImageFeature {
     quint64 primaryHash = 0; // equals variantHashes[0]
     QList<quint64> variantHashes;
@@ -27,8 +29,8 @@ struct ImageFeature {
 // The fixed name of the hashing backend, shown as it stands.
 QString imageHashBackendName();
 
-// Larger files are never decoded: eight threads reading them whole at once
-// would exhaust memory.
+// Larger files are never decoded (the decode budget of imagedecode.h keeps
+// threads from reading several large ones at once).
 constexpr qint64 kMaxImageFileBytes = qint64(512) * 1024 * 1024;
 // Images announcing more pixels are refused before they are decoded.
 constexpr qint64 kMaxImagePixels = qint64(1) << 28;
@@ -66,11 +68,19 @@ bool computeImageHistogram(const QString &path, QByteArray &out);
 // Cosine similarity of two histograms is at least threshold.
 bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshold);
 
-// What the similar-image pass needs of one file, from a single decode: the
-// feature (all variants when wantVariants, else the primary hash only) and,
-// when wantHistogram, the histogram (histogramValid tells whether it was
-// made). Same results as the separate functions above.
-ImageFeature computeImageFeatureAndHistogram(const QString &path, bool rotations, bool flips, bool wantVariants,
-                                             bool wantHistogram, QByteArray &histogram, bool &histogramValid);
+// The features of a picture decoded once (imagedecode.h): the feature (all
+// variants when wantVariants, else the primary hash only) and the histogram.
+// Same results as the functions above, which decode the file themselves.
+bool primaryHashFromDecoded(const DecodedImage &decoded, quint64 &hash);
+ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, bool flips, bool wantVariants);
+bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out);
+
+// Where the DCT hash puts the line between set and clear bits among its 63
+// coefficients. The feature cache records it, so that entries made under
+// another form are not used. A switch for measuring only; the pass uses the
+// default.
+enum class PerceptualHashForm : int { Mean = 1, Median = 2 };
+PerceptualHashForm perceptualHashForm();
+void setPerceptualHashForm(PerceptualHashForm form);
 
 } // namespace KestroCore
