@@ -3,6 +3,7 @@
 #include "app/advancedoptionsbox.h"
 #include "app/drivepickerdialog.h"
 
+#include "platform/pathrules.h"
 #include "services/appsettings.h"
 #include "services/backupstore.h"
 #include "services/drivelist.h"
@@ -141,13 +142,6 @@ T *cellChild(const QTableWidget *table, int row, int column)
 {
     QWidget *holder = table->cellWidget(row, column);
     return holder ? holder->findChild<T *>() : nullptr;
-}
-
-bool samePath(const QString &a, const QString &b)
-{
-    return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
-                                                                  Qt::CaseInsensitive)
-        == 0;
 }
 
 void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
@@ -355,7 +349,7 @@ void LocationsPage::addScanLocation(const QString &path)
         return;
     for (int r = 0; r < table->rowCount(); ++r) {
         const QTableWidgetItem *cell = table->item(r, FolderColumn);
-        if (cell && samePath(cell->toolTip(), path))
+        if (cell && KestroPlatform::samePath(cell->toolTip(), path))
             return;
     }
     LocationRow row;
@@ -481,7 +475,7 @@ void LocationsPage::addExcludeDir(const QString &path)
     if (path.isEmpty() || !excludes)
         return;
     for (int i = 0; i < excludes->count(); ++i) {
-        if (samePath(excludes->item(i)->text(), path))
+        if (KestroPlatform::samePath(excludes->item(i)->text(), path))
             return;
     }
     excludes->addItem(path);

@@ -196,7 +196,8 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
     open();
     for (const char *p : {"/r0", "/r1", "/r2", "/r3", "/r4"})
         page->addScanLocation(QString::fromLatin1(p));
-    page->addScanLocation(QStringLiteral("/R1/"));
+    page->addScanLocation(QStringLiteral("/r1/"));
+    page->addScanLocation(QStringLiteral("/r2/./"));
     page->addScanLocation(QString());
     EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 5);
 
@@ -230,13 +231,29 @@ TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)
     open();
     nextPick = QStringLiteral("/skip/a");
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddExclude"));
-    page->addExcludeDir(QStringLiteral("/SKIP/a/"));
+    page->addExcludeDir(QStringLiteral("/skip/a/"));
     page->addExcludeDir(QStringLiteral("/skip/b"));
     EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/a"), QStringLiteral("/skip/b")}));
 
     excludes->item(0)->setSelected(true);
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onRemoveExclude"));
     EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/b")}));
+}
+
+// Linux names differ by case; a backslash is a name character, not a separator.
+TEST_F(LocationPageTest, PathsDifferingByCaseOrBackslashAreTwoLocations)
+{
+    open();
+    page->addScanLocation(QStringLiteral("/x/photos"));
+    page->addScanLocation(QStringLiteral("/x/Photos"));
+    page->addScanLocation(QStringLiteral("/x\\photos"));
+    page->addScanLocation(QStringLiteral("/x//photos/"));
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/x/photos"), QStringLiteral("/x/Photos"),
+                                    QStringLiteral("/x\\photos")}));
+    page->addExcludeDir(QStringLiteral("/x/photos"));
+    page->addExcludeDir(QStringLiteral("/X/photos"));
+    page->addExcludeDir(QStringLiteral("/x/photos/"));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/x/photos"), QStringLiteral("/X/photos")}));
 }
 
 TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
