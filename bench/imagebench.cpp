@@ -20,6 +20,7 @@
 #include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
+#include "core/similarimages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,14 @@ long peakRssMb()
     rusage u {};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+// The pass alone, on a context like the scan's.
+ScanResult scanImages(const QList<FileEntry> &files, const ScanOptions &o, ProgressCallback onProgress = {})
+{
+    const ScanContext context(o.threadCount, EngineSettings::contentHashAlgorithm(), EngineSettings::dataDirectory(),
+                              std::move(onProgress));
+    return scanSimilarImages(files, o, context);
 }
 
 // A photo-like picture: a gradient with a few shapes placed by the seed.
@@ -124,16 +133,16 @@ int cacheBench(int images, QSize size)
     const QList<FileEntry> files = entriesOf(paths);
     clearImageFeatureCache();
     t.restart();
-    const ScanResult cold = DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    const ScanResult cold = scanImages(files, o);
     const qint64 coldMs = t.elapsed();
     t.restart();
-    const ScanResult warm = DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    const ScanResult warm = scanImages(files, o);
     const qint64 warmMs = t.elapsed();
     o.useFeatureCache = false;
     t.restart();
-    DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    scanImages(files, o);
     const qint64 uncachedMs = t.elapsed();
-    std::printf("threads %d\n", QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("threads %d\n", ScanContext::resolvedThreadCount(o.threadCount));
     std::printf("cache off:   %lld ms\n", qlonglong(uncachedMs));
     std::printf("cold pass:   %lld ms, %lld groups\n", qlonglong(coldMs), qlonglong(cold.groups.size()));
     std::printf("cached pass: %lld ms, %lld groups\n", qlonglong(warmMs), qlonglong(warm.groups.size()));
@@ -188,13 +197,10 @@ int groupingBench(int n, const BenchOptions &b)
     QElapsedTimer t;
     qint64 hashedMs = 0;
     t.start();
-    const ScanResult r = DuplicateScanner::scanSimilarImages(
-        files, o,
-        [&](const ScanProgress &p) {
-            if (p.processed == p.total && p.total > 0)
-                hashedMs = t.elapsed();
-        },
-        {});
+    const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
+        if (p.processed == p.total && p.total > 0)
+            hashedMs = t.elapsed();
+    });
     const qint64 total = t.elapsed();
     std::printf("%d hashes (8 variants each), threshold %d: pass %lld ms, of which grouping %lld ms; %lld groups; "
                 "peak %ld MB\n",
@@ -223,7 +229,7 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
                 "peak %ld MB, decode budget peak %lld MB\n",
                 qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
                 qlonglong(t.elapsed()), o.similarThreshold, b.variants ? "on" : "off",
-                QThreadPool::globalInstance()->maxThreadCount(), peakRssMb(),
+                ScanContext::resolvedThreadCount(o.threadCount), peakRssMb(),
                 qlonglong(imageDecodeBudgetStats().peakBytes / (1024 * 1024)));
     for (const DuplicateGroup &g : r.groups) {
         std::printf("%s (%lld bytes reclaimable)\n", qPrintable(g.key), qlonglong(g.reclaimableBytes));

@@ -7,6 +7,8 @@
 // variant within the threshold of one of its own, so no pair within the
 // threshold is missed; a member within reach of two seeds joins the nearer.
 
+#include "core/similarimages.h"
+
 #include "core/duplicatescanner.h"
 #include "core/hammingindex.h"
 #include "core/imagedecode.h"
@@ -129,17 +131,16 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
 
 } // namespace
 
-ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
-                                               const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     const qint64 n = files.size();
     result.filesScanned = n;
     result.candidateFiles = n;
-    reportProgress(onProgress, n, 0, n, QString(), Phase::ImageHash);
+    context.report(n, 0, n, QString(), Phase::ImageHash);
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
+    QThreadPool *pool = context.pool();
 
     const bool wantVariants = options.findRotated || options.findFlipped;
     const bool wantHistogram = options.matchHistogram || options.useFeatureCache;
@@ -223,7 +224,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
         const qint64 d = done.fetch_add(1) + 1;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
-            reportProgress(onProgress, n, d, n, e.path, Phase::ImageHash);
+            context.report(n, d, n, e.path, Phase::ImageHash);
         }
     });
     if (isCancelledNow(isCancelled))
@@ -319,12 +320,11 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
         const std::vector<int> &members = membersOf[size_t(seed)];
         if (role[size_t(seed)] != Seed || members.empty())
             continue; // a lone seed makes no group
-        DuplicateGroup out;
-        out.key = QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0'));
-        out.files.append(entries[seed]);
+        QList<FileEntry> groupFiles {entries[seed]};
         for (const int m : members)
-            out.files.append(entries[m]);
-        out.reclaimableBytes = reclaimableBytesOf(out.files);
+            groupFiles.append(entries[m]);
+        DuplicateGroup out = context.makeGroup(
+            QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0')), std::move(groupFiles));
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
     }
