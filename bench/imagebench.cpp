@@ -14,6 +14,8 @@
 //                       (default: a fresh temporary one, so the scan is cold)
 //   --no-variants       rotation and mirror search off
 //   --hash-form F       mean or median (for measuring; default the pass's)
+//   --pass-only         the similar-image pass alone on DIR's files, without
+//                       the scan's enumeration and metadata stages
 
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
@@ -24,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,6 +51,7 @@ struct BenchOptions {
     int precision = 1;
     QString dataDir;
     bool variants = true;
+    bool passOnly = false;
 };
 
 int thresholdOf(const BenchOptions &b)
@@ -224,10 +228,21 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
     EngineSettings::setDataDirectory(b.dataDir.isEmpty() ? dir.path() : b.dataDir);
     QElapsedTimer t;
     t.start();
-    const ScanResult r = DuplicateScanner::scan(o, {}, {});
-    std::printf("%s scan of %s: %lld files, %lld groups, %lld ms, threshold %d, variants %s, threads %d, "
+    ScanResult r;
+    if (b.passOnly) {
+        QStringList paths;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        paths.sort();
+        t.restart();
+        r = scanImages(entriesOf(paths), o);
+    } else {
+        r = DuplicateScanner::scan(o, {}, {});
+    }
+    std::printf("%s%s scan of %s: %lld files, %lld groups, %lld ms, threshold %d, variants %s, threads %d, "
                 "peak %ld MB, decode budget peak %lld MB\n",
-                qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
+                b.passOnly ? "pass-only " : "", qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
                 qlonglong(t.elapsed()), o.similarThreshold, b.variants ? "on" : "off",
                 ScanContext::resolvedThreadCount(o.threadCount), peakRssMb(),
                 qlonglong(imageDecodeBudgetStats().peakBytes / (1024 * 1024)));
@@ -269,6 +284,10 @@ int main(int argc, char **argv)
             bench.dataDir = args[++i];
             continue;
         }
+        if (args[i] == QLatin1String("--pass-only")) {
+            bench.passOnly = true;
+            continue;
+        }
         if (args[i] == QLatin1String("--no-variants")) {
             bench.variants = false;
             continue;
@@ -294,7 +313,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
                                  "--scan DIR [--mode image|audio|video]\n"
                                  "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
-                                 "[--hash-form mean|median]\n");
+                                 "[--hash-form mean|median] [--pass-only]\n");
             return 2;
         }
     }

@@ -7,6 +7,11 @@
 namespace KestroCore {
 namespace {
 
+// At least three bands, so that a band's table has at most 2^22 slots.
+constexpr int kMinBands = 3;
+// What clearing and summing one table slot costs next to one probe.
+constexpr double kSlotCost = 0.05;
+
 double combinations(int n, int k)
 {
     double c = 1;
@@ -24,34 +29,25 @@ double probesPerBand(int w, int r)
     return p;
 }
 
-quint32 mix(quint32 key)
-{
-    key ^= key >> 16;
-    key *= 0x7feb352du;
-    key ^= key >> 15;
-    key *= 0x846ca68bu;
-    key ^= key >> 16;
-    return key;
-}
-
 } // namespace
 
 HammingIndex::HammingIndex(std::vector<quint64> hashes, int threshold)
     : m_hashes(std::move(hashes))
     , m_threshold(std::clamp(threshold, 0, 64))
 {
-    // Cost of one query with m bands: the probes, and the entries they hit
-    // that turn out farther than the threshold (a random entry matches a
-    // probed w-bit key with chance 2^-w).
+    // Expected cost with m bands, taking one query per entry: its probes and
+    // the entries they hit that turn out farther than the threshold (a
+    // random entry matches a probed w-bit key with chance 2^-w), and
+    // setting up the tables.
     const double n = double(m_hashes.size());
-    int best = 2;
+    int best = kMinBands;
     double bestCost = std::numeric_limits<double>::max();
-    for (int m = 2; m <= std::max(2, std::min(64, m_threshold + 1)); ++m) {
+    for (int m = kMinBands; m <= std::max(kMinBands, std::min(64, m_threshold + 1)); ++m) {
         const int narrow = 64 / m;
         const int wide = narrow + (64 % m ? 1 : 0);
         const int r = m_threshold / m;
-        const double probes = probesPerBand(wide, r);
-        const double cost = m * probes * (1.0 + n / std::pow(2.0, narrow));
+        const double perQuery = m * probesPerBand(wide, r) * (1.0 + n / std::pow(2.0, narrow));
+        const double cost = n * perQuery + kSlotCost * m * std::pow(2.0, wide);
         if (cost < bestCost) {
             bestCost = cost;
             best = m;
@@ -64,7 +60,7 @@ HammingIndex::HammingIndex(std::vector<quint64> hashes, int threshold)
         Band &band = m_bands[size_t(k)];
         band.shift = shift;
         band.width = 64 / best + (k < 64 % best ? 1 : 0);
-        band.mask = band.width >= 32 ? 0xFFFFFFFFu : ((1u << band.width) - 1u);
+        band.mask = (1u << band.width) - 1u;
         shift += band.width;
         build(band);
     }
@@ -73,72 +69,27 @@ HammingIndex::HammingIndex(std::vector<quint64> hashes, int threshold)
 
 void HammingIndex::build(Band &band) const
 {
-    const int n = int(m_hashes.size());
-    std::vector<std::pair<quint32, int>> keyed(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        keyed[size_t(i)] = {quint32(m_hashes[size_t(i)] >> band.shift) & band.mask, i};
-    std::sort(keyed.begin(), keyed.end());
-
-    size_t distinct = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i == 0 || keyed[size_t(i)].first != keyed[size_t(i - 1)].first)
-            ++distinct;
-    }
-    size_t slots = 16;
-    while (slots < distinct * 2)
-        slots *= 2;
-    band.slotKeys.assign(slots, 0);
-    band.slotBuckets.assign(slots, -1);
-    band.slotMask = quint32(slots - 1);
-    band.entries.resize(size_t(n));
-    band.starts.clear();
-    band.starts.reserve(distinct + 1);
-    for (int i = 0; i < n; ++i) {
-        const quint32 key = keyed[size_t(i)].first;
-        if (i == 0 || key != keyed[size_t(i - 1)].first) {
-            const int bucket = int(band.starts.size());
-            band.starts.push_back(i);
-            quint32 slot = mix(key) & band.slotMask;
-            while (band.slotBuckets[slot] >= 0)
-                slot = (slot + 1) & band.slotMask;
-            band.slotKeys[slot] = key;
-            band.slotBuckets[slot] = bucket;
-        }
-        band.entries[size_t(i)] = keyed[size_t(i)].second;
-    }
-    band.starts.push_back(n);
-}
-
-void HammingIndex::probe(const Band &band, quint32 key, quint64 query, std::vector<int> &out) const
-{
-    quint32 slot = mix(key) & band.slotMask;
-    while (true) {
-        const int bucket = band.slotBuckets[slot];
-        if (bucket < 0)
-            return;
-        if (band.slotKeys[slot] == key) {
-            for (int e = band.starts[size_t(bucket)]; e < band.starts[size_t(bucket) + 1]; ++e) {
-                const int i = band.entries[size_t(e)];
-                if (m_seenStamp[size_t(i)] == m_stamp)
-                    continue;
-                m_seenStamp[size_t(i)] = m_stamp;
-                if (hammingDistance(m_hashes[size_t(i)], query) <= m_threshold)
-                    out.push_back(i);
-            }
-            return;
-        }
-        slot = (slot + 1) & band.slotMask;
+    // A counting sort by key.
+    band.starts.assign(size_t(band.mask) + 2, 0);
+    for (const quint64 h : m_hashes)
+        ++band.starts[(quint32(h >> band.shift) & band.mask) + 1];
+    for (size_t k = 1; k < band.starts.size(); ++k)
+        band.starts[k] += band.starts[k - 1];
+    band.entries.resize(m_hashes.size());
+    std::vector<quint32> fill(band.starts.begin(), band.starts.end() - 1);
+    for (size_t i = 0; i < m_hashes.size(); ++i) {
+        const quint32 key = quint32(m_hashes[i] >> band.shift) & band.mask;
+        band.entries[fill[key]++] = Entry {m_hashes[i], int(i)};
     }
 }
 
-void HammingIndex::enumerate(const Band &band, quint32 key, int from, int left, quint64 query,
-                             std::vector<int> &out) const
+void HammingIndex::collectKeys(quint32 key, int width, int from, int left, std::vector<quint32> &keys) const
 {
-    probe(band, key, query, out);
+    keys.push_back(key);
     if (left == 0)
         return;
-    for (int bit = from; bit < band.width; ++bit)
-        enumerate(band, key ^ (1u << bit), bit + 1, left - 1, query, out);
+    for (int bit = from; bit < width; ++bit)
+        collectKeys(key ^ (1u << bit), width, bit + 1, left - 1, keys);
 }
 
 void HammingIndex::query(quint64 query, std::vector<int> &out) const
@@ -150,8 +101,40 @@ void HammingIndex::query(quint64 query, std::vector<int> &out) const
         std::fill(m_seenStamp.begin(), m_seenStamp.end(), 0);
         m_stamp = 1;
     }
-    for (const Band &band : m_bands)
-        enumerate(band, quint32(query >> band.shift) & band.mask, 0, m_radius, query, out);
+    // The probes are independent: the table lines of all bands, then the
+    // entries they point at, are asked for before any is used, so that the
+    // cache misses overlap instead of following each other.
+    m_keys.clear();
+    m_probeBand.clear();
+    for (size_t b = 0; b < m_bands.size(); ++b) {
+        const Band &band = m_bands[b];
+        const size_t before = m_keys.size();
+        collectKeys(quint32(query >> band.shift) & band.mask, band.width, 0, m_radius, m_keys);
+        m_probeBand.resize(m_keys.size(), quint8(b));
+        for (size_t p = before; p < m_keys.size(); ++p)
+            __builtin_prefetch(&band.starts[m_keys[p]]);
+    }
+    m_ranges.resize(m_keys.size());
+    for (size_t p = 0; p < m_keys.size(); ++p) {
+        const Band &band = m_bands[m_probeBand[p]];
+        const quint32 begin = band.starts[m_keys[p]];
+        const quint32 end = band.starts[m_keys[p] + 1];
+        m_ranges[p] = {begin, end};
+        if (begin < end)
+            __builtin_prefetch(&band.entries[begin]);
+    }
+    for (size_t p = 0; p < m_keys.size(); ++p) {
+        const Band &band = m_bands[m_probeBand[p]];
+        for (quint32 e = m_ranges[p].first; e < m_ranges[p].second; ++e) {
+            const Entry &entry = band.entries[e];
+            if (hammingDistance(entry.hash, query) > m_threshold)
+                continue;
+            if (m_seenStamp[size_t(entry.position)] == m_stamp)
+                continue;
+            m_seenStamp[size_t(entry.position)] = m_stamp;
+            out.push_back(entry.position);
+        }
+    }
 }
 
 } // namespace KestroCore

@@ -6,11 +6,13 @@
 // least one band by at most t / m bits (pigeonhole), so only entries that
 // come that close in some band are looked at, and each of those is checked
 // on all 64 bits. m is chosen from t and the number of entries so that the
-// probes per band and the entries they find stay few.
+// probes per band and the entries they find stay few; with m >= 3 no band
+// is wider than 22 bits, so each is a plain table indexed by its key.
 
 #include <QtGlobal>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace KestroCore {
@@ -41,23 +43,22 @@ public:
     int bandCount() const { return int(m_bands.size()); }
 
 private:
+    struct Entry {
+        quint64 hash;
+        int position;
+    };
+    // Keys are at most 22 bits wide (m >= 3), so every band is addressed
+    // directly: the entries with key k are entries[starts[k] .. starts[k + 1]).
     struct Band {
         int shift = 0;
         int width = 0;
         quint32 mask = 0;
-        // Distinct keys in an open-addressing table; slot -> bucket.
-        std::vector<quint32> slotKeys;
-        std::vector<int> slotBuckets;
-        quint32 slotMask = 0;
-        // bucket b holds entries[starts[b] .. starts[b + 1]).
-        std::vector<int> starts;
-        std::vector<int> entries;
+        std::vector<quint32> starts;
+        std::vector<Entry> entries;
     };
 
     void build(Band &band) const;
-    void probe(const Band &band, quint32 key, quint64 query, std::vector<int> &out) const;
-    void enumerate(const Band &band, quint32 key, int from, int left, quint64 query,
-                   std::vector<int> &out) const;
+    void collectKeys(quint32 key, int width, int from, int left, std::vector<quint32> &keys) const;
 
     std::vector<quint64> m_hashes;
     int m_threshold = 0;
@@ -65,6 +66,9 @@ private:
     std::vector<Band> m_bands;
     mutable std::vector<quint32> m_seenStamp;
     mutable quint32 m_stamp = 0;
+    mutable std::vector<quint32> m_keys;
+    mutable std::vector<quint8> m_probeBand;
+    mutable std::vector<std::pair<quint32, quint32>> m_ranges;
 };
 
 } // namespace KestroCore
