@@ -16,11 +16,17 @@
 //   --hash-form F       mean or median (for measuring; default the pass's)
 //   --pass-only         the similar-image pass alone on DIR's files, without
 //                       the scan's enumeration and metadata stages
+//
+//   kestro-image-bench --check-variants DIR
+//       per file of DIR: the variants as the pass makes them (reduced decode,
+//       turns of the 32x32 reduction) against turning the full-size decode,
+//       as a histogram of the bits they differ by
 
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
 #include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
+#include "core/hammingindex.h"
 #include "core/imagehash.h"
 #include "core/similarimages.h"
 
@@ -40,6 +46,8 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
 
 using namespace KestroCore;
@@ -201,15 +209,27 @@ int groupingBench(int n, const BenchOptions &b)
     QElapsedTimer t;
     qint64 hashedMs = 0;
     t.start();
-    const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
-        if (p.processed == p.total && p.total > 0)
-            hashedMs = t.elapsed();
-    });
-    const qint64 total = t.elapsed();
-    std::printf("%d hashes (8 variants each), threshold %d: pass %lld ms, of which grouping %lld ms; %lld groups; "
-                "peak %ld MB\n",
-                n, o.similarThreshold, qlonglong(total), qlonglong(total - hashedMs), qlonglong(r.groups.size()),
-                peakRssMb());
+    // The machine is shared: the least of five runs (the cache warm after
+    // the first) is the figure least disturbed by other work.
+    qint64 best = -1;
+    qint64 bestTotal = 0;
+    qsizetype groups = 0;
+    for (int run = 0; run < 5; ++run) {
+        t.restart();
+        const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
+            if (p.processed == p.total && p.total > 0)
+                hashedMs = t.elapsed();
+        });
+        const qint64 total = t.elapsed();
+        if (best < 0 || total - hashedMs < best) {
+            best = total - hashedMs;
+            bestTotal = total;
+        }
+        groups = r.groups.size();
+    }
+    std::printf("%d hashes (8 variants each), threshold %d: pass %lld ms, of which grouping %lld ms (least of 5); "
+                "%lld groups; peak %ld MB\n",
+                n, o.similarThreshold, qlonglong(bestTotal), qlonglong(best), qlonglong(groups), peakRssMb());
     return 0;
 }
 
@@ -254,6 +274,48 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
     return 0;
 }
 
+int checkVariants(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    qint64 byBits[65] = {};
+    qint64 files = 0;
+    for (const QString &path : std::as_const(paths)) {
+        cv::Mat full;
+        if (!decodeGrayMat(path, full))
+            continue;
+        const ImageFeature fast = computeImageFeature(path, true, true);
+        QList<quint64> slow;
+        cv::Mat mirror;
+        cv::flip(full, mirror, 1);
+        for (const cv::Mat &base : {full, mirror}) {
+            quint64 h = 0;
+            pHashFromMat(base, h);
+            slow.append(h);
+            for (const int turn : {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_COUNTERCLOCKWISE}) {
+                cv::Mat turned;
+                cv::rotate(base, turned, turn);
+                pHashFromMat(turned, h);
+                slow.append(h);
+            }
+        }
+        if (fast.variantHashes.size() != slow.size())
+            continue; // a symmetric picture: fewer distinct variants
+        ++files;
+        for (int k = 0; k < slow.size(); ++k)
+            ++byBits[hammingDistance(fast.variantHashes[k], slow[k])];
+    }
+    std::printf("%lld files, %lld variants: bits apart -> count\n", qlonglong(files), qlonglong(files * 8));
+    for (int b = 0; b <= 64; ++b) {
+        if (byBits[b] > 0)
+            std::printf("  %2d: %lld\n", b, qlonglong(byBits[b]));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -270,6 +332,7 @@ int main(int argc, char **argv)
     QString scanDir;
     QString mode = QStringLiteral("image");
     BenchOptions bench;
+    QString checkDir;
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == QLatin1String("--threshold") && hasValue) {
@@ -282,6 +345,10 @@ int main(int argc, char **argv)
         }
         if (args[i] == QLatin1String("--data-dir") && hasValue) {
             bench.dataDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--check-variants") && hasValue) {
+            checkDir = args[++i];
             continue;
         }
         if (args[i] == QLatin1String("--pass-only")) {
@@ -311,12 +378,14 @@ int main(int argc, char **argv)
             mode = args[++i];
         else {
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
-                                 "--scan DIR [--mode image|audio|video]\n"
+                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR\n"
                                  "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
                                  "[--hash-form mean|median] [--pass-only]\n");
             return 2;
         }
     }
+    if (!checkDir.isEmpty())
+        return checkVariants(checkDir);
     if (!scanDir.isEmpty())
         return scanBench(scanDir, mode, bench);
     if (grouping > 0)

@@ -75,11 +75,14 @@ void HammingIndex::build(Band &band) const
         ++band.starts[(quint32(h >> band.shift) & band.mask) + 1];
     for (size_t k = 1; k < band.starts.size(); ++k)
         band.starts[k] += band.starts[k - 1];
-    band.entries.resize(m_hashes.size());
+    band.hashes.resize(m_hashes.size());
+    band.positions.resize(m_hashes.size());
     std::vector<quint32> fill(band.starts.begin(), band.starts.end() - 1);
     for (size_t i = 0; i < m_hashes.size(); ++i) {
         const quint32 key = quint32(m_hashes[i] >> band.shift) & band.mask;
-        band.entries[fill[key]++] = Entry {m_hashes[i], int(i)};
+        const quint32 at = fill[key]++;
+        band.hashes[at] = m_hashes[i];
+        band.positions[at] = int(i);
     }
 }
 
@@ -121,18 +124,18 @@ void HammingIndex::query(quint64 query, std::vector<int> &out) const
         const quint32 end = band.starts[m_keys[p] + 1];
         m_ranges[p] = {begin, end};
         if (begin < end)
-            __builtin_prefetch(&band.entries[begin]);
+            __builtin_prefetch(&band.hashes[begin]);
     }
     for (size_t p = 0; p < m_keys.size(); ++p) {
         const Band &band = m_bands[m_probeBand[p]];
         for (quint32 e = m_ranges[p].first; e < m_ranges[p].second; ++e) {
-            const Entry &entry = band.entries[e];
-            if (hammingDistance(entry.hash, query) > m_threshold)
+            if (hammingDistance(band.hashes[e], query) > m_threshold)
                 continue;
-            if (m_seenStamp[size_t(entry.position)] == m_stamp)
+            const int position = band.positions[e];
+            if (m_seenStamp[size_t(position)] == m_stamp)
                 continue;
-            m_seenStamp[size_t(entry.position)] = m_stamp;
-            out.push_back(entry.position);
+            m_seenStamp[size_t(position)] = m_stamp;
+            out.push_back(position);
         }
     }
 }

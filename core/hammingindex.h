@@ -43,18 +43,16 @@ public:
     int bandCount() const { return int(m_bands.size()); }
 
 private:
-    struct Entry {
-        quint64 hash;
-        int position;
-    };
     // Keys are at most 22 bits wide (m >= 3), so every band is addressed
-    // directly: the entries with key k are entries[starts[k] .. starts[k + 1]).
+    // directly: the entries with key k are [starts[k] .. starts[k + 1]) of
+    // hashes (what a probe reads) and positions (read only on a match).
     struct Band {
         int shift = 0;
         int width = 0;
         quint32 mask = 0;
         std::vector<quint32> starts;
-        std::vector<Entry> entries;
+        std::vector<quint64> hashes;
+        std::vector<int> positions;
     };
 
     void build(Band &band) const;

@@ -44,7 +44,8 @@ bool isImageFile(const QString &path);
 bool decodeGrayMat(const QString &path, cv::Mat &out);
 // The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
-// The mean-and-difference hash of images OpenCV can't read (rows 0..3).
+// The mean-and-difference hash (rows 0..3), used only by a build whose
+// OpenCV has no image decoders.
 bool fallbackHashFromImage(const QImage &gray8, quint64 &hash);
 
 // Append the hashes of the image, its quarter turns (rotations) and its
@@ -76,9 +77,11 @@ ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, boo
 bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out);
 
 // Where the DCT hash puts the line between set and clear bits among its 63
-// coefficients. The feature cache records it, so that entries made under
-// another form are not used. A switch for measuring only; the pass uses the
-// default.
+// coefficients: their mean (the default), or their median, which sets about
+// half the bits on any picture. On the photograph set of the image bench the
+// median lost crop and watermark copies and removed no false pair, so the
+// mean stays. The feature cache records the form, so that entries made
+// under another one are not used. A switch for measuring only.
 enum class PerceptualHashForm : int { Mean = 1, Median = 2 };
 PerceptualHashForm perceptualHashForm();
 void setPerceptualHashForm(PerceptualHashForm form);
