@@ -70,7 +70,7 @@ protected:
     QJsonObject cacheEntry(const QString &rel) const
     {
         QJsonObject e;
-        readFingerprintEntry(m_tree.path(rel), e);
+        FingerprintCache(m_data.path(), EngineSettings::Md5).readEntry(m_tree.path(rel), e);
         return e;
     }
     static QStringList names(const DuplicateGroup &g)
@@ -203,18 +203,13 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         EXPECT_EQ(second.groups[0].key, first.groups[0].key);
         EXPECT_EQ(phases, QStringList({Phase::QuickHash, Phase::FullHash}));
 
-        // New middle bytes under the old size and time: still taken from the
-        // cache, which shows that nothing was read.
+        // New middle bytes under the old size and time: the status-change
+        // time tells, so b is read again and the pair is gone.
         QByteArray rewritten = content;
         rewritten[50000] = char(rewritten[50000] ^ 1);
         const qint64 mtimeMs = QFileInfo(tree.path(QStringLiteral("b"))).lastModified().toMSecsSinceEpoch();
         tree.write(QStringLiteral("b"), rewritten);
         tree.setModified(QStringLiteral("b"), mtimeMs / 1000, long(mtimeMs % 1000) * 1000000);
-        EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
-        EXPECT_EQ(g_opens.load(), 0);
-
-        // A new time is a change: b is read again, and the pair is gone.
-        tree.setModified(QStringLiteral("b"), mtimeMs / 1000 + 10);
         EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 2); // quick and full of b
         // So is a new size (c goes unread: its size is alone now).

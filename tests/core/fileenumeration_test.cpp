@@ -228,27 +228,29 @@ TEST(FileEnumeration, NamesAreKeptByteForByte)
     tree.write(QStringLiteral("a/b.txt"), "other"); // what a rewritten backslash would name
     tree.writeRaw(QByteArray("bad\xff\xfename.txt"), "x");
 
-    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    tree.mkdirRaw(QByteArray("dir\xff"));
+
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
     const QSet<QString> names = relativeNames(found, tree);
     EXPECT_TRUE(names.contains(odd));
     EXPECT_TRUE(names.contains(QStringLiteral("a/b.txt")));
     EXPECT_EQ(found.size(), 2) << "a name that can't round-trip is skipped";
+    EXPECT_EQ(report.skippedNames, 2) << "and counted, a folder's name as one";
     for (const FileEntry &f : found)
         EXPECT_TRUE(QFile::exists(f.path)) << f.path.toStdString();
 }
 
-TEST(FileEnumeration, IdentityOnlyWhenAskedAndSharedByHardLinks)
+// Identity comes from the walk's own statx, whatever the filter says: the
+// cache and the check before each read need it.
+TEST(FileEnumeration, IdentityAlwaysAndSharedByHardLinks)
 {
     TempTree tree;
     tree.write(QStringLiteral("one.txt"), "same");
     ASSERT_TRUE(tree.hardLink(QStringLiteral("one.txt"), QStringLiteral("two.txt")));
     tree.write(QStringLiteral("other.txt"), "same");
 
-    ScanOptions o = optionsFor({tree.root()});
-    for (const FileEntry &f : collectFiles(o, {}, {}))
-        EXPECT_FALSE(f.hasFileId);
-
-    o.filter.excludeHardLinked = true;
+    const ScanOptions o = optionsFor({tree.root()});
     QHash<QString, FileEntry> byName;
     for (const FileEntry &f : collectFiles(o, {}, {}))
         byName.insert(f.path.section(u'/', -1), f);
@@ -260,6 +262,7 @@ TEST(FileEnumeration, IdentityOnlyWhenAskedAndSharedByHardLinks)
     EXPECT_EQ(a.volumeSerial, b.volumeSerial);
     EXPECT_EQ(a.fileIndex, b.fileIndex);
     EXPECT_NE(a.fileIndex, c.fileIndex);
+    EXPECT_NE(a.changedNs, 0);
 }
 
 TEST(FileEnumeration, TimesCountsAndMissingLocations)
@@ -268,7 +271,7 @@ TEST(FileEnumeration, TimesCountsAndMissingLocations)
     tree.write(QStringLiteral("a/t.txt"), "x");
     ASSERT_TRUE(tree.setModified(QStringLiteral("a/t.txt"), 1, 500000000));
     tree.write(QStringLiteral("a/old.txt"), "x");
-    ASSERT_TRUE(tree.setModified(QStringLiteral("a/old.txt"), -86400));
+    ASSERT_TRUE(tree.setModified(QStringLiteral("a/old.txt"), -86401, 500000000));
     tree.write(QStringLiteral("b/u.txt"), "x");
     tree.write(QStringLiteral("b/v.txt"), "x");
 
@@ -282,7 +285,7 @@ TEST(FileEnumeration, TimesCountsAndMissingLocations)
             EXPECT_EQ(f.modifiedMs, 1500);
         }
         if (f.path.endsWith(QStringLiteral("/old.txt"))) {
-            EXPECT_EQ(f.modifiedMs, 0);
+            EXPECT_EQ(f.modifiedMs, -86400500) << "times before 1970 stay negative";
         }
     }
 }

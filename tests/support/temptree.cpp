@@ -46,6 +46,13 @@ QString TempTree::write(const QString &rel, const QByteArray &head, const QByteA
     return write(rel, head + middle + tail);
 }
 
+QByteArray TempTree::mkdirRaw(const QByteArray &relBytes)
+{
+    const QByteArray p = QFile::encodeName(root()) + '/' + relBytes;
+    ::mkdir(p.constData(), 0755);
+    return p;
+}
+
 QByteArray TempTree::writeRaw(const QByteArray &relBytes, const QByteArray &content)
 {
     const QByteArray p = QFile::encodeName(root()) + '/' + relBytes;
