@@ -1,9 +1,15 @@
 #include "core/fileenumeration.h"
 
+#include "platform/direntries.h"
 #include "tests/support/temptree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -303,4 +309,85 @@ TEST(FileEnumeration, CancelStopsADeepWalkPromptly)
     const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, [&] { return ++calls > 50; });
     EXPECT_LT(found.size(), 50 + 21);
     EXPECT_LT(found.size(), 200);
+}
+
+// A file bind-mounted over another name is one file (one inode, one link)
+// reached twice; grouping the two would offer the only data for removal.
+TEST(FileEnumeration, AFileReachedTwiceThroughABindMountKeepsItsFirstPath)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "bind mounts need root";
+    TempTree tree;
+    tree.write(QStringLiteral("src.bin"), TempTree::bytes(5000, 1));
+    tree.write(QStringLiteral("target.bin"), TempTree::bytes(5000, 2));
+    const QByteArray src = QFile::encodeName(tree.path(QStringLiteral("src.bin")));
+    const QByteArray target = QFile::encodeName(tree.path(QStringLiteral("target.bin")));
+    if (::mount(src.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "mount refused: " << errno;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    ::umount2(target.constData(), MNT_DETACH);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_TRUE(found[0].path.endsWith(QStringLiteral(".bin")));
+}
+
+namespace {
+
+QString g_swapParent;
+QString g_swapTarget;
+
+// Swaps the folder "sub" for a link to the folder outside, just before the
+// walk opens it.
+void swapFolderForLink(const QByteArray &parentPath, const QByteArray &name)
+{
+    if (name != "sub" || QFile::decodeName(parentPath) != g_swapParent)
+        return;
+    const QString sub = g_swapParent + QStringLiteral("/sub");
+    QDir().rename(sub, sub + QStringLiteral(".moved"));
+    QFile::link(g_swapTarget, sub);
+}
+
+int failListingOfBig(const QByteArray &folderPath, int entriesSoFar)
+{
+    return folderPath.endsWith("/big") && entriesSoFar == 5 ? EIO : 0;
+}
+
+} // namespace
+
+// A folder swapped for a link between its parent's listing and its own open
+// is not entered: the walk can't leave the tree, and the folder is named.
+TEST(FileEnumeration, AFolderSwappedForALinkIsNeverEntered)
+{
+    TempTree tree;
+    TempTree outside;
+    tree.write(QStringLiteral("in/sub/inside.txt"), "inside");
+    outside.write(QStringLiteral("secret.txt"), "outside");
+    g_swapParent = tree.path(QStringLiteral("in"));
+    g_swapTarget = outside.root();
+    KestroPlatform::setFolderOpenHookForTesting(&swapFolderForLink);
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
+    KestroPlatform::setFolderOpenHookForTesting(nullptr);
+    ASSERT_TRUE(QFileInfo(tree.path(QStringLiteral("in/sub"))).isSymLink()) << "the seam swapped the folder";
+    for (const FileEntry &f : found)
+        EXPECT_FALSE(f.path.endsWith(QStringLiteral("secret.txt"))) << f.path.toStdString();
+    EXPECT_EQ(report.unreadableFolders, QStringList({tree.path(QStringLiteral("in/sub"))}));
+}
+
+// A read error halfway through a listing is not the end of the folder: what
+// was read stays, and the folder is named as not read whole.
+TEST(FileEnumeration, AListingThatFailsHalfwayNamesItsFolder)
+{
+    TempTree tree;
+    for (int i = 0; i < 20; ++i)
+        tree.write(QStringLiteral("big/f%1").arg(i), "x");
+    tree.write(QStringLiteral("small/g"), "x");
+    KestroPlatform::setListingHookForTesting(&failListingOfBig);
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
+    KestroPlatform::setListingHookForTesting(nullptr);
+    EXPECT_EQ(found.size(), 5 + 1);
+    EXPECT_EQ(report.unreadableFolders, QStringList({tree.path(QStringLiteral("big"))}));
+    report = WalkReport();
+    EXPECT_EQ(collectFiles(optionsFor({tree.root()}), {}, {}, &report).size(), 21);
+    EXPECT_TRUE(report.unreadableFolders.isEmpty());
 }
