@@ -143,7 +143,7 @@ QWidget *OptionsDialog::buildGeneralPage()
 
     layout->addWidget(namedLabel(trText("缓存与数据"), "OptionsSectionTitle", page));
     auto *cacheLabel = namedLabel(trText("图片特征缓存用于加速重复图片扫描，位于：") + QLatin1Char('\n')
-                                      + KestroCore::imageFeatureCacheDir(),
+                                      + KestroCore::imageFeatureCacheDir(m_settings.dataDirectory()),
                                   "SecondaryHintLabel", page);
     cacheLabel->setTextFormat(Qt::PlainText); // a folder name is never markup
     cacheLabel->setWordWrap(true);
@@ -265,7 +265,7 @@ void OptionsDialog::onThemeSelected()
 
 void OptionsDialog::onClearImageCache()
 {
-    const QString folder = KestroCore::imageFeatureCacheDir();
+    const QString folder = KestroCore::imageFeatureCacheDir(m_settings.dataDirectory());
     const QString title = trText("清空图片特征缓存");
     if (!askYesNo(title,
                   trText("将删除目录下的全部图片哈希/直方图缓存：\n%1\n\n下次图片扫描会重新计算，可能稍慢。是否继续？")
@@ -273,7 +273,7 @@ void OptionsDialog::onClearImageCache()
         return;
     // Under the cache's mutex, so a running scan neither reads nor writes an
     // entry meanwhile. A partial removal is not reported.
-    KestroCore::clearImageFeatureCache();
+    KestroCore::clearImageFeatureCache(m_settings.dataDirectory());
     inform(trText("完成"), trText("图片特征缓存已清空。"));
 }
 
