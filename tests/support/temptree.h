@@ -10,6 +10,7 @@ class TempTree
 {
 public:
     TempTree();
+    ~TempTree();
 
     QString root() const;
     QString path(const QString &rel) const;
