@@ -563,6 +563,8 @@ int main(int argc, char **argv)
                 }
             },
             {});
+        // The scan's own time, as the window sees it (no process start).
+        std::fprintf(stderr, "scan: %.3f s\n", double(phaseClock.nsecsElapsed()) / 1e9);
         if (args.phases)
             std::fprintf(stderr, "%8.3f s  done (%lld groups), resident %.1f MiB, peak %.1f MiB\n",
                          double(phaseClock.nsecsElapsed()) / 1e9, static_cast<long long>(r.groups.size()),
