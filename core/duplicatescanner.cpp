@@ -58,7 +58,7 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context
 {
     switch (kind) {
     case FindMode::SameFileName:
-        return DuplicateScanner::groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
+        return groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:

@@ -129,7 +129,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
         ScanResult result = scanSampledContent(std::move(files), options, context, 0);
         if (isCancelledNow(isCancelled))
             return result;
-        result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+        result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
         result.reclaimableBytes = totalReclaimable(result.groups);
         return result;
     }
@@ -196,8 +196,8 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
                 // Pairs already joined through a chain need no comparison:
                 // the groups are the connected sets, whatever the order of
                 // the joins.
-                const int rx = DuplicateScanner::findRoot(parent, x);
-                const int ry = DuplicateScanner::findRoot(parent, y);
+                const int rx = findRoot(parent, x);
+                const int ry = findRoot(parent, y);
                 if (rx != ry && samplesReach(samples[std::size_t(x)], samples[std::size_t(y)], threshold))
                     parent[ry] = rx;
                 const qint64 d = ++pairsDone;
@@ -218,7 +218,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
         QHash<int, int> clusterOf;
         QList<QList<FileEntry>> clusters;
         for (int x = 0; x < bucket.size(); ++x) {
-            const int r = DuplicateScanner::findRoot(parent, x);
+            const int r = findRoot(parent, x);
             auto it = clusterOf.find(r);
             if (it == clusterOf.end()) {
                 it = clusterOf.insert(r, int(clusters.size()));
@@ -231,7 +231,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
                 result.groups.append(context.makeGroup(key, std::move(c)));
         }
     }
-    result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+    result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
     result.reclaimableBytes = totalReclaimable(result.groups);
     sortGroupsByReclaimable(result.groups);
     return result;
