@@ -176,9 +176,12 @@ QTreeWidget *LocationsPage::buildFolderTree()
         const char *label;
         QStandardPaths::StandardLocation location;
     } standard[] = {
-        {"桌面", QStandardPaths::DesktopLocation},   {"文档", QStandardPaths::DocumentsLocation},
-        {"下载", QStandardPaths::DownloadLocation},  {"图片", QStandardPaths::PicturesLocation},
-        {"音乐", QStandardPaths::MusicLocation},     {"视频", QStandardPaths::MoviesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "桌面"), QStandardPaths::DesktopLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "文档"), QStandardPaths::DocumentsLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "下载"), QStandardPaths::DownloadLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "图片"), QStandardPaths::PicturesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
     for (const auto &entry : standard) {
         const QString path = QStandardPaths::writableLocation(entry.location);

@@ -207,7 +207,7 @@ QWidget *OptionsDialog::buildAboutPage()
     }
     QString html;
     html += QStringLiteral("<h2 style=\"margin-bottom:2px\">%1</h2>")
-                .arg(QStringLiteral("Kestro 文件查重").toHtmlEscaped());
+                .arg(trText("Kestro 文件查重").toHtmlEscaped());
     html += QStringLiteral("<p style=\"color:#5A6B7A\">%1 %2 · %3</p>")
                 .arg(trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
                      mode.toHtmlEscaped());
