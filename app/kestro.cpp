@@ -68,6 +68,11 @@ Kestro::Kestro()
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
     };
+    startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments, QString());
+    };
+    quitApplication = [] { QCoreApplication::quit(); };
+    showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
 
     buildUi();
     setupTray();
@@ -268,8 +273,12 @@ void Kestro::onUiLanguageChanged()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString());
-    QCoreApplication::quit();
+    // Quitting without a new instance would leave the user with no program.
+    if (!startDetached(QCoreApplication::applicationFilePath(), arguments)) {
+        showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
+        return;
+    }
+    quitApplication();
 }
 
 void Kestro::onOpenDataFolder()

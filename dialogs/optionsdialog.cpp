@@ -67,6 +67,8 @@ OptionsDialog::OptionsDialog(AppSettings &settings, QWidget *parent)
             == QMessageBox::Yes;
     };
     inform = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
+    warn = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    clearImageCache = [] { return KestroCore::clearImageFeatureCache(); };
 
     setWindowTitle(trText("选项 - Kestro"));
     resize(760, 560);
@@ -272,9 +274,11 @@ void OptionsDialog::onClearImageCache()
                       .arg(folder)))
         return;
     // Under the cache's mutex, so a running scan neither reads nor writes an
-    // entry meanwhile. A partial removal is not reported.
-    KestroCore::clearImageFeatureCache();
-    inform(trText("完成"), trText("图片特征缓存已清空。"));
+    // entry meanwhile.
+    if (clearImageCache())
+        inform(trText("完成"), trText("图片特征缓存已清空。"));
+    else
+        warn(title, trText("部分图片特征缓存未能删除：\n%1").arg(folder));
 }
 
 void OptionsDialog::onContentHashAlgorithmChanged(int index)

@@ -1718,5 +1718,17 @@ Add to scan list?</translation>
             <source>勾选重复项并进行清理</source>
             <translation>Select duplicates and clean up</translation>
         </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Some of the image feature cache could not be removed:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+        </message>
     </context>
 </TS>

@@ -1718,5 +1718,17 @@
             <source>勾选重复项并进行清理</source>
             <translation>勾選重複項並進行清理</translation>
         </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>部分圖片特徵快取未能刪除：
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>無法重新啟動 Kestro。新語言已儲存，下次啟動時生效。</translation>
+        </message>
     </context>
 </TS>

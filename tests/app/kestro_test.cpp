@@ -264,6 +264,33 @@ TEST_F(KestroWindowTest, LanguageSwitchSavesAsksAndSkipsTheCurrentOne)
     applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
 }
 
+// The window quits for a restart only once the new instance is running.
+TEST_F(KestroWindowTest, RestartQuitsOnlyWhenTheNewProcessStarted)
+{
+    for (const bool started : {true, false}) {
+        QStringList launched, warnings;
+        int quits = 0;
+        window->askYesNo = [](const QString &, const QString &) { return true; };
+        window->startDetached = [&](const QString &program, const QStringList &) {
+            launched << program;
+            return started;
+        };
+        window->quitApplication = [&] { ++quits; };
+        window->showWarning = [&](const QString &, const QString &text) { warnings << text; };
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onUiLanguageChanged"));
+        EXPECT_EQ(launched, QStringList{QCoreApplication::applicationFilePath()});
+        EXPECT_EQ(quits, started ? 1 : 0) << started;
+        EXPECT_EQ(warnings.size(), started ? 0 : 1) << started;
+    }
+
+    // Declined: nothing is launched.
+    bool launchedAny = false;
+    window->askYesNo = [](const QString &, const QString &) { return false; };
+    window->startDetached = [&](const QString &, const QStringList &) { return launchedAny = true; };
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onUiLanguageChanged"));
+    EXPECT_FALSE(launchedAny);
+}
+
 TEST_F(KestroWindowTest, DestructionStopsTheScanThread)
 {
     QPointer<QThread> thread = window->findChild<QThread *>();

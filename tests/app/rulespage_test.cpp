@@ -1,6 +1,7 @@
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
+#include "core/duplicatescanner.h"
 
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -121,8 +122,10 @@ TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
     EXPECT_EQ(names(image), (QStringList{QStringLiteral("Date/Time taken"), QStringLiteral("Make"),
                                          QStringLiteral("Model"), QStringLiteral("Description"),
                                          QStringLiteral("UserComment")}));
-    EXPECT_EQ(names(audio),
-              (QStringList{trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")}));
+    // The shown names are translated; the rules carry the fields' own names.
+    EXPECT_EQ(names(audio), (QStringList{QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album"),
+                                         QStringLiteral("Track Number")}));
+    EXPECT_EQ(cell(audio, 0, 0)->currentText(), trText("艺术家"));
     EXPECT_EQ(names(video),
               (QStringList{QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")}));
     for (const KestroCore::TagRule &rule : tagRulesFromTable(image))
@@ -457,6 +460,38 @@ TEST_F(RulesPageTest, ModeOptionsComeFromTheCurrentTabOnly)
     EXPECT_EQ(video.searchMode, KestroCore::SearchMode::Video);
     EXPECT_EQ(video.videoDurationTolerance, QStringLiteral("00:00:00.000"));
     EXPECT_EQ(video.videoTags.size(), 3);
+}
+
+// Tag rules made under any interface language group the same files.
+TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplified)
+{
+    useTempSettings();
+    const auto keysUnder = [](const char *language) {
+        applyUiLanguage(currentUiLanguage(), QString::fromLatin1(language));
+        SearchModeTabs tabs;
+        KestroCore::ScanOptions options;
+        options.searchMode = KestroCore::SearchMode::Audio;
+        options.audioTags = tagRulesFromTable(tabs.audioTagTable());
+        QList<KestroCore::FileEntry> files(3);
+        for (int i = 0; i < 3; ++i) {
+            files[i].path = QStringLiteral("/m/%1.mp3").arg(i);
+            files[i].artist = i < 2 ? QStringLiteral("Band") : QStringLiteral("Other band");
+            files[i].title = QStringLiteral("Song");
+            files[i].album = QStringLiteral("Album");
+        }
+        QStringList keys;
+        for (const KestroCore::FileEntry &file : files)
+            keys << KestroCore::DuplicateScanner::buildMatchKey(file, options, true);
+        return keys;
+    };
+    const QStringList simplified = keysUnder("zh_CN");
+    const QStringList traditional = keysUnder("zh_TW");
+    EXPECT_EQ(trText("艺术家"), QStringLiteral("藝術家")); // the rows showed Traditional names
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    ASSERT_EQ(simplified.size(), 3);
+    EXPECT_EQ(simplified[0], simplified[1]);
+    EXPECT_NE(simplified[0], simplified[2]);
+    EXPECT_EQ(traditional, simplified);
 }
 
 } // namespace
