@@ -32,11 +32,6 @@ int sizeSpinMb(qint64 bytes)
     return int(std::clamp<qint64>(bytes / kBytesPerMb, 0, kMaxSizeMb));
 }
 
-qint64 localMs(const QDate &date, const QTime &time)
-{
-    return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
-}
-
 } // namespace
 
 FilterSection::FilterSection(QWidget *parent)
@@ -247,12 +242,11 @@ void FilterSection::collectFilter(KestroCore::SearchFilter &filter) const
     if (!filter.anyDate && createdFromEdit && createdToEdit && modifiedFromEdit && modifiedToEdit) {
         filter.createdRange = true;
         filter.modifiedRange = true;
-        const QTime dayStart(0, 0);
-        const QTime dayEnd(23, 59, 59, 999);
-        filter.createdFromMs = localMs(createdFromEdit->date(), dayStart);
-        filter.createdToMs = localMs(createdToEdit->date(), dayEnd);
-        filter.modifiedFromMs = localMs(modifiedFromEdit->date(), dayStart);
-        filter.modifiedToMs = localMs(modifiedToEdit->date(), dayEnd);
+        // A day may start at 01:00 where the clock skips midnight.
+        filter.createdFromMs = createdFromEdit->date().startOfDay().toMSecsSinceEpoch();
+        filter.createdToMs = createdToEdit->date().endOfDay().toMSecsSinceEpoch();
+        filter.modifiedFromMs = modifiedFromEdit->date().startOfDay().toMSecsSinceEpoch();
+        filter.modifiedToMs = modifiedToEdit->date().endOfDay().toMSecsSinceEpoch();
     }
     filter.anyDimensions = checked(anyDimensionsCheck);
     if (!filter.anyDimensions) {

@@ -132,6 +132,11 @@ void Kestro::buildUi()
     statusBar()->showMessage(trText("%1 · 本地运行 · 零广告 · 图片哈希: %2")
                                  .arg(settings.portable ? trText("便携模式") : trText("标准模式"), kImageHashBackend));
 
+    // A permanent widget: the menus' status tips replace temporary messages.
+    stepHintLabel = new QLabel(statusBar());
+    stepHintLabel->setObjectName(QStringLiteral("StepHintLabel"));
+    statusBar()->addPermanentWidget(stepHintLabel);
+
     buildMenus();
     goToStep(0);
 }
@@ -310,8 +315,10 @@ void Kestro::goToStep(int index)
     wizardPages->setCurrentIndex(i);
     wizardSidebar->setActiveStep(i);
     const QString hint = WizardSidebar::stepHint(i);
-    if (!hint.isEmpty())
-        statusBar()->showMessage(hint);
+    if (!hint.isEmpty()) {
+        stepHintLabel->setText(hint);
+        statusBar()->clearMessage();
+    }
 }
 
 QString Kestro::currentModeName() const

@@ -20,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
@@ -104,6 +105,7 @@ private:
     LocationsPage *locations = nullptr;
     RulesPage *rules = nullptr;
     QStackedWidget *wizardPages = nullptr;
+    QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QActionGroup *languageGroup = nullptr;
     bool quitting = false;

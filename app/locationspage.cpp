@@ -239,7 +239,8 @@ LocationsPage::LocationsPage(QWidget *parent)
     auto *treeAdd = new QPushButton;
     treeAdd->setObjectName(QStringLiteral("LocationTreeAddButton"));
     treeAdd->setFlat(true);
-    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/right.png")));
+    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/location-add.svg")));
+    treeAdd->setIconSize(QSize(22, 22));
     treeAdd->setToolTip(trText("将选中的文件夹加入搜索位置"));
     treeAdd->setFixedSize(34, 34);
     treeAdd->setCursor(Qt::PointingHandCursor);

@@ -36,10 +36,7 @@ constexpr int kMaxModeTabHeight = 420;
 
 QIcon modeTabIcon(const QString &name)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/resources/%1.png").arg(name), QSize(20, 20));
-    icon.addFile(QStringLiteral(":/resources/%1@2x.png").arg(name), QSize(40, 40));
-    return icon;
+    return QIcon(QStringLiteral(":/resources/%1.svg").arg(name));
 }
 
 QScrollArea *wrapInScrollPage(QWidget *page)

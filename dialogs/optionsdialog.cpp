@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,6 +53,8 @@ const Library kLibraries[] = {
 };
 
 } // namespace
+
+std::function<bool()> OptionsDialog::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
 OptionsDialog::OptionsDialog(QWidget *parent)
     : OptionsDialog(AppSettings::instance(), parent)
@@ -114,7 +117,14 @@ QWidget *OptionsDialog::buildGeneralPage()
     trayRadio->setObjectName(QStringLiteral("trayRadio"));
     exitRadio = new QRadioButton(trText("退出程序"), page);
     exitRadio->setObjectName(QStringLiteral("exitRadio"));
-    (m_settings.closeToTray ? trayRadio : exitRadio)->setChecked(true);
+    if (systemTrayAvailable()) {
+        (m_settings.closeToTray ? trayRadio : exitRadio)->setChecked(true);
+    } else {
+        // Closing quits here whatever is stored; offering the tray would lie.
+        trayRadio->setEnabled(false);
+        trayRadio->setToolTip(trText("此桌面没有系统托盘，关闭主窗口将退出程序。"));
+        exitRadio->setChecked(true);
+    }
     layout->addWidget(trayRadio);
     layout->addWidget(exitRadio);
     layout->addSpacing(8);

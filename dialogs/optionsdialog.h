@@ -33,6 +33,10 @@ public:
     // Empties the image feature cache; replaceable so tests can make it fail.
     std::function<bool()> clearImageCache;
 
+    // Whether the desktop offers a system tray, read when a dialog is built;
+    // replaceable so tests can take either case.
+    static std::function<bool()> systemTrayAvailable;
+
 signals:
     // appTheme was changed and saved; the receiver re-applies the theme.
     void themeChanged();

@@ -149,6 +149,9 @@ bool loadQtTranslator(const LanguageEntry &entry)
 void applyUiLanguage(QString &current, const QString &requested)
 {
     current = normalizeLanguage(requested);
+    // Dates and numbers that widgets format follow the interface language,
+    // not the C locale of a bare environment.
+    QLocale::setDefault(QLocale(current));
     QTranslator &app = appTranslator();
     QTranslator &toolkit = qtTranslator();
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))

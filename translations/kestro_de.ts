@@ -1730,5 +1730,15 @@ Add to scan list?</translation>
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
             <translation>Kestro konnte nicht neu gestartet werden. Die neue Sprache ist gespeichert und gilt ab dem nächsten Start.</translation>
         </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>Diese Arbeitsumgebung hat keinen Infobereich; das Schließen des Hauptfensters beendet das Programm.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation>Scannen ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
     </context>
 </TS>

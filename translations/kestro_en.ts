@@ -1730,5 +1730,15 @@ Add to scan list?</translation>
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
             <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
         </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation>Scanning is not available in this version yet.</translation>
+        </message>
     </context>
 </TS>

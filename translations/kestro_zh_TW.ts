@@ -1730,5 +1730,15 @@
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
             <translation>無法重新啟動 Kestro。新語言已儲存，下次啟動時生效。</translation>
         </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>此桌面沒有系統匣，關閉主視窗將退出程式。</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation>此版本尚不能執行掃描。</translation>
+        </message>
     </context>
 </TS>

@@ -297,6 +297,14 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     EXPECT_EQ(table->rowCount(), 3);
 }
 
+TEST_F(LocationPageTest, TheTreeAddButtonShowsItsArrow)
+{
+    open();
+    auto *add = page->findChild<QPushButton *>(QStringLiteral("LocationTreeAddButton"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->icon().pixmap(add->iconSize()).isNull());
+}
+
 TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
 {
     TempTree tree;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include "tests/support/testsettings.h"
 
 #include <memory>
+
+#include <ctime>
 
 namespace {
 
@@ -369,8 +372,8 @@ TEST_F(RulesPageTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
     KestroCore::SearchFilter filter;
     window->collectCriteriaAndFilters(criteria, filter);
     const QDate today = QDate::currentDate();
-    const qint64 from = QDateTime(today.addYears(-1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-    const qint64 to = QDateTime(today, QTime(23, 59, 59, 999), Qt::LocalTime).toMSecsSinceEpoch();
+    const qint64 from = today.addYears(-1).startOfDay().toMSecsSinceEpoch();
+    const qint64 to = today.endOfDay().toMSecsSinceEpoch();
     EXPECT_TRUE(filter.createdRange && filter.modifiedRange);
     EXPECT_EQ(filter.createdFromMs, from);
     EXPECT_EQ(filter.createdToMs, to);
@@ -492,6 +495,53 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
     EXPECT_EQ(simplified[0], simplified[1]);
     EXPECT_NE(simplified[0], simplified[2]);
     EXPECT_EQ(traditional, simplified);
+}
+
+TEST_F(RulesPageTest, EveryModeTabHasAnIcon)
+{
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(tabs()->tabIcon(i).pixmap(18, 18).isNull()) << i;
+}
+
+TEST_F(RulesPageTest, DateEditsSpeakTheInterfaceLanguage)
+{
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("de_DE"));
+    RulesPage german;
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    auto *edit = german.findChild<QDateEdit *>(QStringLiteral("createdFromEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->locale().name(), QStringLiteral("de_DE"));
+    EXPECT_EQ(edit->displayFormat(), QLocale(QStringLiteral("de_DE")).dateFormat(QLocale::ShortFormat));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+}
+
+// Where the clock jumps from 23:59:59 to 01:00, a range starting that day
+// starts at 01:00 instead of falling back a whole day or failing.
+TEST_F(RulesPageTest, ADateRangeStartsWhereItsFirstDayStarts)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDate skipped(2018, 11, 4); // clocks went from 00:00 to 01:00
+    if (QDateTime(skipped, QTime(0, 30), Qt::LocalTime).isValid()) {
+        qputenv("TZ", savedTz);
+        tzset();
+        GTEST_SKIP() << "no time zone data for America/Sao_Paulo";
+    }
+    byText<QCheckBox>("任意日期")->setChecked(false);
+    window->findChild<QDateEdit *>(QStringLiteral("createdFromEdit"))->setDate(skipped);
+    window->findChild<QDateEdit *>(QStringLiteral("createdToEdit"))->setDate(skipped);
+    KestroCore::DuplicateCriteria criteria;
+    KestroCore::SearchFilter filter;
+    window->collectCriteriaAndFilters(criteria, filter);
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(filter.createdFromMs);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(filter.createdToMs);
+    qputenv("TZ", savedTz);
+    tzset();
+    EXPECT_EQ(start.date(), skipped);
+    EXPECT_EQ(start.time(), QTime(1, 0));
+    EXPECT_EQ(end.date(), skipped);
+    EXPECT_EQ(end.time(), QTime(23, 59, 59, 999));
 }
 
 } // namespace

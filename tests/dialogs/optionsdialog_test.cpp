@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,9 @@ protected:
     {
         dataDir = home.root() + QStringLiteral("/data");
         settings = std::make_unique<AppSettings>(dataDir);
+        OptionsDialog::systemTrayAvailable = [] { return true; };
     }
+    void TearDown() override { OptionsDialog::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); }; }
 
     // The dialog on the test's settings, with the message boxes answered.
     std::unique_ptr<OptionsDialog> open()
@@ -223,6 +226,19 @@ TEST_F(OptionsDialogTest, ClearingALinkedCacheKeepsItsTargetAndReportsTheOutcome
     EXPECT_EQ(informed.size(), 1);
     ASSERT_EQ(warned.size(), 1);
     EXPECT_TRUE(warned.first().startsWith(QStringLiteral("部分图片特征缓存未能删除"))) << qPrintable(warned.first());
+}
+
+TEST_F(OptionsDialogTest, WithoutATrayMinimisingToItIsNotOffered)
+{
+    settings->closeToTray = true;
+    OptionsDialog::systemTrayAvailable = [] { return false; };
+    auto dialog = open();
+    auto *tray = child<QRadioButton>(*dialog, "trayRadio");
+    EXPECT_FALSE(tray->isEnabled());
+    EXPECT_FALSE(tray->isChecked());
+    EXPECT_FALSE(tray->toolTip().isEmpty());
+    EXPECT_TRUE(child<QRadioButton>(*dialog, "exitRadio")->isChecked());
+    EXPECT_FALSE(saved()); // showing the fact stores nothing
 }
 
 TEST_F(OptionsDialogTest, PageFollowsTheNavigationRow)
