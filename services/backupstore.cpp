@@ -194,6 +194,7 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     }
 
+    KestroPlatform::removeStaleTemporaries(root());
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < n; ++i) {
         if (!report(i))
@@ -238,6 +239,8 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
 
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
+    // What an interrupted restore left beside the original goes first.
+    KestroPlatform::removeStaleTemporaries(QFileInfo(original).absolutePath());
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
     if (KestroPlatform::entryExists(original))
         return fail(occupied);
