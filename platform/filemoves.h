@@ -32,7 +32,8 @@ bool entryExists(const QString &path);
 // Moves source to target and never replaces an entry at target, nor writes
 // through a link standing there. Within one file system this is a rename;
 // across file systems the file is copied under a temporary name in target's
-// folder (keeping its modification time), flushed to disk, renamed to target
+// folder (keeping its mode, modification time, owner and group where the
+// process may, and "user." extended attributes), flushed to disk, renamed to target
 // without replacing, and only then is the source removed: an interrupted
 // move leaves the source whole and at most a temporary, never a part of the
 // file under target's name. On failure the source stays where it was,

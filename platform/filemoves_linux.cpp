@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace KestroPlatform {
@@ -171,6 +172,43 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
 
 bool renameNoReplace(const QByteArray &src, const QByteArray &dst, int *error);
 
+// The "user." extended attributes (tags, origins, checksums other programs
+// set). Others need privileges or mean something only on their own file
+// system. A target that takes none is no reason to fail the move.
+void copyUserAttributes(int in, int out)
+{
+    ssize_t listSize = ::flistxattr(in, nullptr, 0);
+    if (listSize <= 0)
+        return;
+    QByteArray names(int(listSize), Qt::Uninitialized);
+    listSize = ::flistxattr(in, names.data(), size_t(names.size()));
+    if (listSize <= 0)
+        return;
+    QByteArray value;
+    for (const QByteArray &name : names.left(int(listSize)).split('\0')) {
+        if (!name.startsWith("user."))
+            continue;
+        const ssize_t valueSize = ::fgetxattr(in, name.constData(), nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        value.resize(int(valueSize));
+        const ssize_t got = ::fgetxattr(in, name.constData(), value.data(), size_t(value.size()));
+        if (got < 0)
+            continue;
+        if (::fsetxattr(out, name.constData(), value.constData(), size_t(got), 0) != 0 && errno == ENOTSUP)
+            return;
+    }
+}
+
+// The moved file stays its owner's: as root, a copy would otherwise belong
+// to root, and with mode 0640 its owner could no longer read it. Without the
+// right to give it away, the group alone may still be kept.
+void keepOwner(int out, const struct stat &st)
+{
+    if (::fchown(out, st.st_uid, st.st_gid) != 0)
+        ::fchown(out, uid_t(-1), st.st_gid);
+}
+
 // move: the copy takes the place of the source, so it is complete and on
 // disk under target's name before the caller removes the source.
 // followSource: read through a link at source (an export copies what the
@@ -200,6 +238,9 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
     bool ok = copyContent(in, out, qint64(st.st_size));
     int failure = ok ? 0 : (errno ? errno : EIO);
     if (ok && move) {
+        keepOwner(out, st);
+        copyUserAttributes(in, out);
+        // After the owner: a change of owner clears the set-id bits.
         ok = ::fchmod(out, st.st_mode & 07777) == 0;
         if (!ok)
             failure = errno;

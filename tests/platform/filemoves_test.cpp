@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 using namespace KestroPlatform;
 
@@ -331,4 +333,42 @@ TEST(FileMoves, StaleTemporariesGoAndEverythingElseStays)
     EXPECT_LE(QFile::encodeName(name).size(), 255);
     EXPECT_TRUE(isTemporaryName(name));
     EXPECT_FALSE(isTemporaryName(QStringLiteral("x.part")));
+}
+
+// As root, a copy would belong to root: the owner of a 0640 file could then
+// no longer read it.
+TEST(FileMoves, AMoveAcrossFileSystemsKeepsOwnerModeAndUserAttributes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    SmallTmpfs far(4 << 20);
+    if (!far.isMounted())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    TempTree tree;
+    const QString source = tree.write("owned.txt", "theirs");
+    const QByteArray src = QFile::encodeName(source);
+    ASSERT_EQ(::chown(src.constData(), 1000, 1000), 0);
+    ASSERT_EQ(::chmod(src.constData(), 02640), 0);
+    const bool attributes = ::setxattr(src.constData(), "user.origin", "camera", 6, 0) == 0;
+    ::setxattr(src.constData(), "trusted.kestro", "x", 1, 0); // not a user attribute: not carried
+
+    const QString target = far.path("owned.txt");
+    ASSERT_TRUE(moveNoReplace(source, target));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1000u);
+    EXPECT_EQ(st.st_gid, 1000u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+    if (!attributes) {
+        std::printf("user attributes not checked: the source file system takes none\n");
+        return;
+    }
+    char value[16] = {};
+    const ssize_t n = ::getxattr(QFile::encodeName(target).constData(), "user.origin", value, sizeof value);
+    if (n < 0 && errno == ENOTSUP) {
+        std::printf("user attributes not checked: the target file system takes none\n");
+        return;
+    }
+    EXPECT_EQ(QByteArray(value, int(n)), "camera");
+    EXPECT_LT(::getxattr(QFile::encodeName(target).constData(), "trusted.kestro", value, sizeof value), 0);
 }
