@@ -41,6 +41,10 @@ bool entryExists(const QString &path);
 // (EEXIST: something stands at target).
 bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
+// rename(2) that fails with EEXIST instead of replacing, and never copies:
+// EXDEV when the two lie on different file systems.
+bool renameNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
 // The cross-device half of moveNoReplace, usable on any pair of paths.
 bool moveByCopy(const QString &source, const QString &target, int *error = nullptr);
 

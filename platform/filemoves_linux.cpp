@@ -170,7 +170,6 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
     return -1;
 }
 
-bool renameNoReplace(const QByteArray &src, const QByteArray &dst, int *error);
 
 // The "user." extended attributes (tags, origins, checksums other programs
 // set). Others need privileges or mean something only on their own file
@@ -296,6 +295,11 @@ FileIdentity fileIdentity(const QString &path, bool followLinks)
 bool entryExists(const QString &path)
 {
     return fileIdentity(path).valid;
+}
+
+bool renameNoReplace(const QString &source, const QString &target, int *error)
+{
+    return renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), error);
 }
 
 bool moveNoReplace(const QString &source, const QString &target, int *error)

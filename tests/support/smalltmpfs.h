@@ -67,3 +67,32 @@ private:
     bool m_mounted = false;
     QString m_whyNot;
 };
+
+// An existing folder made read-only in place (a read-only bind mount of
+// itself), for root, whom no file mode stops.
+class ReadOnlyBind
+{
+public:
+    explicit ReadOnlyBind(const QString &folder)
+        : m_path(QFile::encodeName(folder))
+    {
+        if (::mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return;
+        m_mounted = true;
+        m_readOnly = ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyBind()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    ReadOnlyBind(const ReadOnlyBind &) = delete;
+    ReadOnlyBind &operator=(const ReadOnlyBind &) = delete;
+
+    bool isReadOnly() const { return m_readOnly; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+    bool m_readOnly = false;
+};
