@@ -45,13 +45,27 @@ QString targetPathIn(const QString &folder, const QString &source)
     return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
+// The message for a link that was not made; generic names the method.
+QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic)
+{
+    switch (outcome) {
+    case KestroPlatform::LinkOutcome::PathInTheWay:
+        return trText("链接路径已存在: %1").arg(path);
+    case KestroPlatform::LinkOutcome::SameFile:
+        return trText("链接目标就是此文件本身，未做任何更改: %1").arg(path);
+    case KestroPlatform::LinkOutcome::Changed:
+        return trText("文件在检查后已被改动，未替换: %1").arg(path);
+    default:
+        return generic.arg(path);
+    }
+}
+
 bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
 {
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay ? trText("链接路径已存在: %1").arg(path)
-                                                                           : trText("无法创建符号链接: %1").arg(path));
+    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1")));
     return false;
 }
 
@@ -201,8 +215,6 @@ bool createHardLink(const QString &linkPath, const QString &existingFile, QStrin
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay
-                                ? trText("链接路径已存在: %1").arg(linkPath)
-                                : trText("无法创建硬链接: %1").arg(linkPath));
+    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));
     return false;
 }

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="zh_CN">
     <context>
@@ -1462,6 +1462,16 @@ Add to scan list?</translation>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
             <translation>Video tags</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>The link target is this file itself; nothing was changed: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
         </message>
     </context>
 </TS>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
     <context>
@@ -1462,6 +1462,16 @@
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
             <translation>影片檔案標籤</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>連結目標就是此檔案本身，未做任何更改: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>檔案在檢查後已被改動，未替換: %1</translation>
         </message>
     </context>
 </TS>
