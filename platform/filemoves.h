@@ -57,6 +57,15 @@ bool copyFileNoReplace(const QString &source, const QString &target, int *error 
 // under a temporary name.
 bool renameReplacing(const QString &source, const QString &target, int *error = nullptr);
 
+// Replaces the entry at path by a regular file holding bytes, all or
+// nothing: written under a temporary name beside it (mode 0600), flushed,
+// then renamed over path. The name is replaced, never written through, so a
+// link standing at path goes and what it pointed to stays as it was.
+bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
+
+// Reads the regular file at path whole, never through a link.
+bool readRegularFile(const QString &path, QByteArray &content, int *error = nullptr);
+
 // A name beside the others in folder that is free at the time of the call
 // (nothing is created): "<folder>/.kestro-<random>.<stem>.part", the stem
 // shortened so that the name stays within 255 bytes.

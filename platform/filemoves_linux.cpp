@@ -341,6 +341,74 @@ bool renameReplacing(const QString &source, const QString &target, int *error)
     return false;
 }
 
+bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error)
+{
+    const QString folder = folderOf(path);
+    QString temporary;
+    int out = -1;
+    for (int attempt = 0; attempt < 8 && out < 0; ++attempt) {
+        temporary = temporaryNameIn(folder, QFileInfo(path).fileName());
+        out = retry([&] {
+            return ::open(QFile::encodeName(temporary).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        });
+        if (out < 0 && errno != EEXIST)
+            break;
+    }
+    if (out < 0) {
+        setError(error, errno);
+        return false;
+    }
+    const QByteArray tmp = QFile::encodeName(temporary);
+    ::flock(out, LOCK_EX | LOCK_NB);
+    errno = 0;
+    bool ok = writeAll(out, bytes.constData(), size_t(bytes.size())) && ::fsync(out) == 0;
+    int failure = ok ? 0 : (errno ? errno : ENOSPC);
+    if (ok && ::rename(tmp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    ::close(out);
+    if (!ok) {
+        ::unlink(tmp.constData());
+        setError(error, failure);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool readRegularFile(const QString &path, QByteArray &content, int *error)
+{
+    content.clear();
+    const int in = retry([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    if (in < 0) {
+        setError(error, errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        setError(error, EINVAL);
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = retry([&] { return ::read(in, buffer, sizeof buffer); });
+        if (n < 0) {
+            setError(error, errno);
+            ::close(in);
+            content.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        content.append(buffer, int(n));
+    }
+    ::close(in);
+    return true;
+}
+
 QString temporaryNameIn(const QString &folder, const QString &stem)
 {
     // Room for the marks and the random part within the 255-byte limit.

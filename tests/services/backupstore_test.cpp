@@ -218,6 +218,36 @@ TEST(BackupStore, ADamagedIndexIsKeptAside)
     EXPECT_EQ(readFile(store.indexPath()), "not json");
 }
 
+// An index made a link to another file: that file is never read as the
+// index nor replaced by it; the link is kept aside like any damage.
+TEST(BackupStore, AnIndexThatIsALinkIsNeitherFollowedNorWrittenThrough)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    const QString victim = tree.write("victim.json", R"([{"original":"/planted","backup":"/x"}])");
+    const QByteArray victimBefore = readFile(victim);
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("b.txt", "b") }, {}).moved, 1);
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    EXPECT_EQ(store.readIndex().size(), 1);
+    const QStringList aside = QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") },
+                                                           QDir::AllEntries | QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFile::symLinkTarget(store.root() + QLatin1Char('/') + aside[0]), victim);
+
+    // writeIndex on its own as well.
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+    ASSERT_TRUE(store.writeIndex({}));
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+}
+
 TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
 {
     TempTree tree;
