@@ -1740,5 +1740,15 @@ Add to scan list?</translation>
             <source>此版本尚不能运行扫描。</source>
             <translation>Scannen ist in dieser Version noch nicht verfügbar.</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>Das Linkziel ist diese Datei selbst; nichts wurde geändert: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>Die Datei wurde nach der Prüfung geändert und nicht ersetzt: %1</translation>
+        </message>
     </context>
 </TS>

@@ -1740,5 +1740,15 @@ Add to scan list?</translation>
             <source>此版本尚不能运行扫描。</source>
             <translation>Scanning is not available in this version yet.</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>The link target is this file itself; nothing was changed: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+        </message>
     </context>
 </TS>

@@ -1740,5 +1740,15 @@
             <source>此版本尚不能运行扫描。</source>
             <translation>此版本尚不能執行掃描。</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>連結目標就是此檔案本身，未做任何更改: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>檔案在檢查後已被改動，未替換: %1</translation>
+        </message>
     </context>
 </TS>
