@@ -50,14 +50,11 @@ void DuplicateGroupModel::reload()
     endResetModel();
 }
 
-void DuplicateGroupModel::refreshChecks()
+void DuplicateGroupModel::refreshGroupChecks(int group)
 {
-    const int groups = rowCount();
-    for (int g = 0; g < groups; ++g) {
-        const int files = m_store->result.groups.at(g).files.size();
-        if (files > 0)
-            emit dataChanged(fileIndex(g, 0), fileIndex(g, files - 1), {Qt::CheckStateRole});
-    }
+    const int files = group >= 0 && group < rowCount() ? m_store->result.groups.at(group).files.size() : 0;
+    if (files > 0)
+        emit dataChanged(fileIndex(group, 0), fileIndex(group, files - 1), {Qt::CheckStateRole});
 }
 
 void DuplicateGroupModel::refreshCheck(int group, int file)

@@ -50,8 +50,8 @@ public:
 
     // After the store's lists changed as a whole.
     void reload();
-    // After marks changed in the store: repaint every file row's box.
-    void refreshChecks();
+    // After marks of a group changed in the store.
+    void refreshGroupChecks(int group);
     void refreshCheck(int group, int file);
 
     QModelIndex fileIndex(int group, int file, int column = SelectColumn) const;

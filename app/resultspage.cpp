@@ -469,7 +469,14 @@ bool ResultsPage::setChecked(ResultFileRef ref, bool checked)
 
 void ResultsPage::refreshCheckStates()
 {
-    m_groupModel->refreshChecks();
+    // The views read marks when they paint. Only the rows of expanded groups
+    // are on show: one change per collapsed group would cost QTreeView a
+    // search of its rows each, seconds over a large result.
+    const int groups = m_groupModel->rowCount();
+    for (int g = 0; g < groups; ++g) {
+        if (m_groupTree->isExpanded(m_groupModel->index(g, 0)))
+            m_groupModel->refreshGroupChecks(g);
+    }
     m_thumbnailModel->refreshChecks();
 }
 
