@@ -10,6 +10,11 @@
 #include <limits>
 #include <memory>
 
+QString imageHashBackendName()
+{
+    return QStringLiteral("OpenCV-pHash");
+}
+
 QString formatSize(qint64 bytes)
 {
     constexpr qint64 kKiB = 1024;
@@ -102,20 +107,6 @@ QString scanDoneDetail(const KestroCore::ScanResult &result)
     return QStringLiteral("groups=%1 wasted=%2 candidates=%3")
         .arg(QString::number(result.groups.size()), QString::number(result.reclaimableBytes),
              QString::number(result.candidateFiles));
-}
-
-int similarThresholdForPrecision(int precision)
-{
-    static const int thresholds[] = {0, 5, 10, 15, 22};
-    if (precision >= 0 && precision < int(std::size(thresholds)))
-        return thresholds[precision];
-    return 10;
-}
-
-QStringList rawImageExtensions()
-{
-    return {QStringLiteral("raw"), QStringLiteral("cr2"), QStringLiteral("nef"), QStringLiteral("arw"),
-            QStringLiteral("dng"), QStringLiteral("rw2"), QStringLiteral("orf"), QStringLiteral("srw")};
 }
 
 QString scanConfirmText(const KestroCore::ScanOptions &options, const ScanConfirmLabels &labels)

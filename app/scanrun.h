@@ -11,6 +11,10 @@
 
 #include <functional>
 
+// The image-hash backend's name for the status line and the about box;
+// fixed, never translated.
+QString imageHashBackendName();
+
 // Sizes in units of 1024: "1023 B", "1.0 KB", "1.00 MB", "1.00 GB". Fixed,
 // never translated.
 QString formatSize(qint64 bytes);
@@ -48,12 +52,6 @@ struct ScanConfirmLabels {
 
 // The confirmation box's text, lines joined by line feeds.
 QString scanConfirmText(const KestroCore::ScanOptions &options, const ScanConfirmLabels &labels);
-
-// The similar-image threshold a precision stands for; other values give 10.
-int similarThresholdForPrecision(int precision);
-
-// The RAW suffixes an image scan adds to its default list when asked.
-QStringList rawImageExtensions();
 
 // Decides whether a progress report may replace the shown text: a new phase
 // always may, the same phase once per interval. The clock is monotonic, so a

@@ -117,15 +117,6 @@ TEST(ScanRun, SummaryAndLogDetailOfAFinishedScan)
     EXPECT_EQ(scanDoneDetail(result), QStringLiteral("groups=2 wasted=1024 candidates=6"));
 }
 
-TEST(ScanRun, SimilarThresholdFollowsThePrecision)
-{
-    const int expected[] = {0, 5, 10, 15, 22};
-    for (int precision = 0; precision < 5; ++precision)
-        EXPECT_EQ(similarThresholdForPrecision(precision), expected[precision]);
-    EXPECT_EQ(similarThresholdForPrecision(7), 10);
-    EXPECT_EQ(similarThresholdForPrecision(-1), 10);
-}
-
 TEST(ScanRun, ConfirmTextListsTheChoices)
 {
     ScanOptions options;
