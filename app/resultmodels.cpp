@@ -290,8 +290,7 @@ void ThumbnailModel::requestAllIcons()
 
 void ThumbnailModel::onIconLoaded(const QString &path)
 {
-    const auto it = m_rowOfPath.constFind(path);
-    if (it != m_rowOfPath.constEnd())
+    for (auto it = m_rowOfPath.constFind(path); it != m_rowOfPath.constEnd() && it.key() == path; ++it)
         emit dataChanged(index(*it), index(*it), {Qt::DecorationRole});
 }
 

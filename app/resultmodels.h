@@ -115,7 +115,7 @@ private:
     bool m_filled = false;
     QList<int> m_groupStart; // first row of each group
     int m_rows = 0;
-    QHash<QString, int> m_rowOfPath;
+    QMultiHash<QString, int> m_rowOfPath; // a path may stand in two groups
 };
 
 // The remaining files: path (role 256) with its type icon, size and time.

@@ -1,5 +1,6 @@
 #include "app/thumbnailloader.h"
 
+#include "platform/filemoves.h"
 #include "platform/filereader.h"
 
 #include <QBuffer>
@@ -142,6 +143,11 @@ void ThumbnailLoader::deliver(const QString &keyText, const QString &path, const
 
 QImage ThumbnailLoader::decode(const QString &path, QSize iconSize, qint64 maxBytes)
 {
+    // lstat first: a link is never followed to its target; the open then
+    // refuses anything that is not a regular file without waiting on it.
+    const KestroPlatform::FileIdentity identity = KestroPlatform::fileIdentity(path);
+    if (!identity.valid || !identity.regular || identity.size > maxBytes)
+        return {};
     QByteArray bytes;
     if (!KestroPlatform::readSmallFile(path, maxBytes, bytes) || bytes.isEmpty())
         return {};

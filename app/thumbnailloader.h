@@ -51,8 +51,8 @@ public:
 
     // Larger files are not read for a thumbnail.
     static constexpr qint64 kMaxSourceBytes = 64 * 1024 * 1024;
-    // Icons kept at once; about 36 KiB each at 96 by 96.
-    static constexpr int kCacheIcons = 6000;
+    // Icons kept at once; about 40 KiB each at 96 by 96, so about 120 MiB.
+    static constexpr int kCacheIcons = 3000;
 
 signals:
     void loaded(const QString &path);

@@ -306,6 +306,10 @@ TEST_F(KestroScanTest, FailuresShowTheirMessageExceptACancel)
     window->onScanFailed(QStringLiteral("boom"));
     EXPECT_EQ(warnings, QStringList{QStringLiteral("扫描失败|boom")});
     EXPECT_EQ(page->statusLabel()->toolTip(), QStringLiteral("boom"));
+
+    // The worker's signal reaches the window once: one box, not two.
+    emit window->worker()->failed(QStringLiteral("again"));
+    EXPECT_EQ(warnings.size(), 2);
 }
 
 TEST_F(KestroScanTest, StopCancelsTheRunningScan)
