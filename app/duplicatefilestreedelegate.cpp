@@ -29,6 +29,8 @@ void DuplicateFilesTreeDelegate::paint(QPainter *painter, const QStyleOptionView
         initStyleOption(&item, index);
         const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
         QStyleOptionButton box;
+        box.palette = item.palette;
+        box.direction = item.direction;
         box.rect = checkBoxRect(item);
         box.state = QStyle::State_Enabled;
         const auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());

@@ -228,7 +228,6 @@ QWidget *ResultsPage::buildResultsPanel()
     m_thumbnailList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Every cell the same size, laid out in batches: a large result opens at once.
     m_thumbnailList->setUniformItemSizes(true);
-    m_thumbnailList->setGridSize(QSize(128, 136));
     m_thumbnailList->setLayoutMode(QListView::Batched);
     m_thumbnailList->setBatchSize(2000);
     m_thumbnailList->setWordWrap(false);
