@@ -1666,7 +1666,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>Scan results will appear here.</translation>
+            <translation type="vanished">Scan results will appear here.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>Scannen ist in dieser Version noch nicht verfügbar.</translation>
+            <translation type="vanished">Scannen ist in dieser Version noch nicht verfügbar.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -1749,6 +1749,480 @@ Add to scan list?</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
             <translation>Die Datei wurde nach der Prüfung geändert und nicht ersetzt: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Gruppe #%1  (%2 Dateien, freigebbar %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>Datei / Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Geändert</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Jetzt scannen“ klicken.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>Ansicht:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>Liste</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Miniaturen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Doppelte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Ordnerpfad</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>Dateianzahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Doppelte Ordner</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Übrige / eindeutige Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Datei für die Vorschau auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Stapelaktionen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Duplikatliste in die Zwischenablage kopieren (Pfade anonymisiert)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Exportieren ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>Stapelskript (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Dateien in Ordner kopieren…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Erweiterte Exportoptionen…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Ordnergruppe #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan läuft; Stapelaktionen pausiert.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>„Doppelte Ordner“ ist schreibgeschützt; Löschen/Exportieren im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>„Übrige Dateien“ ist schreibgeschützt; zum Markieren in den Tab „Doppelte Dateien“ wechseln.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>Nach dem Scan links Duplikate markieren, dann Stapelaktionen ausführen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>Die Ansicht „Doppelte Ordner“ ist schreibgeschützt; Löschen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Übrige Dateien sind schreibgeschützt; Stapelaktionen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Pfad: %1
+Größe: %2
+Geändert: %3
+Endung: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Interpret: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Titel: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>Keine Bildvorschau
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Ordnerpfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Übergeordneten Ordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Bilder vergleichen (2 wählen)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Alle Duplikate dieser Gruppe markieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Nach Regel auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Zum Vergleichen zwei Bilder derselben Gruppe auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Dateien auflisten</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Metadaten lesen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Schnell-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Vollständiger Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Vergleich ähnlicher Inhalte</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Präfix-Stichproben-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Stichproben-Fingerabdruck-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Wahrnehmungs-Hash für Bilder</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Gefunden %3  Verarbeitet %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Dateien %1 · Duplikatgruppen %2 · Ordnergruppen %3 · Übrige %4 · Freigebbar ~%5 · %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Scan-Einstellungen bestätigen:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Modus: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Abgleich: gleicher Inhalt (byteweise)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Abgleich: ähnlicher Inhalt (≥ %1% Stichprobenübereinstimmung)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Abgleich: Inhalt ignorieren (Regeln für Name/Größe/Datum)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Bildähnlichkeit: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Varianten: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audiovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Videovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scan-Orte: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … %1 weitere</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Ausgeschlossene Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Größenlimits:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Eingeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Ausgeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Versteckte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>Systemordner</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Überspringen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>Der Scan läuft lokal; Dateien werden nicht hochgeladen.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Scan bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Lokal · Bild-Hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Mindestens einen Scan-Ort aktivieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>Der Sicherungsordner muss ein vollständiger Pfad sein:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Wird abgebrochen...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan läuft: Regeln und Orte gesperrt.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan abgeschlossen · Bild-Hash-Verfahren: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan fehlgeschlagen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Alle Duplikate auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Auswahl umkehren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Ergebnisse leeren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>In Sicherungsordner verschieben</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Auswahl löschen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Liste kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Aus Sicherung wiederherstellen...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
         </message>
     </context>
 </TS>

@@ -1666,7 +1666,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>Scan results will appear here.</translation>
+            <translation type="vanished">Scan results will appear here.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>Scanning is not available in this version yet.</translation>
+            <translation type="vanished">Scanning is not available in this version yet.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -1749,6 +1749,480 @@ Add to scan list?</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
             <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>File / group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Modified</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>View:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Thumbnails</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Duplicate files</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Folder path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>File count</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Duplicate folders</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Remaining / unique files</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Ready</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Select a file to preview</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Batch actions</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Export ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>Export CSV / text / batch scripts</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>Batch script (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Copy files to folder…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Advanced export options…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Folder group #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan in progress; batch actions paused.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Path: %1
+Size: %2
+Modified: %3
+Ext: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Artist: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Title: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>No image preview
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Copy folder path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Open file</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Open containing folder</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Copy path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Compare images (pick 2)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Select all duplicates in group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Auto-select by rule</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Select two images in the same group to compare.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Enumerating files</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Reading metadata</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Quick hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Full hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Similar content compare</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Prefix sample hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Sample fingerprint hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Image perceptual hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Confirm scan settings:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Mode: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Match: same content (byte-level)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Match: similar content (≥ %1% sample match)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Match: ignore content (name/size/date rules)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Image similarity: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Flip</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Variants: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audio compare: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Video compare: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scan locations: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … %1 more</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Excluded folders: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Size limits:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Include extensions: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Exclude extensions: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Hidden files</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>System folders</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Skip: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>Scanning is local; files are not uploaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Don't show again</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Confirm scan</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Local · Image hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Enable at least one scan location.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>The backup folder must be a full path:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Cancelling...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan in progress: rules and locations locked.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan complete · Image hash backend: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan failed</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Select all duplicates</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Invert selection</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Clear results</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>Move to backup folder</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Delete selected</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Copy list</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Restore from backup...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
         </message>
     </context>
 </TS>

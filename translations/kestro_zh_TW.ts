@@ -1666,7 +1666,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>掃描結果將顯示在這裡。</translation>
+            <translation type="vanished">掃描結果將顯示在這裡。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>此版本尚不能執行掃描。</translation>
+            <translation type="vanished">此版本尚不能執行掃描。</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -1749,6 +1749,480 @@
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
             <translation>檔案在檢查後已被改動，未替換: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>分組 #%1  (%2 個檔案, 可回收 %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>選擇</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>檔案 / 分組</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>修改時間</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>尚未掃描。請選擇掃描模式，新增目錄後點擊“立即掃描”。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>檢視：</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>縮圖</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>重複檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>分組</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>資料夾路徑</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>檔案數</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>重複資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>其餘 / 唯一檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>就緒</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>檔案預覽</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>選擇檔案以預覽</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>批次操作</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>將重複檔案清單複製到剪貼簿（路徑脫敏，便於分享）</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>匯出 ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>匯出 CSV / 文字 / 批處理等</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>批處理指令碼 (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>複製檔案到資料夾…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>進階匯出選項…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>資料夾組 #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>掃描進行中，批次操作已暫停。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>「重複資料夾」為唯讀檢視；刪除/匯出請切換到「重複檔案」Tab。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>「其餘檔案」為唯讀檢視；請切換到「重複檔案」Tab 勾選處理。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>掃描完成後，在左側勾選重複項再執行批次操作。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>重複資料夾為唯讀檢視；勾選刪除請在「重複檔案」Tab 操作。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>其餘/唯一檔案為唯讀檢視；批次操作請在「重複檔案」Tab 勾選。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>資料夾: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>路徑: %1
+大小: %2
+修改: %3
+副檔名: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+藝術家: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+標題: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>無影像預覽
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>複製資料夾路徑</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>開啟檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>開啟所在資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>複製路徑</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>對比圖片 (選 2 個)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>全選本組重複項</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>按規則自動勾選</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>請選中同一組內的兩個圖片檔案進行對比。</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>列舉檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>讀取元資料</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>快速雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>完整雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>相似內容比對</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>字首取樣雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>取樣指紋雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>圖片感知雜湊</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  已列舉 %3  已處理 %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>檔案 %1 · 重複組 %2 · 資料夾組 %3 · 其餘 %4 · 可回收約 %5 · 耗時 %6 秒</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>請確認以下掃描設定：</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• 模式：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• 匹配：相同內容（位元組級）</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• 匹配：相似內容（≥ %1% 取樣一致）</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• 匹配：忽略內容（按檔名/大小/日期等規則）</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• 圖片相似度：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>旋轉</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>翻轉</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• 變體：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• 音訊比對：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• 影片比對：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• 掃描位置：%1 個</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … 另有 %1 個</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• 排除目錄：%1 個</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• 大小限制：</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• 格式白名單：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• 格式黑名單：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>隱藏檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>系統目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• 跳過：%1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>掃描在本地執行，檔案不會上傳到網路。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>不再顯示此確認</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>確認開始掃描</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · 本地執行 · 圖片雜湊: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>請先勾選啟用至少一個掃描位置。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>備份資料夾必須是完整路徑：
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>正在取消...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>掃描進行中：已鎖定規則與位置頁，請勿修改掃描參數。</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>掃描完成 · 圖片雜湊後端: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>掃描失敗</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>全選重複項</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>反選</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>清空結果</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>移動到備份資料夾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>刪除所選</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>複製清單</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>從備份還原...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>、</translation>
         </message>
     </context>
 </TS>
