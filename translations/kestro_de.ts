@@ -1590,5 +1590,20 @@ Add to scan list?</translation>
             <source>生成删除脚本 (.sh)</source>
             <translation>Löschskript erzeugen (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>Keine Ergebnisse zum Exportieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Bitte einen Ausgabepfad angeben.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Fehler</translation>
+        </message>
     </context>
 </TS>

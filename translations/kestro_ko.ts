@@ -1590,5 +1590,20 @@ Add to scan list?</translation>
             <source>生成删除脚本 (.sh)</source>
             <translation>Generate removal script (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>No results to export.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Specify output path.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Error</translation>
+        </message>
     </context>
 </TS>

@@ -1590,5 +1590,20 @@
             <source>生成删除脚本 (.sh)</source>
             <translation>生成刪除指令碼 (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>沒有可匯出的結果。</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>請指定輸出路徑。</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>錯誤</translation>
+        </message>
     </context>
 </TS>
