@@ -4,7 +4,6 @@
 #include "services/language.h"
 #include "services/operationlog.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -77,15 +76,11 @@ void ExportActions::copyResultsText()
     showStatus(report.statusText, kStatusTimeoutMs);
 }
 
-void ExportActions::quickExport(QAction *action)
+void ExportActions::quickExport(int format)
 {
-    // The advanced entry of the menu carries no format.
-    if (!action || !action->data().isValid())
-        return;
     const ExportData data = currentData();
     if (!hasResults(data))
         return;
-    const int format = action->data().toInt();
     const QString path = format == ExportFormat::CopyToFolder
                              ? pickFolder(trText("选择目标文件夹"))
                              : pickSaveFile(trText("导出扫描结果"), quickExportFileName(format, data.generatedAt),

@@ -10,7 +10,6 @@
 
 class ExportDialog;
 class OperationLog;
-class QAction;
 class QWidget;
 
 // The results page's ways out for the results: the report on the
@@ -29,8 +28,8 @@ public:
     // False, after a notice, when there is nothing to export.
     bool canExport();
     void copyResultsText();
-    // action carries the ExportFormat as data; one without data does nothing.
-    void quickExport(QAction *action);
+    // One format with the default options, to a file or folder picked here.
+    void quickExport(int format);
     void exportWithDialog();
 
     // Seams for tests; the defaults are the toolkit's dialogs, boxes,

@@ -6,7 +6,6 @@
 #include "tests/support/temptree.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -84,13 +83,6 @@ struct Harness {
     }
 };
 
-QAction *formatAction(QObject *parent, int format)
-{
-    auto *action = new QAction(parent);
-    action->setData(format);
-    return action;
-}
-
 } // namespace
 
 TEST(ExportActions, NothingToExportStopsEveryEntryBeforeAnyDialog)
@@ -98,7 +90,7 @@ TEST(ExportActions, NothingToExportStopsEveryEntryBeforeAnyDialog)
     Harness h;
     h.fillDialog = [](ExportDialog &) { ADD_FAILURE() << "the dialog must not open"; };
     h.actions.copyResultsText();
-    h.actions.quickExport(formatAction(&h.window, ExportFormat::CsvList));
+    h.actions.quickExport(ExportFormat::CsvList);
     h.actions.exportWithDialog();
     ASSERT_EQ(h.boxes.size(), 3u);
     for (const Box &box : h.boxes) {
@@ -125,13 +117,8 @@ TEST(ExportActions, QuickExportProposesAStampedNameAndLogsOnce)
 {
     Harness h;
     h.fillResults();
-    h.actions.quickExport(nullptr);
-    auto *advanced = new QAction(&h.window);
-    h.actions.quickExport(advanced);
-    EXPECT_TRUE(h.saveCalls.empty());
-
     // Cancelled: nothing written, nothing logged.
-    h.actions.quickExport(formatAction(&h.window, ExportFormat::CsvList));
+    h.actions.quickExport(ExportFormat::CsvList);
     ASSERT_EQ(h.saveCalls.size(), 1u);
     EXPECT_EQ(h.saveCalls[0], (QStringList {QStringLiteral("导出扫描结果"), QStringLiteral("Kestro_20261219_0805.csv"),
                                             QStringLiteral("CSV (*.csv)")}));
@@ -139,7 +126,7 @@ TEST(ExportActions, QuickExportProposesAStampedNameAndLogsOnce)
 
     h.answer = h.tree.path(QStringLiteral("Kestro_20261219_0805.csv"));
     h.data.checkedPaths = {h.data.groups[0].files[1].path};
-    h.actions.quickExport(formatAction(&h.window, ExportFormat::CsvList));
+    h.actions.quickExport(ExportFormat::CsvList);
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0].kind, QStringLiteral("information"));
     EXPECT_EQ(h.boxes[0].title, QStringLiteral("完成"));
@@ -152,12 +139,12 @@ TEST(ExportActions, QuickExportProposesAStampedNameAndLogsOnce)
     EXPECT_EQ(entries[0].action, QStringLiteral("export"));
     EXPECT_EQ(entries[0].detail, h.answer);
 
-    h.actions.quickExport(formatAction(&h.window, ExportFormat::BatchScript));
+    h.actions.quickExport(ExportFormat::BatchScript);
     EXPECT_EQ(h.saveCalls.back()[1], QStringLiteral("Kestro_20261219_0805.sh"));
     EXPECT_EQ(h.saveCalls.back()[2], QStringLiteral("Shell 脚本 (*.sh)"));
 
     h.answer = h.tree.path(QStringLiteral("copies"));
-    h.actions.quickExport(formatAction(&h.window, ExportFormat::CopyToFolder));
+    h.actions.quickExport(ExportFormat::CopyToFolder);
     EXPECT_EQ(h.folderCalls, QStringList {QStringLiteral("选择目标文件夹")});
     EXPECT_EQ(h.boxes.back().text, QStringLiteral("已复制文件到：%1\n已复制 1 个文件").arg(h.answer));
     EXPECT_EQ(h.log.readAll().back().action, QStringLiteral("export_copy"));
