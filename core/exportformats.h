@@ -4,6 +4,7 @@
 // free of the window so that they can be tested byte for byte.
 
 #include "core/scanrecords.h"
+#include "platform/pathrules.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -44,7 +45,7 @@ QString redactGroupKey(const QString &key, const RedactionContext &context);
 QString redactGroupKey(const QString &key);
 
 // The files an export lists, in group and file order: every file, or with
-// checkedOnly those whose path is among checkedPaths (exact comparison).
+// checkedOnly those whose path is among checkedPaths.
 // Calls visit(groupIndex, file) per listed file.
 template<typename Visit>
 void forEachListedFile(const QList<DuplicateGroup> &groups, const QStringList &checkedPaths, bool checkedOnly,
@@ -77,11 +78,15 @@ void forEachListedFile(const QList<DuplicateGroup> &groups, const QStringList &c
                        Visit &&visit)
 {
     // A set built once: a list search per file costs files x checks.
-    const QSet<QString> checked = checkedOnly ? QSet<QString>(checkedPaths.cbegin(), checkedPaths.cend())
-                                              : QSet<QString>();
+    QSet<QString> checked;
+    if (checkedOnly) {
+        checked.reserve(checkedPaths.size());
+        for (const QString &path : checkedPaths)
+            checked.insert(KestroPlatform::pathKey(path));
+    }
     for (int i = 0; i < groups.size(); ++i) {
         for (const FileEntry &file : groups.at(i).files) {
-            if (!checkedOnly || checked.contains(file.path))
+            if (!checkedOnly || checked.contains(KestroPlatform::pathKey(file.path)))
                 visit(i, file);
         }
     }
