@@ -1,6 +1,9 @@
 #include "app/kestro.h"
 
+#include "app/locationspage.h"
+#include "app/rulespage.h"
 #include "app/threadshutdown.h"
+#include "app/wizardsidebar.h"
 #include "dialogs/hashtooldialog.h"
 #include "dialogs/optionsdialog.h"
 #include "services/appsettings.h"
@@ -23,9 +26,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,16 +106,19 @@ void Kestro::buildUi()
     auto *layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildWizardSidebar(), 0);
+    wizardSidebar = new WizardSidebar(central);
+    connect(wizardSidebar, &WizardSidebar::stepRequested, this, &Kestro::goToStep);
+    layout->addWidget(wizardSidebar, 0);
 
     wizardPages = new QStackedWidget(central);
     wizardPages->setObjectName(QStringLiteral("WizardPages"));
-    wizardPages->addWidget(makeWizardPage(buildLocationPage(),
-                                          trText("选择一个路径开始查重"),
+    locations = new LocationsPage;
+    connect(locations, &LocationsPage::backupRootPicked, this,
+            [this](const QString &folder) { backupStore->setRoot(folder); });
+    wizardPages->addWidget(makeWizardPage(locations, trText("选择一个路径开始查重"),
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
-    wizardPages->addWidget(makeWizardPage(buildSearchModePage(), trText("配置匹配规则"),
-                                          trText("选好后点击左侧「开始扫描」")));
-    connect(searchModeTabs, &QTabWidget::currentChanged, this, &Kestro::onSearchTabChanged);
+    rules = new RulesPage;
+    wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
     wizardPages->addWidget(makeWizardPage(placeholderBody("扫描结果将显示在这里。"), trText("预览重复项并清理"),
                                           trText("勾选要移除的副本，建议先备份再删除")));
     layout->addWidget(wizardPages, 1);
@@ -285,4 +292,46 @@ void Kestro::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
         showAndActivate();
+}
+
+void Kestro::goToStep(int index)
+{
+    const int last = std::max(wizardPages->count() - 1, 0);
+    const int i = std::clamp(index, 0, last);
+    wizardPages->setCurrentIndex(i);
+    wizardSidebar->setActiveStep(i);
+    const QString hint = WizardSidebar::stepHint(i);
+    if (!hint.isEmpty())
+        statusBar()->showMessage(hint);
+}
+
+QString Kestro::currentModeName() const
+{
+    return rules->currentModeName();
+}
+
+void Kestro::collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria, KestroCore::SearchFilter &filter) const
+{
+    rules->collectCriteriaAndFilters(criteria, filter);
+}
+
+void Kestro::setSetupLocked(bool locked)
+{
+    constexpr int kResultsStep = 2;
+    locations->setLocked(locked);
+    for (int i = 0; i < wizardPages->count(); ++i) {
+        if (i != kResultsStep)
+            wizardPages->widget(i)->setEnabled(!locked);
+    }
+    wizardSidebar->setStepsEnabled(!locked, kResultsStep);
+}
+
+QPushButton *Kestro::startButton() const
+{
+    return wizardSidebar->startButton();
+}
+
+QPushButton *Kestro::stopButton() const
+{
+    return wizardSidebar->stopButton();
 }

@@ -42,11 +42,6 @@ constexpr int kBlake3Index = 3;
 // Short computations finish before the progress window would only flash.
 constexpr int kProgressDelayMs = 300;
 
-QString pathKey(const QString &path)
-{
-    return KestroPlatform::kPathCaseSensitivity == Qt::CaseSensitive ? path : path.toCaseFolded();
-}
-
 QCryptographicHash::Algorithm qtAlgorithm(int index)
 {
     switch (index) {
@@ -283,9 +278,9 @@ void HashToolDialog::addPath(const QString &path)
     if (!info.isFile())
         return;
     const QString abs = info.absoluteFilePath();
-    if (listedPaths.contains(pathKey(abs)))
+    if (listedPaths.contains(KestroPlatform::pathKey(abs)))
         return;
-    listedPaths.insert(pathKey(abs));
+    listedPaths.insert(KestroPlatform::pathKey(abs));
     auto *item = new QTreeWidgetItem;
     item->setText(NameColumn, abs);
     item->setToolTip(NameColumn, abs);

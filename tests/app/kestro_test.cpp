@@ -140,6 +140,27 @@ TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
     EXPECT_TRUE(isActive(rows[0])); // still marked while disabled
 }
 
+TEST_F(KestroWindowTest, SetupLockFreezesSetupPagesButLeavesTheResultsStep)
+{
+    const QList<QFrame *> rows = stepRows();
+    ASSERT_EQ(rows.size(), 3);
+    auto *table = window->findChild<QWidget *>(QStringLiteral("LocationTable"));
+    ASSERT_NE(table, nullptr);
+    window->setSetupLocked(true);
+    EXPECT_FALSE(pages()->widget(0)->isEnabled());
+    EXPECT_FALSE(pages()->widget(1)->isEnabled());
+    EXPECT_TRUE(pages()->widget(2)->isEnabled());
+    EXPECT_FALSE(table->isEnabled());
+    EXPECT_FALSE(rows[0]->isEnabled());
+    EXPECT_FALSE(rows[1]->isEnabled());
+    EXPECT_TRUE(rows[2]->isEnabled());
+    window->setSetupLocked(false);
+    for (QFrame *row : rows)
+        EXPECT_TRUE(row->isEnabled());
+    EXPECT_TRUE(pages()->widget(0)->isEnabled());
+    EXPECT_TRUE(table->isEnabled());
+}
+
 TEST_F(KestroWindowTest, LogsTheStartButNoQuitOnDestruction)
 {
     QList<OperationLogEntry> entries = testLog().readAll();

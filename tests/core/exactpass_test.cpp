@@ -1,4 +1,5 @@
 #include "core/duplicatescanner.h"
+#include "core/exactpass.h"
 #include "core/enginesettings.h"
 #include "core/fingerprintcache.h"
 #include "platform/filereader.h"
@@ -27,7 +28,16 @@ void countOpen(const QByteArray &)
     g_opens.fetch_add(1);
 }
 
-// A private data folder, MD5, an open counter and the pool's cap restored.
+// The pass on a context of the current engine settings, as a scan makes it.
+ScanResult runExact(QList<FileEntry> files, const ScanOptions &o, const ProgressCallback &onProgress = {},
+                    const CancelPredicate &isCancelled = {})
+{
+    const ScanContext context(o.threadCount, EngineSettings::contentHashAlgorithm(), EngineSettings::dataDirectory(),
+                              onProgress, isCancelled);
+    return scanExact(std::move(files), o, context);
+}
+
+// A private data folder, MD5 and an open counter.
 class ExactPassTest : public ::testing::Test
 {
 protected:
@@ -36,7 +46,6 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         EngineSettings::setDataDirectory(m_data.path());
         EngineSettings::setContentHashAlgorithm(EngineSettings::Md5);
-        m_cap = QThreadPool::globalInstance()->maxThreadCount();
         g_opens = 0;
         KestroPlatform::setOpenHookForTesting(&countOpen);
     }
@@ -45,7 +54,6 @@ protected:
         KestroPlatform::setOpenHookForTesting(nullptr);
         EngineSettings::setDataDirectory(QString());
         EngineSettings::setContentHashAlgorithm(EngineSettings::Md5);
-        QThreadPool::globalInstance()->setMaxThreadCount(m_cap);
     }
 
     QList<FileEntry> listed() const
@@ -57,7 +65,7 @@ protected:
     ScanResult scan(ScanOptions o = {}, const ProgressCallback &onProgress = {},
                     const CancelPredicate &isCancelled = {}) const
     {
-        return DuplicateScanner::scanExact(listed(), o, onProgress, isCancelled);
+        return runExact(listed(), o, onProgress, isCancelled);
     }
     QJsonObject cacheEntry(const QString &rel) const
     {
@@ -76,7 +84,6 @@ protected:
 
     TempTree m_tree;
     QTemporaryDir m_data;
-    int m_cap = 0;
 };
 
 } // namespace
@@ -156,7 +163,7 @@ TEST_F(ExactPassTest, FilesThatChangeAfterListingJoinNoGroup)
         f.write("more");
     }
 
-    const ScanResult r = DuplicateScanner::scanExact(files, ScanOptions(), {}, {});
+    const ScanResult r = runExact(files, ScanOptions(), {}, {});
     ASSERT_EQ(r.groups.size(), 1);
     EXPECT_EQ(names(r.groups[0]), QStringList({QStringLiteral("kept1"), QStringLiteral("kept2")}));
     EXPECT_EQ(r.candidateFiles, 10);
@@ -177,7 +184,7 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         o.rootPaths = {tree.root()};
 
         g_opens = 0;
-        ScanResult first = DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {});
+        ScanResult first = runExact(collectFiles(o, {}, {}), o, {}, {});
         ASSERT_EQ(first.groups.size(), 1);
         EXPECT_EQ(first.groups[0].key.size(), algorithm == EngineSettings::Blake3 ? 64 : 32);
         EXPECT_EQ(g_opens.load(), 3 + 2); // quick of all three, full of the pair
@@ -190,7 +197,7 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
             if (!phases.contains(p.phase))
                 phases.append(p.phase);
         };
-        ScanResult second = DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, onProgress, {});
+        ScanResult second = runExact(collectFiles(o, {}, {}), o, onProgress, {});
         EXPECT_EQ(g_opens.load(), 0);
         ASSERT_EQ(second.groups.size(), 1);
         EXPECT_EQ(second.groups[0].key, first.groups[0].key);
@@ -203,20 +210,20 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         const qint64 mtimeMs = QFileInfo(tree.path(QStringLiteral("b"))).lastModified().toMSecsSinceEpoch();
         tree.write(QStringLiteral("b"), rewritten);
         tree.setModified(QStringLiteral("b"), mtimeMs / 1000, long(mtimeMs % 1000) * 1000000);
-        EXPECT_EQ(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
+        EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
         EXPECT_EQ(g_opens.load(), 0);
 
         // A new time is a change: b is read again, and the pair is gone.
         tree.setModified(QStringLiteral("b"), mtimeMs / 1000 + 10);
-        EXPECT_TRUE(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
+        EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 2); // quick and full of b
         // So is a new size (c goes unread: its size is alone now).
         g_opens = 0;
         tree.write(QStringLiteral("b"), content + "x");
-        EXPECT_TRUE(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
+        EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 0);
         tree.write(QStringLiteral("b"), content);
-        EXPECT_EQ(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
+        EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
         EXPECT_EQ(g_opens.load(), 2);
     }
 }
@@ -323,15 +330,24 @@ TEST_F(ExactPassTest, CancelDuringEitherMapGivesNoGroups)
     }
 }
 
-TEST_F(ExactPassTest, ThePoolIsCappedAndStaysCapped)
+// The scan's pool takes the thread cap; the toolkit's global pool, which
+// the painter waits on from the GUI thread, is neither capped nor used.
+TEST_F(ExactPassTest, ThePassRunsOnTheScansOwnPool)
 {
     m_tree.write(QStringLiteral("a"), "x");
     m_tree.write(QStringLiteral("b"), "x");
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
     const int ideal = std::clamp(QThread::idealThreadCount(), 1, 8);
     for (const auto &[requested, cap] : {std::pair {0, ideal}, std::pair {12, 12}, std::pair {1, 1}}) {
         ScanOptions o;
         o.threadCount = requested;
-        EXPECT_EQ(scan(o).groups.size(), 1);
-        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), cap) << requested;
+        bool globalPoolUsed = false;
+        const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path(), [&](const ScanProgress &) {
+            globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
+        });
+        EXPECT_EQ(context.threadCount(), cap) << requested;
+        EXPECT_EQ(scanExact(listed(), o, context).groups.size(), 1);
+        EXPECT_FALSE(globalPoolUsed);
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap) << requested;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/duplicatescanner.h"
+#include "core/similarimages.h"
 #include "core/enginesettings.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
@@ -91,9 +92,10 @@ protected:
         return out;
     }
 
-    static ScanResult run(const QList<FileEntry> &files, const ScanOptions &o)
+    ScanResult run(const QList<FileEntry> &files, const ScanOptions &o) const
     {
-        return DuplicateScanner::scanSimilarImages(files, o, {}, {});
+        const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path());
+        return scanSimilarImages(files, o, context);
     }
 
     QTemporaryDir m_data;
@@ -323,16 +325,19 @@ TEST_F(SimilarImagesTest, ProgressThreadCapAndCancel)
     QList<ScanProgress> seen;
     std::atomic<int> inside {0};
     bool overlapped = false;
-    const ScanResult r = DuplicateScanner::scanSimilarImages(
-        files, o,
-        [&](const ScanProgress &p) {
-            overlapped = overlapped || inside.fetch_add(1) != 0;
-            seen.append(p);
-            inside.fetch_sub(1);
-        },
-        {});
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
+    bool globalPoolUsed = false;
+    const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path(), [&](const ScanProgress &p) {
+        overlapped = overlapped || inside.fetch_add(1) != 0;
+        globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
+        seen.append(p);
+        inside.fetch_sub(1);
+    });
+    const ScanResult r = scanSimilarImages(files, o, context);
     EXPECT_FALSE(overlapped);
-    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 3);
+    EXPECT_EQ(context.threadCount(), 3);
+    EXPECT_FALSE(globalPoolUsed);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap);
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0].processed, 0);
     EXPECT_EQ(seen[1].processed, 32);
@@ -345,8 +350,9 @@ TEST_F(SimilarImagesTest, ProgressThreadCapAndCancel)
     EXPECT_EQ(r.groups[0].files.size(), 40);
 
     std::atomic<int> polls {0};
-    const ScanResult cancelled =
-        DuplicateScanner::scanSimilarImages(files, o, {}, [&] { return polls.fetch_add(1) >= 5; });
+    const ScanContext cancelling(o.threadCount, EngineSettings::Md5, m_data.path(), {},
+                                 [&] { return polls.fetch_add(1) >= 5; });
+    const ScanResult cancelled = scanSimilarImages(files, o, cancelling);
     EXPECT_EQ(cancelled.filesScanned, 40);
     EXPECT_TRUE(cancelled.groups.isEmpty());
     EXPECT_EQ(cancelled.reclaimableBytes, 0);

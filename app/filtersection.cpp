@@ -1,11 +1,11 @@
-#include "app/kestro.h"
+#include "app/filtersection.h"
 
+#include "app/rulesection.h"
 #include "services/appsettings.h"
 #include "services/language.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -16,125 +16,15 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
-constexpr int kIndent = 22;
 constexpr qint64 kBytesPerMb = 1048576;
 constexpr int kMaxSizeMb = 1048576;
-
-QLabel *makeGroupIcon(QWidget *parent, const QString &iconText, const QString &toolTip)
-{
-    auto *icon = new QLabel(iconText, parent);
-    icon->setFixedSize(42, 42);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setToolTip(toolTip);
-    icon->setObjectName(QStringLiteral("SearchRuleGroupIcon"));
-    return icon;
-}
-
-// Every group, the last one too, is followed by its divider.
-void addRuleGroup(QVBoxLayout *body, QLabel *icon, QWidget *content)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(icon, 0, Qt::AlignTop);
-    row->addWidget(content, 1);
-    body->addLayout(row);
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setObjectName(QStringLiteral("SearchRuleDivider"));
-    body->addWidget(divider);
-}
-
-QVBoxLayout *makeSectionBody(QWidget **body)
-{
-    *body = new QWidget;
-    auto *layout = new QVBoxLayout(*body);
-    layout->setContentsMargins(4, 2, 8, 8);
-    layout->setSpacing(0);
-    return layout;
-}
-
-// A group's content widget under body, with its icon, appended to the body.
-template <typename Layout>
-Layout *addGroup(QWidget *body, QVBoxLayout *bodyLayout, const char *title, const QString &iconText, int top,
-                 int spacing)
-{
-    auto *content = new QWidget(body);
-    auto *layout = new Layout(content);
-    layout->setContentsMargins(0, top, 0, top);
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
-    addRuleGroup(bodyLayout, makeGroupIcon(body, iconText, trText(title)), content);
-    return layout;
-}
-
-QFrame *finishSection(const char *title, const QString &iconText, const QString &help, QWidget *body,
-                      QVBoxLayout *bodyLayout)
-{
-    bodyLayout->addStretch();
-    QFrame *section = makeRuleSection(trText(title), iconText, help, body);
-    section->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return section;
-}
-
-// Indented row; a lone check box gets a trailing stretch.
-QHBoxLayout *indentedRow(std::initializer_list<QWidget *> widgets, int stretchIndex = -1)
-{
-    auto *row = new QHBoxLayout;
-    row->addSpacing(kIndent);
-    int index = 0;
-    for (QWidget *widget : widgets)
-        row->addWidget(widget, index++ == stretchIndex ? 1 : 0);
-    if (widgets.size() == 1 && qobject_cast<QCheckBox *>(*widgets.begin()))
-        row->addStretch();
-    return row;
-}
-
-QSpinBox *makeRangeSpin(int minimum, int maximum, int value, const QString &suffix = QString())
-{
-    auto *spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    spin->setSuffix(suffix);
-    return spin;
-}
-
-QCheckBox *makeCheck(const char *text, bool checked)
-{
-    auto *check = new QCheckBox(trText(text));
-    check->setChecked(checked);
-    return check;
-}
-
-void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
-{
-    for (QWidget *widget : widgets)
-        if (widget)
-            widget->setEnabled(enabled);
-}
-
-qint64 sizeUnitBytes(int index)
-{
-    switch (index) {
-    case 1:
-        return 1024;
-    case 2:
-        return 1048576;
-    case 3:
-        return 1073741824;
-    default:
-        return 1;
-    }
-}
 
 // Whole megabytes, kept inside the size spins' range.
 int sizeSpinMb(qint64 bytes)
@@ -149,76 +39,8 @@ qint64 localMs(const QDate &date, const QTime &time)
 
 } // namespace
 
-QWidget *Kestro::buildCriteriaSection()
-{
-    QWidget *body = nullptr;
-    QVBoxLayout *bodyLayout = makeSectionBody(&body);
-
-    auto *names = addGroup<QVBoxLayout>(body, bodyLayout, "文件名", QStringLiteral("📝"), 2, 4);
-    sameNameCheck = makeCheck("相同文件名", false);
-    sameExtensionCheck = makeCheck("相同文件拓展名", false);
-    similarNameCheck = makeCheck("相似文件名", false);
-    ignoreCopyWordsCheck = makeCheck("忽略文件名中「副本」字样", true);
-    for (QCheckBox *check : {sameNameCheck, sameExtensionCheck, similarNameCheck, ignoreCopyWordsCheck})
-        names->addWidget(check);
-
-    auto *size = addGroup<QHBoxLayout>(body, bodyLayout, "文件大小", QStringLiteral("⚖"), 6, -1);
-    sameSizeCheck = makeCheck("相同文件大小", false);
-    sizeToleranceSpin = makeRangeSpin(0, 1048576, 0);
-    sizeToleranceUnitCombo = new QComboBox;
-    sizeToleranceUnitCombo->addItems(
-        {QStringLiteral("B"), QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});
-    size->addWidget(sameSizeCheck);
-    size->addWidget(new QLabel(trText("容差")));
-    size->addWidget(sizeToleranceSpin, 1);
-    size->addWidget(sizeToleranceUnitCombo);
-    enableAll({sizeToleranceSpin, sizeToleranceUnitCombo}, false);
-    connect(sameSizeCheck, &QCheckBox::toggled, sizeToleranceSpin, &QWidget::setEnabled);
-    connect(sameSizeCheck, &QCheckBox::toggled, sizeToleranceUnitCombo, &QWidget::setEnabled);
-
-    auto *dates = addGroup<QVBoxLayout>(body, bodyLayout, "日期", QStringLiteral("📅"), 2, 2);
-    sameCreatedCheck = makeCheck("相同创建日期", false);
-    createdDateOnlyCheck = makeCheck("仅匹配日期", false);
-    sameModifiedCheck = makeCheck("相同修改日期", false);
-    modifiedDateOnlyCheck = makeCheck("仅匹配日期", false);
-    dates->addWidget(sameCreatedCheck);
-    dates->addLayout(indentedRow({createdDateOnlyCheck}));
-    dates->addWidget(sameModifiedCheck);
-    dates->addLayout(indentedRow({modifiedDateOnlyCheck}));
-
-    auto *drive = addGroup<QVBoxLayout>(body, bodyLayout, "磁盘", QStringLiteral("💾"), 8, -1);
-    sameDriveCheck = makeCheck("相同磁盘", false);
-    drive->addWidget(sameDriveCheck);
-
-    auto *folders = addGroup<QVBoxLayout>(body, bodyLayout, "文件夹与路径", QStringLiteral("📁"), 2, 2);
-    sameFolderNameCheck = makeCheck("相同的文件夹名称", false);
-    matchFullPathCheck = makeCheck("匹配完整路径", false);
-    pathDepthSpin = makeRangeSpin(1, 20, 1);
-    matchPathUnderRootCheck = makeCheck("匹配扫描位置以下路径", false);
-    ignoreSameFolderGroupsCheck = makeCheck("忽略在同一文件夹的重复组别", false);
-    folders->addWidget(sameFolderNameCheck);
-    folders->addLayout(indentedRow({matchFullPathCheck}));
-    folders->addLayout(indentedRow({new QLabel(trText("匹配文件夹路径深度")), pathDepthSpin}, 1));
-    folders->addLayout(indentedRow({matchPathUnderRootCheck}));
-    folders->addSpacing(4);
-    folders->addWidget(ignoreSameFolderGroupsCheck);
-
-    auto *text = addGroup<QVBoxLayout>(body, bodyLayout, "文本匹配", QStringLiteral("⚙"), 2, 4);
-    auto *subTitle = new QLabel(trText("文本匹配选项"));
-    subTitle->setObjectName(QStringLiteral("SearchRuleSubTitle"));
-    caseSensitiveCheck = makeCheck("大小写敏感", false);
-    textToleranceSpin = makeRangeSpin(0, 100, 3);
-    text->addWidget(subTitle);
-    text->addWidget(caseSensitiveCheck);
-    text->addLayout(indentedRow({new QLabel(trText("相似文本 - 容差")), textToleranceSpin}, 1));
-
-    const QString help = QStringList{trText("勾选后参与分组："), trText("• 忽略内容：作为主分组条件"),
-                                     trText("• 相同/相似内容：在内容匹配成功后进一步细分")}
-                             .join(QLatin1Char('\n'));
-    return finishSection("更多判断重复的选项", QStringLiteral("🔍"), help, body, bodyLayout);
-}
-
-QWidget *Kestro::buildFilterSection()
+FilterSection::FilterSection(QWidget *parent)
+    : QWidget(parent)
 {
     const AppSettings &settings = AppSettings::instance();
     const QDate today = QDate::currentDate();
@@ -229,10 +51,8 @@ QWidget *Kestro::buildFilterSection()
 
     auto *types = addGroup<QVBoxLayout>(body, bodyLayout, "文件类型", QStringLiteral("📄"), 2, 6);
     allTypesCheck = makeCheck("所有文件类型 (%1)", true);
-    allTypesCheck->setText(trText("所有文件类型 (%1)").arg(currentModeName()));
     allTypesCheck->setToolTip(trText("勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。"));
     includeRawCheck = makeCheck("支持数字照片原生格式（RAW）", false);
-    includeRawCheck->setEnabled(searchModeTabs && searchModeTabs->currentIndex() == KestroCore::SearchMode::Image);
     includedExtsEdit = new QLineEdit;
     includedExtsEdit->setPlaceholderText(trText("如 jpg,png 或 *.*"));
     includedExtsEdit->setText(settings.includeExts.isEmpty() ? QStringLiteral("*.*")
@@ -322,7 +142,7 @@ QWidget *Kestro::buildFilterSection()
         from = new QDateEdit(yearAgo, dateContent);
         to = new QDateEdit(today, dateContent);
         auto *row = new QHBoxLayout;
-        row->addSpacing(kIndent);
+        row->addSpacing(kRuleIndent);
         row->addWidget(new QLabel(trText(label)));
         row->addWidget(from);
         row->addWidget(new QLabel(QStringLiteral("—")));
@@ -367,11 +187,44 @@ QWidget *Kestro::buildFilterSection()
         enableAll({minWidthSpin, minHeightSpin, maxWidthSpin, maxHeightSpin}, !on);
     });
 
-    return finishSection("搜索过滤器", QStringLiteral("🔽"),
-                         trText("在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。"), body, bodyLayout);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(finishSection("搜索过滤器", QStringLiteral("🔽"),
+                                    trText("在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。"), body, bodyLayout));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Findable by the names the scan run knows them by.
+    allTypesCheck->setObjectName(QStringLiteral("allTypesCheck"));
+    includeRawCheck->setObjectName(QStringLiteral("includeRawCheck"));
+    includedExtsEdit->setObjectName(QStringLiteral("includedExtsEdit"));
+    excludedExtsEdit->setObjectName(QStringLiteral("excludedExtsEdit"));
+    excludeFolderNamesCheck->setObjectName(QStringLiteral("excludeFolderNamesCheck"));
+    anySizeCheck->setObjectName(QStringLiteral("anySizeCheck"));
+    minSizeSpin->setObjectName(QStringLiteral("minSizeSpin"));
+    maxSizeSpin->setObjectName(QStringLiteral("maxSizeSpin"));
+    skipZeroBytesCheck->setObjectName(QStringLiteral("skipZeroBytesCheck"));
+    anyDateCheck->setObjectName(QStringLiteral("anyDateCheck"));
+    anyDimensionsCheck->setObjectName(QStringLiteral("anyDimensionsCheck"));
+    minWidthSpin->setObjectName(QStringLiteral("minWidthSpin"));
+    minHeightSpin->setObjectName(QStringLiteral("minHeightSpin"));
+    maxWidthSpin->setObjectName(QStringLiteral("maxWidthSpin"));
+    maxHeightSpin->setObjectName(QStringLiteral("maxHeightSpin"));
+    countHardLinksCheck->setObjectName(QStringLiteral("countHardLinksCheck"));
+    excludeHardLinkedCheck->setObjectName(QStringLiteral("excludeHardLinkedCheck"));
+    createdFromEdit->setObjectName(QStringLiteral("createdFromEdit"));
+    createdToEdit->setObjectName(QStringLiteral("createdToEdit"));
+    modifiedFromEdit->setObjectName(QStringLiteral("modifiedFromEdit"));
+    modifiedToEdit->setObjectName(QStringLiteral("modifiedToEdit"));
 }
 
-void Kestro::applyExtensionPreset(const QString &extensions, bool allTypes)
+FilterSection::~FilterSection() = default;
+
+void FilterSection::setSearchMode(int mode, const QString &modeName)
+{
+    includeRawCheck->setEnabled(mode == KestroCore::SearchMode::Image);
+    allTypesCheck->setText(trText("所有文件类型 (%1)").arg(modeName));
+}
+
+void FilterSection::applyExtensionPreset(const QString &extensions, bool allTypes)
 {
     if (includedExtsEdit)
         includedExtsEdit->setText(extensions);
@@ -380,31 +233,10 @@ void Kestro::applyExtensionPreset(const QString &extensions, bool allTypes)
     enableAll({includedExtsEdit}, !allTypes);
 }
 
-void Kestro::collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria,
-                                       KestroCore::SearchFilter &filter) const
+void FilterSection::collectFilter(KestroCore::SearchFilter &filter) const
 {
     const auto checked = [](const QCheckBox *check) { return check && check->isChecked(); };
     const auto value = [](const QSpinBox *spin, int fallback) { return spin ? spin->value() : fallback; };
-
-    criteria.sameName = checked(sameNameCheck);
-    criteria.sameExtension = checked(sameExtensionCheck);
-    criteria.similarName = checked(similarNameCheck);
-    criteria.ignoreCopyWords = checked(ignoreCopyWordsCheck);
-    criteria.sameSize = checked(sameSizeCheck);
-    criteria.sizeToleranceBytes = qint64(value(sizeToleranceSpin, 0))
-        * sizeUnitBytes(sizeToleranceUnitCombo ? sizeToleranceUnitCombo->currentIndex() : 0);
-    criteria.sameCreated = checked(sameCreatedCheck);
-    criteria.createdDateOnly = checked(createdDateOnlyCheck);
-    criteria.sameModified = checked(sameModifiedCheck);
-    criteria.modifiedDateOnly = checked(modifiedDateOnlyCheck);
-    criteria.sameDrive = checked(sameDriveCheck);
-    criteria.sameFolderName = checked(sameFolderNameCheck);
-    criteria.matchFullPath = checked(matchFullPathCheck);
-    criteria.pathDepth = value(pathDepthSpin, 1);
-    criteria.matchPathUnderRoot = checked(matchPathUnderRootCheck);
-    criteria.ignoreSameFolderGroups = checked(ignoreSameFolderGroupsCheck);
-    criteria.caseSensitive = checked(caseSensitiveCheck);
-    criteria.textTolerance = value(textToleranceSpin, 3);
 
     filter.allTypes = checked(allTypesCheck);
     filter.includeRaw = checked(includeRawCheck);
@@ -430,4 +262,39 @@ void Kestro::collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria,
         filter.maxHeight = value(maxHeightSpin, 0);
     }
     filter.excludeHardLinked = checked(excludeHardLinkedCheck);
+}
+
+QString FilterSection::includedExtsText() const
+{
+    return includedExtsEdit->text();
+}
+
+QString FilterSection::excludedExtsText() const
+{
+    return excludedExtsEdit->text();
+}
+
+bool FilterSection::allTypes() const
+{
+    return allTypesCheck->isChecked();
+}
+
+bool FilterSection::includeRaw() const
+{
+    return includeRawCheck->isChecked();
+}
+
+bool FilterSection::anySize() const
+{
+    return anySizeCheck->isChecked();
+}
+
+int FilterSection::minSizeMb() const
+{
+    return minSizeSpin->value();
+}
+
+int FilterSection::maxSizeMb() const
+{
+    return maxSizeSpin->value();
 }

@@ -1,4 +1,6 @@
-#include "app/kestro.h"
+#include "app/rulespage.h"
+#include "app/searchmodetabs.h"
+#include "app/tagtable.h"
 
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -33,13 +35,13 @@ void useTempSettings()
     isolatedSettings().uiLanguage = QStringLiteral("zh_CN");
 }
 
-class ModePagesTest : public ::testing::Test
+class RulesPageTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         useTempSettings();
-        window = std::make_unique<Kestro>();
+        window = std::make_unique<RulesPage>();
     }
 
     QTabWidget *tabs() const { return window->findChild<QTabWidget *>(QStringLiteral("SearchModeTabs")); }
@@ -86,10 +88,10 @@ protected:
         return result;
     }
 
-    std::unique_ptr<Kestro> window;
+    std::unique_ptr<RulesPage> window;
 };
 
-TEST_F(ModePagesTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
+TEST_F(RulesPageTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
 {
     ASSERT_NE(tabs(), nullptr);
     ASSERT_EQ(tabs()->count(), 4);
@@ -110,7 +112,7 @@ TEST_F(ModePagesTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
     qDeleteAll(pages);
 }
 
-TEST_F(ModePagesTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
+TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
 {
     QTableWidget *image = tagTable("图片标签");
     QTableWidget *audio = tagTable("音频文件标签");
@@ -129,7 +131,7 @@ TEST_F(ModePagesTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
     EXPECT_TRUE(tagRulesFromTable(nullptr).isEmpty());
 }
 
-TEST_F(ModePagesTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
+TEST_F(RulesPageTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
 {
     QTableWidget *table = tagTable("视频文件标签");
     ASSERT_NE(table, nullptr);
@@ -148,7 +150,7 @@ TEST_F(ModePagesTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
     EXPECT_EQ(tagRulesFromTable(table).size(), 1);
 }
 
-TEST_F(ModePagesTest, AddAndRemoveButtonsChangeExactlyTheirRow)
+TEST_F(RulesPageTest, AddAndRemoveButtonsChangeExactlyTheirRow)
 {
     QTableWidget *table = tagTable("图片标签");
     ASSERT_NE(table, nullptr);
@@ -176,7 +178,7 @@ TEST_F(ModePagesTest, AddAndRemoveButtonsChangeExactlyTheirRow)
     EXPECT_EQ(rowOfButton(tagTable("音频文件标签"), removeButton(table, 0)), -1);
 }
 
-TEST_F(ModePagesTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
+TEST_F(RulesPageTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
 {
     auto *same = byText<QCheckBox>("相同内容");
     auto *similar = byText<QCheckBox>("相似内容");
@@ -212,7 +214,7 @@ TEST_F(ModePagesTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
     EXPECT_FALSE(spin->isEnabled());
 }
 
-TEST_F(ModePagesTest, RuleChecksEnableTheirValueWidget)
+TEST_F(RulesPageTest, RuleChecksEnableTheirValueWidget)
 {
     auto *check = byText<QCheckBox>("按摄制时间分组");
     ASSERT_NE(check, nullptr);
@@ -227,7 +229,7 @@ TEST_F(ModePagesTest, RuleChecksEnableTheirValueWidget)
     EXPECT_TRUE(spin->isEnabled());
 }
 
-TEST_F(ModePagesTest, TabHeightIsClampedToItsBounds)
+TEST_F(RulesPageTest, TabHeightIsClampedToItsBounds)
 {
     QTest::qWait(0);
     QCoreApplication::processEvents();
@@ -239,7 +241,7 @@ TEST_F(ModePagesTest, TabHeightIsClampedToItsBounds)
     }
 }
 
-TEST_F(ModePagesTest, RawCheckAndAllTypesTextFollowTheTab)
+TEST_F(RulesPageTest, RawCheckAndAllTypesTextFollowTheTab)
 {
     QCheckBox *raw = byText<QCheckBox>("支持数字照片原生格式（RAW）");
     QCheckBox *allTypes = nullptr;
@@ -257,7 +259,7 @@ TEST_F(ModePagesTest, RawCheckAndAllTypesTextFollowTheTab)
     EXPECT_TRUE(raw->isChecked());
 }
 
-TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
+TEST_F(RulesPageTest, SectionsStartOnTheirDefaultsAndCollectThem)
 {
     KestroCore::DuplicateCriteria criteria;
     criteria.ignoreCopyWords = false;
@@ -292,7 +294,7 @@ TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
         }
 }
 
-TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
+TEST_F(RulesPageTest, FilterSectionStartsFromTheStoredListsAndSizes)
 {
     AppSettings &settings = AppSettings::instance();
     const QStringList savedInclude = settings.includeExts;
@@ -303,7 +305,7 @@ TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
     settings.excludeExts = {QStringLiteral("tmp")};
     settings.minFileBytes = 3 * 1048576 + 5;
     settings.maxFileBytes = 7 * 1048576;
-    window = std::make_unique<Kestro>();
+    window = std::make_unique<RulesPage>();
     settings.includeExts = savedInclude;
     settings.excludeExts = savedExclude;
     settings.minFileBytes = savedMin;
@@ -318,7 +320,7 @@ TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
     EXPECT_EQ(sizes, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
 }
 
-TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
+TEST_F(RulesPageTest, SizeToleranceIsFormedInSixtyFourBits)
 {
     auto *sameSize = byText<QCheckBox>("相同文件大小");
     ASSERT_NE(sameSize, nullptr);
@@ -346,7 +348,7 @@ TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
     }
 }
 
-TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
+TEST_F(RulesPageTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
 {
     auto *anyDate = byText<QCheckBox>("任意日期");
     auto *anyDimensions = byText<QCheckBox>("任意尺寸");
@@ -382,7 +384,7 @@ TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
     EXPECT_FALSE(again.createdRange || again.modifiedRange);
 }
 
-TEST_F(ModePagesTest, PresetsSetTheIncludedListAndAllTypes)
+TEST_F(RulesPageTest, PresetsSetTheIncludedListAndAllTypes)
 {
     QToolButton *presets = nullptr;
     for (QToolButton *button : window->findChildren<QToolButton *>())
@@ -415,6 +417,46 @@ TEST_F(ModePagesTest, PresetsSetTheIncludedListAndAllTypes)
     EXPECT_FALSE(included->isEnabled());
     window->collectCriteriaAndFilters(criteria, filter);
     EXPECT_TRUE(filter.allTypes);
+}
+
+TEST_F(RulesPageTest, ModeOptionsComeFromTheCurrentTabOnly)
+{
+    SearchModeTabs *modes = window->searchModeTabs();
+    auto *precision = modes->findChild<QComboBox *>(QStringLiteral("imagePrecisionCombo"));
+    auto *similarity = modes->findChild<QSpinBox *>(QStringLiteral("similarityPercentSpin"));
+    auto *audioTags = modes->findChild<QGroupBox *>(QStringLiteral("audioTagsGroup"));
+    ASSERT_TRUE(precision && similarity && audioTags);
+    precision->setCurrentIndex(4);
+    similarity->setValue(77);
+
+    KestroCore::ScanOptions general;
+    modes->collectModeOptions(general);
+    EXPECT_EQ(general.searchMode, KestroCore::SearchMode::General);
+    EXPECT_EQ(general.similarityPercent, 77);
+    EXPECT_EQ(general.imagePrecision, KestroCore::ImagePrecision::VeryClose); // not read outside its tab
+
+    tabs()->setCurrentIndex(1);
+    KestroCore::ScanOptions image;
+    modes->collectModeOptions(image);
+    EXPECT_EQ(image.searchMode, KestroCore::SearchMode::Image);
+    EXPECT_EQ(image.imagePrecision, 4);
+    EXPECT_EQ(image.similarThreshold, 22);
+    EXPECT_EQ(image.imageTags.size(), 5);
+
+    tabs()->setCurrentIndex(2);
+    audioTags->setChecked(false);
+    KestroCore::ScanOptions audio;
+    modes->collectModeOptions(audio);
+    EXPECT_EQ(audio.searchMode, KestroCore::SearchMode::Audio);
+    EXPECT_EQ(audio.audioMethod, KestroCore::AudioMethod::Opening2Min);
+    EXPECT_TRUE(audio.audioTags.isEmpty());
+
+    tabs()->setCurrentIndex(3);
+    KestroCore::ScanOptions video;
+    modes->collectModeOptions(video);
+    EXPECT_EQ(video.searchMode, KestroCore::SearchMode::Video);
+    EXPECT_EQ(video.videoDurationTolerance, QStringLiteral("00:00:00.000"));
+    EXPECT_EQ(video.videoTags.size(), 3);
 }
 
 } // namespace
