@@ -20,23 +20,21 @@ RemovalPlan planBatch(const ScanResult &result, const CheckStates &checks, const
 
     // Every kept path of every group first: the same file may stand in two
     // groups (nested locations of different kinds), kept in one of them.
-    QSet<QString> keptClean;
+    QSet<QString> keptKeys;
     for (int g = 0; g < result.groups.size(); ++g) {
         const QList<FileEntry> &files = result.groups[g].files;
         for (int j = 0; j < files.size(); ++j) {
             if (!isChecked(checks, g, j)) {
-                const QString clean = KestroPlatform::cleanPath(files[j].path);
-                if (!keptClean.contains(clean)) {
-                    keptClean.insert(clean);
-                    plan.keptPaths.append(clean);
+                const QString key = KestroPlatform::pathKey(files[j].path);
+                if (!keptKeys.contains(key)) {
+                    keptKeys.insert(key);
+                    plan.keptPaths.append(KestroPlatform::cleanPath(files[j].path));
                 }
             }
         }
     }
 
-    const QString preferred = rules.preferredLinkTarget.isEmpty()
-            ? QString()
-            : KestroPlatform::cleanPath(rules.preferredLinkTarget);
+    const QString &preferred = rules.preferredLinkTarget;
     const QList<int> fullyChecked = fullyCheckedGroups(result, checks);
     for (int g = 0; g < result.groups.size(); ++g) {
         const QList<FileEntry> &files = result.groups[g].files;
@@ -49,7 +47,7 @@ RemovalPlan planBatch(const ScanResult &result, const CheckStates &checks, const
             if (isChecked(checks, g, j))
                 continue;
             if (rules.link != LinkKind::None && !preferred.isEmpty()
-                && KestroPlatform::cleanPath(files[j].path).compare(preferred, KestroPlatform::kPathCaseSensitivity) == 0)
+                && KestroPlatform::samePath(files[j].path, preferred))
                 kept.prepend(files[j]);
             else
                 kept.append(files[j]);
@@ -58,7 +56,7 @@ RemovalPlan planBatch(const ScanResult &result, const CheckStates &checks, const
             if (!isChecked(checks, g, j))
                 continue;
             PlannedFile planned { g, j, files[j], kept, -1 };
-            if (keptClean.contains(KestroPlatform::cleanPath(planned.entry.path)))
+            if (keptKeys.contains(KestroPlatform::pathKey(planned.entry.path)))
                 planned.skip = SkipReason::SameAsKept;
             else if (rules.link != LinkKind::None && kept.isEmpty())
                 planned.skip = SkipReason::NoKeptFile;
