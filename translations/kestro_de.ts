@@ -1541,5 +1541,123 @@ Erneut suchen, um zu aktualisieren.</translation>
             <translation>Einige Sicherungen sind fehlgeschlagen:
 %1</translation>
         </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>Bitte warten</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>Zuerst die zu löschenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>Ganze Gruppen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>In %1 Gruppen sind alle Dateien ausgewählt; danach bliebe von ihnen keine Kopie.
+Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen Dateien.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>Sichern und entfernen… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>Sicherungswarnung</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>Endgültiges Löschen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>%1 Dateien endgültig löschen? Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>Ersetzen durch Verknüpfungen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>%1 Dateien durch Verknüpfungen auf die behaltene Datei ihrer Gruppe ersetzen? Die Daten der Kopien werden ersetzt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>Dateien werden entfernt… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>Zuerst die zu bearbeitenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>Verschieben in die Sicherung bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>%1 Dateien in den Sicherungsordner verschieben:
+%2
+Fortfahren?</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>In die Sicherung verschieben… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>Der Sicherungsindex ist leer.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>Sicherung wiederherstellen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>Wiederherzustellende Datei:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>Wiederherstellen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>Wird wiederhergestellt:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>Datei wiederhergestellt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
     </context>
 </TS>

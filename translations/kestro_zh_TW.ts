@@ -1541,5 +1541,123 @@
             <translation>部分檔案備份失敗：
 %1</translation>
         </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>請稍候</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>請先勾選要刪除的檔案。</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>確認整組處理</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>有 %1 個組的檔案全部被勾選，處理後這些組將不留任何副本。
+是否連同這些組一起處理？選擇「否」將跳過這些組，繼續處理其餘檔案。</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>正在備份並移除檔案… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>備份警告</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>永久刪除確認</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>即將永久刪除 %1 個檔案，此操作不可撤銷。是否繼續？</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>連結替換確認</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>即將把 %1 個檔案替換為指向本組保留檔案的連結，這些副本的資料將被替換。是否繼續？</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>正在移除檔案… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>請先勾選要處理的檔案。</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>確認備份移動</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>將把 %1 個檔案移動到備份目錄：
+%2
+是否繼續？</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>正在備份移動檔案… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>備份索引為空。</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>恢復備份</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>選擇要恢復的檔案：</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>確認恢復</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>將恢復：
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>檔案已恢復。</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>失敗</translation>
+        </message>
     </context>
 </TS>
