@@ -68,6 +68,11 @@ Kestro::Kestro()
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
     };
+    startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments, QString());
+    };
+    quitApplication = [] { QCoreApplication::quit(); };
+    showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
 
     buildUi();
     setupTray();
@@ -119,13 +124,18 @@ void Kestro::buildUi()
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
     rules = new RulesPage;
     wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
-    wizardPages->addWidget(makeWizardPage(placeholderBody("扫描结果将显示在这里。"), trText("预览重复项并清理"),
+    wizardPages->addWidget(makeWizardPage(placeholderBody(QT_TRANSLATE_NOOP("Kestro", "扫描结果将显示在这里。")), trText("预览重复项并清理"),
                                           trText("勾选要移除的副本，建议先备份再删除")));
     layout->addWidget(wizardPages, 1);
     setCentralWidget(central);
 
     statusBar()->showMessage(trText("%1 · 本地运行 · 零广告 · 图片哈希: %2")
                                  .arg(settings.portable ? trText("便携模式") : trText("标准模式"), kImageHashBackend));
+
+    // A permanent widget: the menus' status tips replace temporary messages.
+    stepHintLabel = new QLabel(statusBar());
+    stepHintLabel->setObjectName(QStringLiteral("StepHintLabel"));
+    statusBar()->addPermanentWidget(stepHintLabel);
 
     buildMenus();
     goToStep(0);
@@ -268,8 +278,12 @@ void Kestro::onUiLanguageChanged()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString());
-    QCoreApplication::quit();
+    // Quitting without a new instance would leave the user with no program.
+    if (!startDetached(QCoreApplication::applicationFilePath(), arguments)) {
+        showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
+        return;
+    }
+    quitApplication();
 }
 
 void Kestro::onOpenDataFolder()
@@ -301,8 +315,10 @@ void Kestro::goToStep(int index)
     wizardPages->setCurrentIndex(i);
     wizardSidebar->setActiveStep(i);
     const QString hint = WizardSidebar::stepHint(i);
-    if (!hint.isEmpty())
-        statusBar()->showMessage(hint);
+    if (!hint.isEmpty()) {
+        stepHintLabel->setText(hint);
+        statusBar()->clearMessage();
+    }
 }
 
 QString Kestro::currentModeName() const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -19,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
@@ -63,6 +65,12 @@ public:
     // The restart question, replaceable so tests can answer it; true only
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
+    // The restart's launch (true when the new process started), the quit
+    // that follows it and the warning when it did not start; replaceable so
+    // tests can take either road.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    std::function<void()> quitApplication;
+    std::function<void(const QString &title, const QString &text)> showWarning;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
     LocationsPage *locationsPage() const { return locations; }
@@ -97,6 +105,7 @@ private:
     LocationsPage *locations = nullptr;
     RulesPage *rules = nullptr;
     QStackedWidget *wizardPages = nullptr;
+    QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QActionGroup *languageGroup = nullptr;
     bool quitting = false;

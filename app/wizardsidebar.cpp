@@ -27,9 +27,9 @@ struct WizardStep {
     const char *hint;
 };
 const WizardStep kWizardSteps[] = {
-    { "选择位置", "请选择要扫描的位置" },
-    { "匹配规则", "配置规则后点击「开始扫描」" },
-    { "预览清理", "勾选重复项并进行清理" },
+    { QT_TRANSLATE_NOOP("Kestro", "选择位置"), QT_TRANSLATE_NOOP("Kestro", "请选择要扫描的位置") },
+    { QT_TRANSLATE_NOOP("Kestro", "匹配规则"), QT_TRANSLATE_NOOP("Kestro", "配置规则后点击「开始扫描」") },
+    { QT_TRANSLATE_NOOP("Kestro", "预览清理"), QT_TRANSLATE_NOOP("Kestro", "勾选重复项并进行清理") },
 };
 constexpr int kWizardStepCount = int(sizeof(kWizardSteps) / sizeof(kWizardSteps[0]));
 
@@ -159,6 +159,9 @@ WizardSidebar::WizardSidebar(QWidget *parent)
     start = new QPushButton(trText("开始扫描"), this);
     start->setObjectName(QStringLiteral("PrimaryButton"));
     start->setMinimumHeight(40);
+    // Until the scan run is wired to it, the button says why it does nothing.
+    start->setEnabled(false);
+    start->setToolTip(trText("此版本尚不能运行扫描。"));
     layout->addWidget(start);
     stop = new QPushButton(trText("停止"), this);
     stop->setObjectName(QStringLiteral("stopButton"));
