@@ -206,7 +206,7 @@ TEST_F(OptionsDialogTest, ClearingALinkedCacheKeepsItsTargetAndReportsTheOutcome
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    const QString cache = KestroCore::imageFeatureCacheDir();
+    const QString cache = KestroCore::imageFeatureCacheDir(dataDir);
     ASSERT_TRUE(cache.startsWith(dataDir));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cache).absolutePath()));
     ASSERT_TRUE(QFile::link(outside, cache));
