@@ -90,8 +90,7 @@ QHBoxLayout *makeToleranceRow(QCheckBox *check, QWidget *value, int gap)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(check);
-    if (gap > 0)
-        row->addSpacing(gap);
+    row->addSpacing(std::max(gap, 6));
     row->addWidget(new QLabel(trText("容差")));
     row->addWidget(value, 1);
     value->setEnabled(check->isChecked());
