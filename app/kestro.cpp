@@ -124,8 +124,8 @@ void Kestro::buildUi()
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
     rules = new RulesPage;
     wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
-    wizardPages->addWidget(makeWizardPage(placeholderBody(QT_TRANSLATE_NOOP("Kestro", "扫描结果将显示在这里。")), trText("预览重复项并清理"),
-                                          trText("勾选要移除的副本，建议先备份再删除")));
+    wizardPages->addWidget(makeWizardPage(placeholderBody(QT_TRANSLATE_NOOP("Kestro", "扫描结果将显示在这里。")),
+                                          trText("预览重复项并清理"), trText("勾选要移除的副本，建议先备份再删除")));
     layout->addWidget(wizardPages, 1);
     setCentralWidget(central);
 

@@ -35,9 +35,10 @@ QIcon makeAppIcon();
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
 
-// The main window: a three-step wizard (locations, rules, results) with its
-// sidebar, the menus, the tray icon and the scan thread. The pages of the
-// scan setup, the scan run and the results join the class later.
+// The main window: a three-step wizard whose sidebar and pages are classes of
+// their own (WizardSidebar, LocationsPage, RulesPage). The window wires them
+// together and keeps the menus, the tray, the language, the scan thread and
+// the window-wide state.
 class Kestro : public QMainWindow
 {
     Q_OBJECT
