@@ -104,7 +104,9 @@ QPalette darkPalette()
     // A disabled field must not look like one that takes input.
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
     p.setColor(QPalette::Disabled, QPalette::Base, grey);
-    // Secondary texts (hints, form labels) must read on the dark window.
+    // Secondary texts (the style sheet's hints and form labels) and
+    // placeholders must read on the dark window; mid is kept for borders.
+    p.setColor(QPalette::Dark, QColor(150, 150, 150));
     p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
     return p;
 }
