@@ -25,6 +25,7 @@ class QPushButton;
 class QShowEvent;
 class QStackedWidget;
 class QThread;
+class ResultsPage;
 class RulesPage;
 class WizardSidebar;
 
@@ -36,9 +37,10 @@ QIcon makeAppIcon();
 QString operationLogText(const QList<OperationLogEntry> &entries);
 
 // The main window: a three-step wizard whose sidebar and pages are classes of
-// their own (WizardSidebar, LocationsPage, RulesPage). The window wires them
-// together and keeps the menus, the tray, the language, the scan thread and
-// the window-wide state.
+// their own (WizardSidebar, LocationsPage, RulesPage, ResultsPage). The window
+// wires them together, builds a scan's options from the pages, runs the scan
+// on its thread and hands the result to the results page; it keeps the menus,
+// the tray, the language and the window-wide state.
 class Kestro : public QMainWindow
 {
     Q_OBJECT
@@ -73,7 +75,32 @@ public:
     std::function<void()> quitApplication;
     std::function<void(const QString &title, const QString &text)> showWarning;
 
+    // The scan's options from the pages as they stand; changes nothing.
+    KestroCore::ScanOptions collectScanOptions() const;
+    // The confirmation box's text for options.
+    QString buildScanConfirmText(const KestroCore::ScanOptions &options) const;
+    // Asks unless skipScanConfirm is set; true to start.
+    bool confirmScanStart(const KestroCore::ScanOptions &options);
+    void setScanRunning(bool running);
+    bool isScanRunning() const { return scanRunning; }
+    // The footer's status line of the results page.
+    void setStatusText(const QString &text);
+    void updateBatchActions();
+
+    // The last finished scan's result and the marks: one byte per file of
+    // each group, the one record every batch action reads. Both live in the
+    // results page, which shows them.
+    const KestroCore::ScanResult &scanResult() const;
+    const QList<QByteArray> &checkStates() const;
+
+    // Prompts of the scan run, replaceable so tests can answer them. The
+    // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
+    // box in dontAskAgain; warnings go through showWarning above.
+    std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
+
     WizardSidebar *sidebar() const { return wizardSidebar; }
+    ResultsPage *resultsPage() const { return results; }
+    KestroCore::ScanWorker *worker() const { return scanWorker; }
     LocationsPage *locationsPage() const { return locations; }
     RulesPage *rulesPage() const { return rules; }
     QStackedWidget *pages() const { return wizardPages; }
@@ -83,6 +110,26 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+public slots:
+    void onStartScan();
+    void onStopScan();
+    void onScanProgress(KestroCore::ScanProgress progress);
+    void onScanFinished(KestroCore::ScanResult result);
+    void onScanFailed(QString message);
+
+    // The batch actions of the results page; each button reaches its slot once.
+    void onAutoSelect();
+    void onSelectAllDupes();
+    void onSelectGroupDupes(int group);
+    void onInvertSelection();
+    void onClearResults();
+    void onDeleteSelected();
+    void onBackupSelected();
+    void onRestoreBackup();
+    void onExportResults();
+    void onCopyResultsText();
+    void onQuickExport(int format);
 
 private slots:
     void onViewLogs();
@@ -101,10 +148,17 @@ private:
     void setupTray();
     void onThemeChanged();
     void showAndActivate();
+    void connectResultsPage();
+    // The backup folder a start uses: the edit's text trimmed, the data
+    // folder's "Backup" when empty; empty when the text is relative.
+    QString startBackupRoot() const;
+    QString modeStatusLine() const;
 
     WizardSidebar *wizardSidebar = nullptr;
     LocationsPage *locations = nullptr;
     RulesPage *rules = nullptr;
+    ResultsPage *results = nullptr;
+    bool scanRunning = false;
     QStackedWidget *wizardPages = nullptr;
     QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

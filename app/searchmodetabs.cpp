@@ -406,6 +406,21 @@ int SearchModeTabs::imagePrecision() const
     return imagePrecisionCombo->currentData().toInt();
 }
 
+QString SearchModeTabs::imagePrecisionText() const
+{
+    return imagePrecisionCombo->currentText();
+}
+
+QString SearchModeTabs::audioMethodText() const
+{
+    return audioMethodCombo->currentText();
+}
+
+QString SearchModeTabs::videoMethodText() const
+{
+    return videoMethodCombo->currentText();
+}
+
 void SearchModeTabs::collectModeOptions(KestroCore::ScanOptions &options) const
 {
     options.searchMode = currentSearchMode();

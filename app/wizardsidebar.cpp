@@ -157,9 +157,6 @@ WizardSidebar::WizardSidebar(QWidget *parent)
     start = new QPushButton(trText("开始扫描"), this);
     start->setObjectName(QStringLiteral("PrimaryButton"));
     start->setMinimumHeight(40);
-    // Until the scan run is wired to it, the button says why it does nothing.
-    start->setEnabled(false);
-    start->setToolTip(trText("此版本尚不能运行扫描。"));
     layout->addWidget(start);
     stop = new QPushButton(trText("停止"), this);
     stop->setObjectName(QStringLiteral("stopButton"));

@@ -71,7 +71,7 @@ OptionsDialog::OptionsDialog(AppSettings &settings, QWidget *parent)
     };
     inform = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
     warn = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
-    clearImageCache = [] { return KestroCore::clearImageFeatureCache(); };
+    clearImageCache = [this] { return KestroCore::clearImageFeatureCache(m_settings.dataDirectory()); };
 
     setWindowTitle(trText("选项 - Kestro"));
     resize(760, 560);
@@ -155,7 +155,7 @@ QWidget *OptionsDialog::buildGeneralPage()
 
     layout->addWidget(namedLabel(trText("缓存与数据"), "OptionsSectionTitle", page));
     auto *cacheLabel = namedLabel(trText("图片特征缓存用于加速重复图片扫描，位于：") + QLatin1Char('\n')
-                                      + KestroCore::imageFeatureCacheDir(),
+                                      + KestroCore::imageFeatureCacheDir(m_settings.dataDirectory()),
                                   "SecondaryHintLabel", page);
     cacheLabel->setTextFormat(Qt::PlainText); // a folder name is never markup
     cacheLabel->setWordWrap(true);
@@ -279,7 +279,7 @@ void OptionsDialog::onThemeSelected()
 
 void OptionsDialog::onClearImageCache()
 {
-    const QString folder = KestroCore::imageFeatureCacheDir();
+    const QString folder = KestroCore::imageFeatureCacheDir(m_settings.dataDirectory());
     const QString title = trText("清空图片特征缓存");
     if (!askYesNo(title,
                   trText("将删除目录下的全部图片哈希/直方图缓存：\n%1\n\n下次图片扫描会重新计算，可能稍慢。是否继续？")

@@ -95,8 +95,7 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->text(), QStringLiteral("开始扫描"));
     EXPECT_EQ(start, window->startButton());
-    EXPECT_FALSE(start->isEnabled()); // no scan run yet: says so instead of doing nothing
-    EXPECT_FALSE(start->toolTip().isEmpty());
+    EXPECT_TRUE(start->isEnabled());
     auto *badge = window->findChild<QLabel *>(QStringLiteral("BrandBadge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->text().isEmpty()); // standard mode

@@ -88,7 +88,7 @@ TEST_F(OptionsDialogTest, ControlsShowTheSettingsAndBuildingSavesNothing)
 
     bool cacheFolderShown = false;
     for (const QLabel *label : dialog->findChildren<QLabel *>(QStringLiteral("SecondaryHintLabel")))
-        cacheFolderShown |= label->text().endsWith(KestroCore::imageFeatureCacheDir());
+        cacheFolderShown |= label->text().endsWith(KestroCore::imageFeatureCacheDir(dataDir));
     EXPECT_TRUE(cacheFolderShown);
 }
 
@@ -170,10 +170,10 @@ TEST_F(OptionsDialogTest, ClearingTheImageCacheAsksFirst)
     entry.valid = true;
     entry.primaryHash = 42;
     entry.variantHashes = {42};
-    KestroCore::storeImageFeature(image, 10, 1000, entry);
+    KestroCore::storeImageFeature(dataDir, image, 10, 1000, entry);
     KestroCore::ImageFeatureCacheEntry read;
-    ASSERT_TRUE(KestroCore::loadImageFeature(image, 10, 1000, read));
-    ASSERT_TRUE(KestroCore::imageFeatureCacheDir().startsWith(dataDir));
+    ASSERT_TRUE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
+    ASSERT_TRUE(KestroCore::imageFeatureCacheDir(dataDir).startsWith(dataDir));
 
     auto dialog = open();
     auto *clear = child<QPushButton>(*dialog, "clearImageCacheButton");
@@ -181,14 +181,14 @@ TEST_F(OptionsDialogTest, ClearingTheImageCacheAsksFirst)
     answerYes = false;
     clear->click();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().contains(KestroCore::imageFeatureCacheDir()));
+    EXPECT_TRUE(questions.first().contains(KestroCore::imageFeatureCacheDir(dataDir)));
     EXPECT_TRUE(informed.isEmpty());
-    EXPECT_TRUE(KestroCore::loadImageFeature(image, 10, 1000, read));
+    EXPECT_TRUE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
 
     answerYes = true;
     clear->click();
-    EXPECT_FALSE(KestroCore::loadImageFeature(image, 10, 1000, read));
-    EXPECT_FALSE(QFileInfo::exists(KestroCore::imageFeatureCacheDir()));
+    EXPECT_FALSE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
+    EXPECT_FALSE(QFileInfo::exists(KestroCore::imageFeatureCacheDir(dataDir)));
     EXPECT_EQ(informed, QStringList{QStringLiteral("图片特征缓存已清空。")});
 
     // Nothing left to remove still ends with the same report.
@@ -206,7 +206,7 @@ TEST_F(OptionsDialogTest, ClearingALinkedCacheKeepsItsTargetAndReportsTheOutcome
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    const QString cache = KestroCore::imageFeatureCacheDir();
+    const QString cache = KestroCore::imageFeatureCacheDir(dataDir);
     ASSERT_TRUE(cache.startsWith(dataDir));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cache).absolutePath()));
     ASSERT_TRUE(QFile::link(outside, cache));

@@ -118,7 +118,7 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         "QLabel#SearchRuleGroupIcon", "QFrame#SearchRuleDivider", "QLabel#SearchRuleSubTitle", "#SearchRulesWrap",
         "QTabWidget#SearchModeTabs QStackedWidget", "QScrollArea#SearchModeScroll > QWidget#qt_scrollarea_viewport",
         "QWidget#SearchModePage", "QLabel#ModeTabHintLabel", "QTabWidget#SearchModeTabs::pane {",
-        "QTreeWidget#DuplicateFilesTree QHeaderView::section", "QTreeWidget#DuplicateFilesTree {",
+        "QTreeView#DuplicateFilesTree QHeaderView::section", "QTreeView#DuplicateFilesTree {",
         "#ScanLocationSplitter::handle:horizontal", "QPushButton#LocationTreeAddButton {",
         "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "\"Noto Sans CJK SC\"",
     };
