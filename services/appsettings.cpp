@@ -1,5 +1,6 @@
 #include "services/appsettings.h"
 
+#include "platform/filemoves.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
@@ -31,14 +32,15 @@ QStringList toStringList(const QJsonValue &value)
     return list;
 }
 
-// The data folder holds backups of the user's files and the log: a folder
-// made here is the user's alone.
+// The data folder and a backup folder hold the user's files and the log: a
+// folder made here is the user's alone (made so, not narrowed after). A
+// folder that is already there keeps its mode: it is the user's choice.
 void makePrivateFolder(const QString &path)
 {
-    if (QFileInfo::exists(path))
+    if (path.isEmpty() || KestroPlatform::entryExists(path))
         return;
-    if (QDir().mkpath(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -95,7 +97,7 @@ AppSettings::AppSettings(const QString &dataDirectory, bool portableMode)
 {
     makePrivateFolder(m_dataDirectory);
     backupRoot = defaultBackupRoot();
-    QDir().mkpath(backupRoot);
+    makePrivateFolder(backupRoot);
     load();
     publishEngineSettings();
 }
@@ -198,8 +200,10 @@ bool AppSettings::save() const
 void AppSettings::setBackupRoot(const QString &path)
 {
     backupRoot = path;
-    if (!path.isEmpty())
-        QDir().mkpath(path);
+    // A relative folder is no backup folder (the store refuses it), so
+    // nothing is made in the working folder for it.
+    if (QDir::isAbsolutePath(path))
+        makePrivateFolder(path);
     save();
 }
 

@@ -63,7 +63,8 @@ public:
     // Writes every persisted field whole (the old file stays until the new
     // one is complete). False when the file could not be written.
     bool save() const;
-    // Stores path unchanged, creates the folder and saves.
+    // Stores path unchanged, creates the folder (0700) when it is missing and
+    // saves.
     void setBackupRoot(const QString &path);
 
     bool portable = false;

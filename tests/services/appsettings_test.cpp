@@ -236,13 +236,24 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileAndTheFields)
     EXPECT_EQ(s->keepRule, 2);
 }
 
+// A new backup folder is the user's alone; one that was there keeps its mode.
 TEST_F(SettingsTest, SetBackupRootCreatesTheFolderAndStoresIt)
 {
     AppSettings s(dataDir);
+    constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(s.backupRoot), kOwnerOnly);
     const QString root = home.root() + QStringLiteral("/elsewhere/backup");
     s.setBackupRoot(root);
     EXPECT_TRUE(QFileInfo(root).isDir());
+    EXPECT_EQ(QFile::permissions(root), kOwnerOnly);
     EXPECT_EQ(QJsonDocument::fromJson(readFile(s.settingsFilePath())).object().value("backupRoot").toString(), root);
+    const QString shared = home.root() + QStringLiteral("/shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QFileDevice::Permissions sharedMode = QFile::permissions(shared);
+    s.setBackupRoot(shared);
+    EXPECT_EQ(QFile::permissions(shared), sharedMode);
 
     s.setBackupRoot(QString());
     EXPECT_EQ(AppSettings(dataDir).backupRoot, QString());

@@ -113,6 +113,9 @@ TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
     EXPECT_EQ(readFile(records[1].backup), "three");
     EXPECT_NE(records[0].backup, records[1].backup);
     EXPECT_FALSE(readFile(store.indexPath()).contains(' '));
+    // The folder and its index are the user's alone.
+    EXPECT_EQ((QFile::permissions(store.root()) & 0x0077).toInt(), 0);
+    EXPECT_EQ((QFile::permissions(store.indexPath()) & 0x0077).toInt(), 0);
 
     // A stop at the first call: nothing moves, the index stays as it was.
     const QByteArray indexBefore = readFile(store.indexPath());
