@@ -353,13 +353,18 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     const QString restoreFailed = trText("恢复失败: %1").arg(record.original);
 
     // The index is a file anyone with access to the folder can edit: restore
-    // only a plain file of the folder itself, to an absolute path.
+    // only a plain file of the folder itself, to an absolute path. A NUL
+    // would cut the path short at the system call; a second hard link may
+    // be a file outside the folder; and the index's own files are refused
+    // in any letter case, as a FAT backup drive folds case.
     const QString folder = root();
     const QString backup = QDir::cleanPath(record.backup);
     const QFileInfo backupInfo(backup);
     const KestroPlatform::FileIdentity backupId = KestroPlatform::fileIdentity(backup);
     if (folder.isEmpty() || !QDir::isAbsolutePath(record.original) || !QDir::isAbsolutePath(backup)
-        || backupInfo.fileName().startsWith(kIndexName) || !backupId.valid || !backupId.regular
+        || record.original.contains(QChar(0)) || backup.contains(QChar(0))
+        || backupInfo.fileName().startsWith(kIndexName, Qt::CaseInsensitive) || !backupId.valid
+        || !backupId.regular || backupId.linkCount > 1
         || QFileInfo(backupInfo.absolutePath()).canonicalFilePath() != QFileInfo(folder).canonicalFilePath())
         return fail(restoreFailed);
 

@@ -52,7 +52,8 @@ public:
 
     BackupMoveResult moveToBackup(const QStringList &files, const FileProgressCallback &progress);
     // Moves the record's file back to its original path, which must be free;
-    // the record's backup path must lie in the backup folder itself.
+    // the record's backup path must be a file of the backup folder itself
+    // with no other hard link.
     bool restore(const BackupRecord &record, QString *message = nullptr);
 
     // Records in file order, then those of left journals whose files are

@@ -306,6 +306,10 @@ TEST(BackupStore, RestoreRefusals)
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
     const QString failed = trText("恢复失败: %1").arg(original);
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
+    const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
+    makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
+    // Cut at the NUL, the path would name a free file beside the original.
+    const QString withNul = tree.path("cut.txt") + QChar(0) + QStringLiteral("-rest");
     const QList<Case> cases = {
         { "original occupied", record, occupied, [&] { makeFile(original, "new"); } },
         { "dangling link at original", record, occupied,
@@ -316,6 +320,10 @@ TEST(BackupStore, RestoreRefusals)
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
         { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
+        { "backup with a second hard link", record, failed,
+          [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,6 +336,7 @@ TEST(BackupStore, RestoreRefusals)
         EXPECT_EQ(readFile(record.backup), "a");
         EXPECT_EQ(readFile(outside), "s");
         EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+        EXPECT_FALSE(entryExists(tree.path("cut.txt")));
     }
 }
 
