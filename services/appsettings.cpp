@@ -5,6 +5,7 @@
 #include "services/operationlog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -129,9 +131,17 @@ void AppSettings::load()
     QFile file(settingsFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject())
+    const QByteArray content = file.readAll();
+    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
+    if (!doc.isObject()) {
+        // The next save would replace it: what it still holds (a custom
+        // backup folder, say) is kept aside for the user, as the log and
+        // the backup index keep theirs.
+        if (!content.isEmpty())
+            keepDamagedFileAside();
         return;
+    }
     const QJsonObject o = doc.object();
     auto value = [&o](const char *key) { return o.value(QLatin1String(key)); };
 
@@ -165,6 +175,21 @@ void AppSettings::load()
     const QString label = value("logKeyLabel").toString();
     logKeyLabel = label.isEmpty() ? QString::fromLatin1(kDefaultLogKeyLabel) : label;
     publishEngineSettings();
+}
+
+QString AppSettings::keepDamagedFileAside() const
+{
+    const QString base = settingsFilePath() + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        int error = 0;
+        if (KestroPlatform::moveNoReplace(settingsFilePath(), aside, &error))
+            return aside;
+        if (error != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 bool AppSettings::save() const
