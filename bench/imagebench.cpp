@@ -9,6 +9,7 @@
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
 #include "core/imagefeaturecache.h"
+#include "core/similarimages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,14 @@
 using namespace KestroCore;
 
 namespace {
+
+// The pass alone, on a context like the scan's.
+ScanResult scanImages(const QList<FileEntry> &files, const ScanOptions &o, ProgressCallback onProgress = {})
+{
+    const ScanContext context(o.threadCount, EngineSettings::contentHashAlgorithm(), EngineSettings::dataDirectory(),
+                              std::move(onProgress));
+    return scanSimilarImages(files, o, context);
+}
 
 // A photo-like picture: a gradient with a few shapes placed by the seed.
 QImage picture(int w, int h, quint32 seed)
@@ -88,18 +97,18 @@ int cacheBench(int images, QSize size)
     ScanOptions o;
     o.searchMode = SearchMode::Image;
     const QList<FileEntry> files = entriesOf(paths);
-    clearImageFeatureCache();
+    clearImageFeatureCache(EngineSettings::dataDirectory());
     t.restart();
-    const ScanResult cold = DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    const ScanResult cold = scanImages(files, o);
     const qint64 coldMs = t.elapsed();
     t.restart();
-    const ScanResult warm = DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    const ScanResult warm = scanImages(files, o);
     const qint64 warmMs = t.elapsed();
     o.useFeatureCache = false;
     t.restart();
-    DuplicateScanner::scanSimilarImages(files, o, {}, {});
+    scanImages(files, o);
     const qint64 uncachedMs = t.elapsed();
-    std::printf("threads %d\n", QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("threads %d\n", ScanContext::resolvedThreadCount(o.threadCount));
     std::printf("cache off:   %lld ms\n", qlonglong(uncachedMs));
     std::printf("cold pass:   %lld ms, %lld groups\n", qlonglong(coldMs), qlonglong(cold.groups.size()));
     std::printf("cached pass: %lld ms, %lld groups\n", qlonglong(warmMs), qlonglong(warm.groups.size()));
@@ -135,7 +144,7 @@ int groupingBench(int n)
                                  {QStringLiteral("variantFlags"), kVariantRotations | kVariantFlips},
                                  {QStringLiteral("histogramValid"), false},
                                  {QStringLiteral("histogram"), QString()}};
-        const QString entryPath = imageFeatureCachePath(path);
+        const QString entryPath = imageFeatureCachePath(EngineSettings::dataDirectory(), path);
         QDir().mkpath(QFileInfo(entryPath).absolutePath());
         QFile out(entryPath);
         if (out.open(QIODevice::WriteOnly))
@@ -151,13 +160,10 @@ int groupingBench(int n)
     QElapsedTimer t;
     qint64 hashedMs = 0;
     t.start();
-    const ScanResult r = DuplicateScanner::scanSimilarImages(
-        files, o,
-        [&](const ScanProgress &p) {
-            if (p.processed == p.total && p.total > 0)
-                hashedMs = t.elapsed();
-        },
-        {});
+    const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
+        if (p.processed == p.total && p.total > 0)
+            hashedMs = t.elapsed();
+    });
     const qint64 total = t.elapsed();
     std::printf("%d hashes (8 variants each): pass %lld ms, of which grouping %lld ms; %lld groups\n", n,
                 qlonglong(total), qlonglong(total - hashedMs), qlonglong(r.groups.size()));

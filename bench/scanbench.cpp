@@ -47,6 +47,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <blake3.h>
 
@@ -517,9 +518,11 @@ int main(int argc, char **argv)
             // The folder pass alone, on the same files, to stderr so that the
             // listing stays clean.
             const QList<FileEntry> all = collectFiles(options, {}, {});
+            QThreadPool pool;
+            pool.setMaxThreadCount(ScanContext::resolvedThreadCount(options.threadCount));
             QElapsedTimer t;
             t.start();
-            const qsizetype groups = findDuplicateFolders(all, options.rootPaths).size();
+            const qsizetype groups = findDuplicateFolders(all, options.rootPaths, &pool).size();
             std::fprintf(stderr, "duplicate folders: %lld groups over %lld files in %.3f s\n",
                          static_cast<long long>(groups), static_cast<long long>(all.size()),
                          double(t.nsecsElapsed()) / 1e9);
@@ -528,7 +531,7 @@ int main(int argc, char **argv)
     }
 
     const TreeStats tree = statsOf(collectFiles(options, {}, {}));
-    const int threads = scanThreadCount(options);
+    const int threads = ScanContext::resolvedThreadCount(options.threadCount);
     std::printf("tree: %lld files, %.2f GB; %d scan threads on %d logical cores\n",
                 static_cast<long long>(tree.files), double(tree.bytes) / 1e9, threads, QThread::idealThreadCount());
 

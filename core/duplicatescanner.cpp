@@ -16,15 +16,18 @@
 
 #include "core/duplicatescanner.h"
 
+#include "core/enginesettings.h"
+#include "core/exactpass.h"
 #include "core/foldergroups.h"
 #include "core/imagehash.h"
 #include "core/mediametadata.h"
+#include "core/sampledpasses.h"
+#include "core/similarimages.h"
 #include "platform/pathrules.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 
@@ -49,38 +52,19 @@ ScanOptions nameOptions(const ScanOptions &opts)
     return nameOpts;
 }
 
-ScanResult runKind(int kind, const ScanOptions &opts, const ProgressCallback &onProgress,
-                   const CancelPredicate &isCancelled, QList<FileEntry> files)
+ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context, QList<FileEntry> files)
 {
     switch (kind) {
     case FindMode::SameFileName:
-        return DuplicateScanner::groupByKeys(std::move(files), nameOptions(opts), false, isCancelled);
+        return DuplicateScanner::groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:
-        return DuplicateScanner::scanByMode(opts, onProgress, isCancelled, std::move(files));
+        return DuplicateScanner::scanByMode(opts, context, std::move(files));
     }
 }
 
 } // namespace
-
-qint64 reclaimableBytesOf(const QList<FileEntry> &files)
-{
-    qint64 sum = 0;
-    qint64 largest = 0;
-    for (const FileEntry &f : files) {
-        sum += f.size;
-        largest = std::max(largest, f.size);
-    }
-    return sum - largest;
-}
-
-int scanThreadCount(const ScanOptions &options)
-{
-    if (options.threadCount > 0)
-        return options.threadCount;
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
-}
 
 QList<FileEntry> filesOfSharedSize(QList<FileEntry> files)
 {
@@ -114,6 +98,15 @@ void DuplicateScanner::reportProgress(const ProgressCallback &onProgress, qint64
 ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCallback &onProgress,
                                   const CancelPredicate &isCancelled)
 {
+    const ScanContext context(options.threadCount, EngineSettings::contentHashAlgorithm(),
+                              EngineSettings::dataDirectory(), onProgress, isCancelled);
+    return scan(options, context);
+}
+
+ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext &context)
+{
+    const ProgressCallback &onProgress = context.onProgress();
+    const CancelPredicate &isCancelled = context.isCancelled();
     QElapsedTimer timer;
     timer.start();
     ScanOptions opts = options;
@@ -142,6 +135,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
 
     reportProgress(onProgress, 0, 0, 0, QString(), Phase::Enumerating);
     qint64 counter = 0;
+    WalkReport walkReport;
     QList<FileEntry> files = collectFiles(
         opts,
         [&](const FileEntry &entry, qint64 count) {
@@ -149,7 +143,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
             if (count % kEnumerationReportInterval == 0)
                 reportProgress(onProgress, count, 0, 0, entry.path, Phase::Enumerating);
         },
-        isCancelled);
+        isCancelled, &walkReport);
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
     if (isCancelledNow(isCancelled))
@@ -160,7 +154,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
     if (MediaMetadata::needsMetadata(opts)) {
         const qint64 n = files.size();
         reportProgress(onProgress, n, 0, n, QString(), Phase::Metadata);
-        MediaMetadata::enrich(files, opts, isCancelled, [&](qint64 done, qint64 total, const QString &path) {
+        MediaMetadata::enrich(files, opts, context, [&](qint64 done, qint64 total, const QString &path) {
             reportProgress(onProgress, n, done, total, path, Phase::Metadata);
         });
         if (isCancelledNow(isCancelled))
@@ -189,13 +183,12 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
     ScanResult result;
     if (kinds == 1) {
         const int kind = present[0] ? 0 : (present[1] ? 1 : 2);
-        result = runKind(kind, opts, onProgress, isCancelled, std::move(files));
+        result = runKind(kind, opts, context, std::move(files));
     } else {
         files.clear();
         for (int kind = 0; kind < 3; ++kind) {
             if (present[kind])
-                mergeResult(result, runKind(kind, opts, onProgress, isCancelled,
-                                            filesWithFindMode(allFiles, opts, kind)));
+                mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind)));
         }
     }
 
@@ -207,7 +200,9 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ProgressCall
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
     result.filesScanned = allFiles.size();
-    result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths);
+    result.unreadableFolders = std::move(walkReport.unreadableFolders);
+    result.skippedNames = walkReport.skippedNames;
+    result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool());
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))
         wanted = wanted || root.showOtherFiles;
@@ -264,44 +259,44 @@ void DuplicateScanner::applyDateFilter(QList<FileEntry> &files, const SearchFilt
     });
 }
 
-ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ProgressCallback &onProgress,
-                                        const CancelPredicate &isCancelled, QList<FileEntry> files)
+ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     switch (options.searchMode) {
     case SearchMode::General:
         switch (options.contentMatch) {
         case ContentMatch::SameContent:
-            return scanExact(std::move(files), options, onProgress, isCancelled);
+            return scanExact(std::move(files), options, context);
         case ContentMatch::SimilarContent:
-            return scanSimilarContent(std::move(files), options, onProgress, isCancelled);
+            return scanSimilarContent(std::move(files), options, context);
         case ContentMatch::IgnoreContent:
             return groupByKeys(std::move(files), options, false, isCancelled);
         default:
             return {};
         }
     case SearchMode::Image:
-        return scanSimilarImages(std::move(files), options, onProgress, isCancelled);
+        return scanSimilarImages(std::move(files), options, context);
     case SearchMode::Audio:
         switch (options.audioMethod) {
         case AudioMethod::Opening2Min:
-            return scanSampledContent(std::move(files), options, onProgress, isCancelled, kAudioOpening2MinBytes);
+            return scanSampledContent(std::move(files), options, context, kAudioOpening2MinBytes);
         case AudioMethod::Opening30Sec:
-            return scanSampledContent(std::move(files), options, onProgress, isCancelled, kAudioOpening30SecBytes);
+            return scanSampledContent(std::move(files), options, context, kAudioOpening30SecBytes);
         case AudioMethod::ExactHash:
-            return scanExact(std::move(files), options, onProgress, isCancelled);
+            return scanExact(std::move(files), options, context);
         case AudioMethod::TagsOnly:
             return groupByKeys(std::move(files), options, true, isCancelled);
         default: // SampleFingerprint and unknown values
-            return scanSampledContent(std::move(files), options, onProgress, isCancelled, 0);
+            return scanSampledContent(std::move(files), options, context, 0);
         }
     case SearchMode::Video:
         switch (options.videoMethod) {
         case VideoMethod::OpeningSample:
-            return scanSampledContent(std::move(files), options, onProgress, isCancelled, kVideoOpeningBytes);
+            return scanSampledContent(std::move(files), options, context, kVideoOpeningBytes);
         case VideoMethod::TagsOnly:
             return groupByKeys(std::move(files), options, true, isCancelled);
         default: // MultiPointSample and unknown values
-            return scanSampledContent(std::move(files), options, onProgress, isCancelled, 0);
+            return scanSampledContent(std::move(files), options, context, 0);
         }
     default:
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fileenumeration.h"
+#include "core/scancontext.h"
 #include "core/scanrecords.h"
 
 namespace KestroCore {
@@ -11,8 +12,11 @@ namespace KestroCore {
 class DuplicateScanner
 {
 public:
+    // Reads the engine settings (algorithm, data folder) once and runs the
+    // scan on a context of its own.
     static ScanResult scan(const ScanOptions &options, const ProgressCallback &onProgress,
                            const CancelPredicate &isCancelled);
+    static ScanResult scan(const ScanOptions &options, const ScanContext &context);
 
     // Pipeline stages.
     static void reportProgress(const ProgressCallback &onProgress, qint64 enumerated, qint64 processed,
@@ -20,25 +24,12 @@ public:
     static void dropZeroByteFiles(QList<FileEntry> &files, const SearchFilter &filter);
     static void applyDimensionFilter(QList<FileEntry> &files, const SearchFilter &filter);
     static void applyDateFilter(QList<FileEntry> &files, const SearchFilter &filter);
-    static ScanResult scanByMode(const ScanOptions &options, const ProgressCallback &onProgress,
-                                 const CancelPredicate &isCancelled, QList<FileEntry> files);
+    static ScanResult scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files);
     static QList<FileEntry> filesWithFindMode(const QList<FileEntry> &files, const ScanOptions &options,
                                               int findMode);
     static void mergeResult(ScanResult &total, ScanResult part);
     static ScanResult groupEmptyFiles(QList<FileEntry> files);
     static void collapseHardLinks(ScanResult &result);
-
-    // Comparison passes.
-    static ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options,
-                                const ProgressCallback &onProgress, const CancelPredicate &isCancelled);
-    // prefixLength 0 means the multi-point sampled hash.
-    static ScanResult scanSampledContent(QList<FileEntry> files, const ScanOptions &options,
-                                         const ProgressCallback &onProgress, const CancelPredicate &isCancelled,
-                                         qint64 prefixLength);
-    static ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options,
-                                         const ProgressCallback &onProgress, const CancelPredicate &isCancelled);
-    static ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
-                                        const ProgressCallback &onProgress, const CancelPredicate &isCancelled);
 
     // Match keys and key grouping.
     static QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys);
@@ -69,17 +60,9 @@ QString stripCopySuffix(QString text);
 // Edit distance in UTF-16 units, or bound + 1 once it surely exceeds bound.
 int boundedLevenshtein(const QString &a, const QString &b, int bound);
 
-// Worker threads of the parallel passes: options.threadCount, or the ideal
-// thread count clamped to 1..8.
-int scanThreadCount(const ScanOptions &options);
-
 // The files a content pass opens at all: size > 0 and a size that another
 // such file shares, in input order.
 QList<FileEntry> filesOfSharedSize(QList<FileEntry> files);
-
-// What removing all but the largest file frees: the sum of the sizes minus
-// the largest (0 for no files).
-qint64 reclaimableBytesOf(const QList<FileEntry> &files);
 
 // Largest reclaimableBytes first; ties by key, then by first path.
 void sortGroupsByReclaimable(QList<DuplicateGroup> &groups);

@@ -11,9 +11,10 @@
 // no digest and joins no group. The digest algorithm is taken once, when the
 // pass starts: one scan never compares digests of the two algorithms.
 
+#include "core/exactpass.h"
+
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
-#include "core/enginesettings.h"
 #include "core/fingerprintcache.h"
 
 #include <QHash>
@@ -52,15 +53,14 @@ QByteArray quickKey(qint64 size, const QByteArray &quick)
 class MapProgress
 {
 public:
-    MapProgress(const ProgressCallback &onProgress, qint64 enumerated, qint64 total, qint64 interval,
-                const QString &phase)
-        : m_onProgress(onProgress)
+    MapProgress(const ScanContext &context, qint64 enumerated, qint64 total, qint64 interval, const QString &phase)
+        : m_context(context)
         , m_enumerated(enumerated)
         , m_total(total)
         , m_interval(interval)
         , m_phase(phase)
     {
-        DuplicateScanner::reportProgress(m_onProgress, m_enumerated, 0, m_total, QString(), m_phase);
+        m_context.report(m_enumerated, 0, m_total, QString(), m_phase);
     }
 
     void finished(const QString &path)
@@ -69,11 +69,11 @@ public:
         if (done % m_interval != 0 && done != m_total)
             return;
         QMutexLocker lock(&m_mutex);
-        DuplicateScanner::reportProgress(m_onProgress, m_enumerated, done, m_total, path, m_phase);
+        m_context.report(m_enumerated, done, m_total, path, m_phase);
     }
 
 private:
-    const ProgressCallback &m_onProgress;
+    const ScanContext &m_context;
     const qint64 m_enumerated;
     const qint64 m_total;
     const qint64 m_interval;
@@ -84,9 +84,9 @@ private:
 
 } // namespace
 
-ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions &options,
-                                       const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     result.filesScanned = files.size();
 
@@ -106,14 +106,12 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     sizeCounts.clear();
     result.candidateFiles = candidates.size();
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
-
-    const int algorithm = EngineSettings::contentHashAlgorithm();
+    QThreadPool *pool = context.pool();
+    const int algorithm = context.algorithm();
     const int digestLength = contentHashLength(algorithm);
-    FingerprintCache cache(EngineSettings::dataDirectory(), algorithm);
+    FingerprintCache cache(context.dataDirectory(), algorithm);
     if (!candidates.isEmpty())
-        cache.prepareFolders();
+        cache.prepare(pool);
 
     // Sized once, and written through a raw pointer, so that no map item can
     // make the list detach under another.
@@ -127,7 +125,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
     QList<int> quickWork(candidates.size());
     std::iota(quickWork.begin(), quickWork.end(), 0);
     {
-        MapProgress progress(onProgress, result.filesScanned, quickWork.size(), kQuickReportInterval,
+        MapProgress progress(context, result.filesScanned, quickWork.size(), kQuickReportInterval,
                              Phase::QuickHash);
         QtConcurrent::blockingMap(pool, quickWork, [&](int i) {
             if (isCancelledNow(isCancelled))
@@ -136,9 +134,9 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             ExactHashSlot &slot = hashes[i];
             // The full digest comes with the same read of the entry, so the
             // full stage needn't read it again.
-            cache.loadBoth(f.path, f.size, f.modifiedMs, slot.quickHash, slot.cachedFullHash);
+            cache.loadBoth(f.path, stampOf(f), slot.quickHash, slot.cachedFullHash);
             if (slot.quickHash.isEmpty()) {
-                slot.quickHash = quickContentHash(f.path, algorithm, f.size);
+                slot.quickHash = quickContentHash(f.path, algorithm, fileCheckOf(f));
                 slot.quickIsNew = true;
             }
             progress.finished(f.path);
@@ -165,7 +163,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         ExactHashSlot &slot = hashes[i];
         if (slot.quickIsNew && !isCancelledNow(isCancelled)) {
             const FileEntry &f = entry(i);
-            cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+            cache.store(f.path, stampOf(f), slot.quickHash, slot.cachedFullHash);
         }
         slot.quickHash.clear();
         slot.cachedFullHash.clear();
@@ -177,7 +175,7 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
                      [&](int a, int b) { return entry(a).size > entry(b).size; });
 
     {
-        MapProgress progress(onProgress, result.filesScanned, fullWork.size(), kFullReportInterval,
+        MapProgress progress(context, result.filesScanned, fullWork.size(), kFullReportInterval,
                              Phase::FullHash);
         QtConcurrent::blockingMap(pool, fullWork, [&](int i) {
             if (isCancelledNow(isCancelled))
@@ -187,11 +185,11 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
             if (!slot.cachedFullHash.isEmpty()) {
                 slot.fullHash = std::move(slot.cachedFullHash);
             } else {
-                slot.fullHash = fullContentHash(f.path, algorithm, f.size);
+                slot.fullHash = fullContentHash(f.path, algorithm, fileCheckOf(f), isCancelled);
                 if (slot.fullHash.size() == digestLength)
-                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, slot.fullHash);
-                else if (slot.quickIsNew)
-                    cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+                    cache.store(f.path, stampOf(f), slot.quickHash, slot.fullHash);
+                else if (slot.quickIsNew && !isCancelledNow(isCancelled))
+                    cache.store(f.path, stampOf(f), slot.quickHash, {});
             }
             slot.cachedFullHash.clear();
             slot.quickHash.clear();
@@ -223,16 +221,16 @@ ScanResult DuplicateScanner::scanExact(QList<FileEntry> files, const ScanOptions
         if (members.size() < 2)
             continue;
         std::sort(members.begin(), members.end()); // back to input order
-        DuplicateGroup g;
-        g.key = QString::fromLatin1(hashes[members.first()].fullHash.toHex());
+        QList<FileEntry> groupFiles;
+        groupFiles.reserve(members.size());
         for (const int i : std::as_const(members))
-            g.files.append(entry(i));
-        g.reclaimableBytes = reclaimableBytesOf(g.files);
-        groups.append(std::move(g));
+            groupFiles.append(entry(i));
+        groups.append(context.makeGroup(QString::fromLatin1(hashes[members.first()].fullHash.toHex()),
+                                        std::move(groupFiles)));
     }
     slotList.clear();
 
-    groups = refineGroupsByKeys(std::move(groups), options, isCancelled);
+    groups = DuplicateScanner::refineGroupsByKeys(std::move(groups), options, isCancelled);
     for (const DuplicateGroup &g : std::as_const(groups))
         result.reclaimableBytes += g.reclaimableBytes;
     // Ties go by the first path, so that the order never rests on hashing.

@@ -84,7 +84,7 @@ public:
             digest(m_nodes[n]);
     }
 
-    QList<FolderGroup> groups() const
+    QList<FolderGroup> groups(QThreadPool *pool) const
     {
         QHash<QByteArray, QList<int>> byDigest;
         byDigest.reserve(m_nodes.size());
@@ -107,7 +107,7 @@ public:
         }
         // The texts are the costly part (nested equal trees repeat every line
         // once per level) and independent of each other.
-        QtConcurrent::blockingMap(QThreadPool::globalInstance(), out, [this](FolderGroup &g) {
+        QtConcurrent::blockingMap(pool, out, [this](FolderGroup &g) {
             g.signature = signature(m_nodes.at(m_indexOf.value(g.folders.constFirst())));
         });
         std::sort(out.begin(), out.end(), [](const FolderGroup &a, const FolderGroup &b) {
@@ -277,19 +277,18 @@ private:
 
 QString pathIdentity(const QString &path)
 {
-    const QString p = KestroPlatform::cleanPath(path);
-    return KestroPlatform::kPathCaseSensitivity == Qt::CaseInsensitive ? p.toLower() : p;
+    return KestroPlatform::pathKey(path);
 }
 
 } // namespace
 
-QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths)
+QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths, QThreadPool *pool)
 {
     if (files.size() < 2)
         return {};
     FolderTree tree(files, rootPaths);
     tree.computeDigests();
-    return tree.groups();
+    return tree.groups(pool);
 }
 
 QSet<QString> collectDuplicatePaths(const QList<DuplicateGroup> &groups)

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+class QThreadPool;
+
 namespace KestroCore {
 
 // Folders whose whole scanned content matches by relative path and size,
@@ -11,7 +13,9 @@ namespace KestroCore {
 // outermost scan location that holds it (up to "/" when none does): above a
 // location only the scanned part of a folder is known, so comparing it
 // there would call folders equal that are not.
-QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths);
+// The signature texts are built on pool.
+QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths,
+                                        QThreadPool *pool);
 // Clean paths of the files in groups of two or more, in the form paths are
 // compared in (kept case on a case-sensitive platform).
 QSet<QString> collectDuplicatePaths(const QList<DuplicateGroup> &groups);

@@ -115,15 +115,15 @@ bool MediaMetadata::needsMetadata(const ScanOptions &options)
     }
 }
 
-qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options,
-                             const CancelPredicate &isCancelled, const Progress &onProgress)
+qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options, const ScanContext &context,
+                             const Progress &onProgress)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     if (files.isEmpty())
         return 0;
     KestroPlatform::mediaInfoAvailable(); // loads the library before the threads want it
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
+    QThreadPool *pool = context.pool();
 
     const qint64 n = files.size();
     // Each item writes only its own entry; the list must not detach meanwhile.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fileenumeration.h"
+#include "core/scancontext.h"
 #include "core/scanrecords.h"
 
 #include <functional>
@@ -21,9 +22,9 @@ public:
 
     // The scan's rules need media fields.
     static bool needsMetadata(const ScanOptions &options);
-    // Fills the media fields of every file on the global pool; returns the
+    // Fills the media fields of every file on the scan's pool; returns the
     // number of fields filled.
-    static qint64 enrich(QList<FileEntry> &files, const ScanOptions &options, const CancelPredicate &isCancelled,
+    static qint64 enrich(QList<FileEntry> &files, const ScanOptions &options, const ScanContext &context,
                          const Progress &onProgress);
     // Fills one file's fields for options.searchMode; returns fields filled.
     // Safe on any thread.

@@ -8,9 +8,10 @@
 // Both drop files of size 0 and of a size no other file has before opening
 // anything, and both run on the global pool under the scan's thread cap.
 
+#include "core/sampledpasses.h"
+
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
-#include "core/enginesettings.h"
 
 #include <QHash>
 #include <QMutex>
@@ -37,15 +38,6 @@ constexpr int kMaxSimilarityPercent = 100;
 // Locks guarding the union-find lists of the size buckets, shared by index.
 constexpr std::size_t kBucketLockStripes = 64;
 
-DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files)
-{
-    DuplicateGroup g;
-    g.key = key;
-    g.reclaimableBytes = reclaimableBytesOf(files);
-    g.files = std::move(files);
-    return g;
-}
-
 qint64 totalReclaimable(const QList<DuplicateGroup> &groups)
 {
     qint64 total = 0;
@@ -56,22 +48,21 @@ qint64 totalReclaimable(const QList<DuplicateGroup> &groups)
 
 } // namespace
 
-ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const ScanOptions &options,
-                                                const ProgressCallback &onProgress, const CancelPredicate &isCancelled,
-                                                qint64 prefixLength)
+ScanResult scanSampledContent(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context,
+                              qint64 prefixLength)
 {
+    Q_UNUSED(options);
+    const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     result.filesScanned = files.size();
     const QList<FileEntry> candidates = filesOfSharedSize(std::move(files));
     const qint64 n = candidates.size();
     result.candidateFiles = n;
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
+    QThreadPool *pool = context.pool();
     const bool sampled = prefixLength < 1;
     const QString &phase = sampled ? Phase::SampleHash : Phase::PrefixHash;
-    // One algorithm for the whole pass, whatever the settings do meanwhile.
-    const int algorithm = EngineSettings::contentHashAlgorithm();
+    const int algorithm = context.algorithm();
 
     // Item i writes only digests[i]; an empty digest (unreadable, or changed
     // since it was listed) keeps the file out of every group.
@@ -79,19 +70,19 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
     QByteArray *const digestOut = digests.data();
     std::atomic<qint64> done{0};
     QMutex progressMutex;
-    reportProgress(onProgress, result.filesScanned, 0, n, QString(), phase);
+    context.report(result.filesScanned, 0, n, QString(), phase);
     QList<int> indices(n);
     std::iota(indices.begin(), indices.end(), 0);
     QtConcurrent::blockingMap(pool, indices, [&](int i) {
         if (isCancelledNow(isCancelled))
             return;
         const FileEntry &f = candidates.at(i);
-        digestOut[i] = sampled ? sampledContentHash(f.path, f.size)
-                               : prefixContentHash(f.path, prefixLength, algorithm, f.size);
+        digestOut[i] = sampled ? sampledContentHash(f.path, fileCheckOf(f))
+                               : prefixContentHash(f.path, prefixLength, algorithm, fileCheckOf(f), isCancelled);
         const qint64 d = ++done;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
-            reportProgress(onProgress, result.filesScanned, d, n, f.path, phase);
+            context.report(result.filesScanned, d, n, f.path, phase);
         }
     });
     if (isCancelledNow(isCancelled))
@@ -123,24 +114,24 @@ ScanResult DuplicateScanner::scanSampledContent(QList<FileEntry> files, const Sc
         QList<FileEntry> groupFiles;
         for (int i : members.at(g))
             groupFiles.append(candidates.at(i));
-        result.groups.append(makeGroup(QString::fromLatin1(keys.at(g).toHex()), std::move(groupFiles)));
+        result.groups.append(context.makeGroup(QString::fromLatin1(keys.at(g).toHex()), std::move(groupFiles)));
     }
     result.reclaimableBytes = totalReclaimable(result.groups);
     sortGroupsByReclaimable(result.groups);
     return result;
 }
 
-ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const ScanOptions &options,
-                                                const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     const int threshold = std::clamp(options.similarityPercent, kMinSimilarityPercent, kMaxSimilarityPercent);
     if (threshold == kMaxSimilarityPercent) {
         // Only identical samples reach 100: the sampled digest decides it
         // with one read per file instead of one per pair.
-        ScanResult result = scanSampledContent(std::move(files), options, onProgress, isCancelled, 0);
+        ScanResult result = scanSampledContent(std::move(files), options, context, 0);
         if (isCancelledNow(isCancelled))
             return result;
-        result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+        result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
         result.reclaimableBytes = totalReclaimable(result.groups);
         return result;
     }
@@ -182,14 +173,13 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
             rows.append({b, x});
     }
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
+    QThreadPool *pool = context.pool();
     std::array<QMutex, kBucketLockStripes> bucketLocks;
     std::atomic<qint64> pairsDone{0};
     QMutex progressMutex;
     // The total counts pairs, like the processed count, so that the bar can
     // never run past its end.
-    reportProgress(onProgress, result.filesScanned, 0, totalPairs, QString(), Phase::SimilarContent);
+    context.report(result.filesScanned, 0, totalPairs, QString(), Phase::SimilarContent);
     QtConcurrent::blockingMap(pool, rows, [&](const Row &row) {
         const QList<int> &bucket = buckets.at(row.bucket);
         QList<int> &parent = parents[std::size_t(row.bucket)];
@@ -201,21 +191,21 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
             bool joined;
             {
                 QMutexLocker locker(&lock);
-                joined = findRoot(parent, row.x) == findRoot(parent, y);
+                joined = DuplicateScanner::findRoot(parent, row.x) == DuplicateScanner::findRoot(parent, y);
             }
             // Pairs already joined through a chain need no comparison: the
             // groups are the connected sets, whatever the order of the joins.
             if (!joined && sampledSimilarityPercent(pathX, candidates.at(bucket.at(y)).path) >= threshold) {
                 QMutexLocker locker(&lock);
-                const int rx = findRoot(parent, row.x);
-                const int ry = findRoot(parent, y);
+                const int rx = DuplicateScanner::findRoot(parent, row.x);
+                const int ry = DuplicateScanner::findRoot(parent, y);
                 if (rx != ry)
                     parent[ry] = rx;
             }
             const qint64 d = ++pairsDone;
             if (d % kProgressInterval == 0 || d == totalPairs) {
                 QMutexLocker locker(&progressMutex);
-                reportProgress(onProgress, result.filesScanned, d, totalPairs, pathX, Phase::SimilarContent);
+                context.report(result.filesScanned, d, totalPairs, pathX, Phase::SimilarContent);
             }
         }
     });
@@ -229,7 +219,7 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
         QHash<int, int> clusterOf;
         QList<QList<FileEntry>> clusters;
         for (int x = 0; x < bucket.size(); ++x) {
-            const int r = findRoot(parent, x);
+            const int r = DuplicateScanner::findRoot(parent, x);
             auto it = clusterOf.find(r);
             if (it == clusterOf.end()) {
                 it = clusterOf.insert(r, int(clusters.size()));
@@ -239,10 +229,10 @@ ScanResult DuplicateScanner::scanSimilarContent(QList<FileEntry> files, const Sc
         }
         for (QList<FileEntry> &c : clusters) {
             if (c.size() >= 2)
-                result.groups.append(makeGroup(key, std::move(c)));
+                result.groups.append(context.makeGroup(key, std::move(c)));
         }
     }
-    result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+    result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
     result.reclaimableBytes = totalReclaimable(result.groups);
     sortGroupsByReclaimable(result.groups);
     return result;

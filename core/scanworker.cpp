@@ -12,7 +12,17 @@ namespace {
 const char kCancelledMessage[] = QT_TRANSLATE_NOOP("Kestro", "扫描已取消");
 const char kUnknownErrorMessage[] = QT_TRANSLATE_NOOP("Kestro", "扫描过程中发生未知错误");
 
+ScanResult runScan(const ScanOptions &options, const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+{
+    return DuplicateScanner::scan(options, onProgress, isCancelled);
+}
+
 } // namespace
+
+QString scanCancelledMessage()
+{
+    return QString::fromUtf8(kCancelledMessage);
+}
 
 QString scanFailureMessage(std::exception_ptr error)
 {
@@ -32,7 +42,7 @@ QString scanFailureMessage(std::exception_ptr error)
 }
 
 ScanWorker::ScanWorker()
-    : m_scan(&DuplicateScanner::scan)
+    : m_scan(&runScan)
 {
     // Queued calls by name need the records known under their full names.
     registerScanMetaTypes();
@@ -40,7 +50,7 @@ ScanWorker::ScanWorker()
 
 void ScanWorker::setScanFunction(ScanFunction scan)
 {
-    m_scan = scan ? std::move(scan) : ScanFunction(&DuplicateScanner::scan);
+    m_scan = scan ? std::move(scan) : ScanFunction(&runScan);
 }
 
 void ScanWorker::start(KestroCore::ScanOptions options)

@@ -7,7 +7,8 @@
 // variants, is compared too. Buckets and seeds are visited in ascending
 // order, so the same input always gives the same groups.
 
-#include "core/duplicatescanner.h"
+#include "core/similarimages.h"
+
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
@@ -158,17 +159,16 @@ QVarLengthArray<quint16, 16> seedBucketKeys(const ImageFeature &f)
 
 } // namespace
 
-ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
-                                               const ProgressCallback &onProgress, const CancelPredicate &isCancelled)
+ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
 {
+    const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     const qint64 n = files.size();
     result.filesScanned = n;
     result.candidateFiles = n;
-    reportProgress(onProgress, n, 0, n, QString(), Phase::ImageHash);
+    context.report(n, 0, n, QString(), Phase::ImageHash);
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(scanThreadCount(options));
+    QThreadPool *pool = context.pool();
 
     const bool wantVariants = options.findRotated || options.findFlipped;
     const bool wantHistogram = options.matchHistogram || options.useFeatureCache;
@@ -201,7 +201,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
             ImageFeatureCacheEntry cached;
             // Variants made under other rotation or mirror settings would
             // find too much or too little; the primary hash is the same.
-            if (loadImageFeature(e.path, e.size, mtime, cached)
+            if (loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached)
                 && (!wantVariants || cached.variantFlags == flags)) {
                 slot.feature.primaryHash = cached.primaryHash;
                 slot.feature.variantHashes = cached.variantHashes;
@@ -231,7 +231,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
                 store.histogramValid = slot.histogramValid;
                 store.variantFlags = wantVariants ? flags : 0;
                 store.quarterTurns = slot.feature.quarterTurns;
-                storeImageFeature(e.path, e.size, mtime, store);
+                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }
         if (options.matchHistogram && !slot.histogramValid)
@@ -246,7 +246,7 @@ ScanResult DuplicateScanner::scanSimilarImages(QList<FileEntry> files, const Sca
         const qint64 d = done.fetch_add(1) + 1;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
-            reportProgress(onProgress, n, d, n, e.path, Phase::ImageHash);
+            context.report(n, d, n, e.path, Phase::ImageHash);
         }
     });
     if (isCancelledNow(isCancelled))

@@ -1,5 +1,7 @@
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
+#include "core/exactpass.h"
+#include "core/contenthash.h"
 #include "core/fingerprintcache.h"
 #include "platform/filereader.h"
 
@@ -27,7 +29,16 @@ void countOpen(const QByteArray &)
     g_opens.fetch_add(1);
 }
 
-// A private data folder, MD5, an open counter and the pool's cap restored.
+// The pass on a context of the current engine settings, as a scan makes it.
+ScanResult runExact(QList<FileEntry> files, const ScanOptions &o, const ProgressCallback &onProgress = {},
+                    const CancelPredicate &isCancelled = {})
+{
+    const ScanContext context(o.threadCount, EngineSettings::contentHashAlgorithm(), EngineSettings::dataDirectory(),
+                              onProgress, isCancelled);
+    return scanExact(std::move(files), o, context);
+}
+
+// A private data folder, MD5 and an open counter.
 class ExactPassTest : public ::testing::Test
 {
 protected:
@@ -36,7 +47,6 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         EngineSettings::setDataDirectory(m_data.path());
         EngineSettings::setContentHashAlgorithm(EngineSettings::Md5);
-        m_cap = QThreadPool::globalInstance()->maxThreadCount();
         g_opens = 0;
         KestroPlatform::setOpenHookForTesting(&countOpen);
     }
@@ -45,7 +55,6 @@ protected:
         KestroPlatform::setOpenHookForTesting(nullptr);
         EngineSettings::setDataDirectory(QString());
         EngineSettings::setContentHashAlgorithm(EngineSettings::Md5);
-        QThreadPool::globalInstance()->setMaxThreadCount(m_cap);
     }
 
     QList<FileEntry> listed() const
@@ -57,12 +66,12 @@ protected:
     ScanResult scan(ScanOptions o = {}, const ProgressCallback &onProgress = {},
                     const CancelPredicate &isCancelled = {}) const
     {
-        return DuplicateScanner::scanExact(listed(), o, onProgress, isCancelled);
+        return runExact(listed(), o, onProgress, isCancelled);
     }
     QJsonObject cacheEntry(const QString &rel) const
     {
         QJsonObject e;
-        readFingerprintEntry(m_tree.path(rel), e);
+        FingerprintCache(m_data.path(), EngineSettings::Md5).readEntry(m_tree.path(rel), e);
         return e;
     }
     static QStringList names(const DuplicateGroup &g)
@@ -76,7 +85,6 @@ protected:
 
     TempTree m_tree;
     QTemporaryDir m_data;
-    int m_cap = 0;
 };
 
 } // namespace
@@ -156,7 +164,7 @@ TEST_F(ExactPassTest, FilesThatChangeAfterListingJoinNoGroup)
         f.write("more");
     }
 
-    const ScanResult r = DuplicateScanner::scanExact(files, ScanOptions(), {}, {});
+    const ScanResult r = runExact(files, ScanOptions(), {}, {});
     ASSERT_EQ(r.groups.size(), 1);
     EXPECT_EQ(names(r.groups[0]), QStringList({QStringLiteral("kept1"), QStringLiteral("kept2")}));
     EXPECT_EQ(r.candidateFiles, 10);
@@ -177,7 +185,7 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         o.rootPaths = {tree.root()};
 
         g_opens = 0;
-        ScanResult first = DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {});
+        ScanResult first = runExact(collectFiles(o, {}, {}), o, {}, {});
         ASSERT_EQ(first.groups.size(), 1);
         EXPECT_EQ(first.groups[0].key.size(), algorithm == EngineSettings::Blake3 ? 64 : 32);
         EXPECT_EQ(g_opens.load(), 3 + 2); // quick of all three, full of the pair
@@ -190,33 +198,28 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
             if (!phases.contains(p.phase))
                 phases.append(p.phase);
         };
-        ScanResult second = DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, onProgress, {});
+        ScanResult second = runExact(collectFiles(o, {}, {}), o, onProgress, {});
         EXPECT_EQ(g_opens.load(), 0);
         ASSERT_EQ(second.groups.size(), 1);
         EXPECT_EQ(second.groups[0].key, first.groups[0].key);
         EXPECT_EQ(phases, QStringList({Phase::QuickHash, Phase::FullHash}));
 
-        // New middle bytes under the old size and time: still taken from the
-        // cache, which shows that nothing was read.
+        // New middle bytes under the old size and time: the status-change
+        // time tells, so b is read again and the pair is gone.
         QByteArray rewritten = content;
         rewritten[50000] = char(rewritten[50000] ^ 1);
         const qint64 mtimeMs = QFileInfo(tree.path(QStringLiteral("b"))).lastModified().toMSecsSinceEpoch();
         tree.write(QStringLiteral("b"), rewritten);
         tree.setModified(QStringLiteral("b"), mtimeMs / 1000, long(mtimeMs % 1000) * 1000000);
-        EXPECT_EQ(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
-        EXPECT_EQ(g_opens.load(), 0);
-
-        // A new time is a change: b is read again, and the pair is gone.
-        tree.setModified(QStringLiteral("b"), mtimeMs / 1000 + 10);
-        EXPECT_TRUE(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
+        EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 2); // quick and full of b
         // So is a new size (c goes unread: its size is alone now).
         g_opens = 0;
         tree.write(QStringLiteral("b"), content + "x");
-        EXPECT_TRUE(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
+        EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 0);
         tree.write(QStringLiteral("b"), content);
-        EXPECT_EQ(DuplicateScanner::scanExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
+        EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
         EXPECT_EQ(g_opens.load(), 2);
     }
 }
@@ -323,15 +326,144 @@ TEST_F(ExactPassTest, CancelDuringEitherMapGivesNoGroups)
     }
 }
 
-TEST_F(ExactPassTest, ThePoolIsCappedAndStaysCapped)
+// The scan's pool takes the thread cap; the toolkit's global pool, which
+// the painter waits on from the GUI thread, is neither capped nor used.
+TEST_F(ExactPassTest, ThePassRunsOnTheScansOwnPool)
 {
     m_tree.write(QStringLiteral("a"), "x");
     m_tree.write(QStringLiteral("b"), "x");
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
     const int ideal = std::clamp(QThread::idealThreadCount(), 1, 8);
     for (const auto &[requested, cap] : {std::pair {0, ideal}, std::pair {12, 12}, std::pair {1, 1}}) {
         ScanOptions o;
         o.threadCount = requested;
-        EXPECT_EQ(scan(o).groups.size(), 1);
-        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), cap) << requested;
+        bool globalPoolUsed = false;
+        const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path(), [&](const ScanProgress &) {
+            globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
+        });
+        EXPECT_EQ(context.threadCount(), cap) << requested;
+        EXPECT_EQ(scanExact(listed(), o, context).groups.size(), 1);
+        EXPECT_FALSE(globalPoolUsed);
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap) << requested;
     }
+}
+
+namespace {
+
+std::atomic<bool> g_stop {false};
+std::atomic<int> g_bigOpens {0};
+QByteArray g_bigPath;
+
+// Stop is pressed the moment the first full read opens its file (one
+// thread: the two quick reads come first).
+void stopOnFullOpen(const QByteArray &nativePath)
+{
+    if (nativePath.startsWith(g_bigPath) && g_bigOpens.fetch_add(1) == 2)
+        g_stop = true;
+}
+
+} // namespace
+
+// X is swapped for a link to Y, or Y's bytes are moved over X, between the
+// walk and the reads: X must get no digest rather than Y's.
+TEST_F(ExactPassTest, AFileSwappedAfterTheWalkGetsNoDigest)
+{
+    const QByteArray x = TempTree::bytes(20000, 1);
+    const QByteArray y = TempTree::bytes(20000, 2);
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "link" : "moved file");
+        TempTree tree;
+        tree.write(QStringLiteral("X"), x);
+        tree.write(QStringLiteral("Y"), y);
+        tree.write(QStringLiteral("Ycopy"), y);
+        ScanOptions o;
+        o.rootPaths = {tree.root()};
+        const QList<FileEntry> files = collectFiles(o, {}, {});
+        const qint64 mtime = QFileInfo(tree.path(QStringLiteral("X"))).lastModified().toSecsSinceEpoch();
+        QFile::remove(tree.path(QStringLiteral("X")));
+        if (byLink) {
+            ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("Y")), QStringLiteral("X")));
+        } else {
+            tree.write(QStringLiteral("X.new"), y);
+            tree.setModified(QStringLiteral("X.new"), mtime);
+            ASSERT_TRUE(QFile::rename(tree.path(QStringLiteral("X.new")), tree.path(QStringLiteral("X"))));
+        }
+        const ScanResult r = runExact(files, o);
+        ASSERT_EQ(r.groups.size(), 1);
+        EXPECT_EQ(names(r.groups[0]), QStringList({QStringLiteral("Y"), QStringLiteral("Ycopy")}));
+    }
+}
+
+// The same swap through the whole scan: the seam is the progress row sent
+// after the walk and before the first read.
+TEST_F(ExactPassTest, ALinkSwappedInBetweenTheWalkAndTheOpenIsNotFollowed)
+{
+    m_tree.write(QStringLiteral("X"), TempTree::bytes(20000, 1));
+    m_tree.write(QStringLiteral("Y"), TempTree::bytes(20000, 2));
+    ScanOptions o;
+    o.rootPaths = {m_tree.root()};
+    bool swapped = false;
+    const ScanResult r = DuplicateScanner::scan(
+        o,
+        [&](const ScanProgress &p) {
+            if (p.phase == Phase::QuickHash && !swapped) {
+                swapped = true;
+                QFile::remove(m_tree.path(QStringLiteral("X")));
+                m_tree.symlink(m_tree.path(QStringLiteral("Y")), QStringLiteral("X"));
+            }
+        },
+        {});
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(r.groups.isEmpty());
+}
+
+// new.doc moved over report.doc, both of one size and one whole second (as
+// unpacked from one archive): the rescan must not take report.doc's old
+// digest for the new file.
+TEST_F(ExactPassTest, TheCacheAfterAMoveOverASameSizeSameTimeFile)
+{
+    const QByteArray report = TempTree::bytes(30000, 1);
+    m_tree.write(QStringLiteral("report.doc"), report);
+    m_tree.write(QStringLiteral("backup/report.doc"), report);
+    m_tree.write(QStringLiteral("new.doc"), TempTree::bytes(30000, 2));
+    for (const char *name : {"report.doc", "backup/report.doc", "new.doc"})
+        ASSERT_TRUE(m_tree.setModified(QString::fromLatin1(name), 1700000000));
+    ScanOptions o;
+    o.rootPaths = {m_tree.root()};
+    ASSERT_EQ(runExact(listed(), o).groups.size(), 1);
+
+    ASSERT_TRUE(QFile::remove(m_tree.path(QStringLiteral("report.doc"))));
+    ASSERT_TRUE(QFile::rename(m_tree.path(QStringLiteral("new.doc")), m_tree.path(QStringLiteral("report.doc"))));
+    const ScanResult again = runExact(listed(), o);
+    EXPECT_TRUE(again.groups.isEmpty());
+}
+
+// Stop pressed while a large file is read: the read ends between chunks and
+// leaves no digest (none in the cache either), instead of hashing on to the
+// end of the file.
+TEST_F(ExactPassTest, StopDuringALargeReadEndsTheReadAndGivesNoDigest)
+{
+    const qint64 size = qint64(1) << 30; // sparse: no disk, but a second of hashing
+    for (const char *name : {"big1", "big2"}) {
+        QFile f(m_tree.path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+    }
+    g_bigPath = QFile::encodeName(m_tree.path(QStringLiteral("big")));
+    g_stop = false;
+    g_bigOpens = 0;
+    KestroPlatform::setOpenHookForTesting(&stopOnFullOpen);
+    ScanOptions o;
+    o.threadCount = 1;
+    const ScanResult r = runExact(listed(), o, {}, [] { return g_stop.load(); });
+    KestroPlatform::setOpenHookForTesting(&countOpen);
+    EXPECT_TRUE(g_stop.load());
+    EXPECT_TRUE(r.groups.isEmpty());
+    EXPECT_FALSE(cacheEntry(QStringLiteral("big1")).contains(QStringLiteral("full")));
+    EXPECT_FALSE(cacheEntry(QStringLiteral("big2")).contains(QStringLiteral("full")));
+
+    int asked = 0;
+    const QByteArray full = fullContentHash(m_tree.path(QStringLiteral("big1")), EngineSettings::Md5, size, [&] { return ++asked > 3; });
+    EXPECT_TRUE(full.isEmpty());
+    EXPECT_EQ(asked, 4) << "asked before each chunk, and no more after it said stop";
 }

@@ -3,6 +3,8 @@
 #include "core/duplicatescanner.h"
 #include "tests/support/temptree.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 using namespace KestroCore;
@@ -33,13 +35,16 @@ QStringList foldersOf(const QList<FolderGroup> &groups)
     return out;
 }
 
+// A pool of its own, as a scan has.
+QThreadPool g_pool;
+
 } // namespace
 
 TEST(DuplicateFolders, TwoFoldersWithEqualListings)
 {
     const QStringList roots = {QStringLiteral("/s")};
     const QList<FolderGroup> groups = findDuplicateFolders(
-        tree({{"/s/A/x.jpg", 10}, {"/s/A/y.jpg", 20}, {"/s/B/y.jpg", 20}, {"/s/B/x.jpg", 10}}), roots);
+        tree({{"/s/A/x.jpg", 10}, {"/s/A/y.jpg", 20}, {"/s/B/y.jpg", 20}, {"/s/B/x.jpg", 10}}), roots, &g_pool);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].signature, QStringLiteral("x.jpg|10\ny.jpg|20"));
     EXPECT_EQ(groups[0].folders, QStringList({QStringLiteral("/s/A"), QStringLiteral("/s/B")}));
@@ -65,7 +70,7 @@ TEST(DuplicateFolders, NoGroupWhenListingsDifferOrAreTooSmall)
          {{"/s/A/p|5\nq", 7}, {"/s/A/r", 1}, {"/s/B/p", 5}, {"/s/B/q", 7}, {"/s/B/r", 1}}},
     };
     for (const Case &c : cases)
-        EXPECT_TRUE(findDuplicateFolders(tree(c.files), {QStringLiteral("/s")}).isEmpty()) << c.what;
+        EXPECT_TRUE(findDuplicateFolders(tree(c.files), {QStringLiteral("/s")}, &g_pool).isEmpty()) << c.what;
 }
 
 TEST(DuplicateFolders, GroupsOfThreeAndOrderByTotalBytes)
@@ -79,7 +84,7 @@ TEST(DuplicateFolders, GroupsOfThreeAndOrderByTotalBytes)
             files.append(entry(folder + QStringLiteral("/b"), set.second));
         }
     }
-    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/s")});
+    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/s")}, &g_pool);
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0].totalBytes, 7000);
     EXPECT_EQ(groups[1].totalBytes, 500);
@@ -91,7 +96,7 @@ TEST(DuplicateFolders, GroupsOfThreeAndOrderByTotalBytes)
 TEST(DuplicateFolders, NestedEqualFoldersAreBothReported)
 {
     const QList<FileEntry> files = tree({{"/r/A/X/a", 1}, {"/r/A/X/b", 2}, {"/s/B/X/a", 1}, {"/s/B/X/b", 2}});
-    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/r"), QStringLiteral("/s")});
+    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/r"), QStringLiteral("/s")}, &g_pool);
     // /r and /s differ: their lines begin with A/ and B/.
     EXPECT_EQ(foldersOf(groups), QStringList({QStringLiteral("/r/A,/s/B"), QStringLiteral("/r/A/X,/s/B/X")}));
     ASSERT_EQ(groups.size(), 2);
@@ -106,7 +111,7 @@ TEST(DuplicateFolders, TheClimbStopsAtTheScanLocation)
         tree({{"/a/Photos/x.jpg", 10}, {"/a/Photos/y.jpg", 20}, {"/b/Backup/Photos/x.jpg", 10},
               {"/b/Backup/Photos/y.jpg", 20}});
     const QStringList roots = {QStringLiteral("/a/Photos"), QStringLiteral("/b/Backup/Photos/")};
-    EXPECT_EQ(foldersOf(findDuplicateFolders(files, roots)),
+    EXPECT_EQ(foldersOf(findDuplicateFolders(files, roots, &g_pool)),
               QStringList({QStringLiteral("/a/Photos,/b/Backup/Photos")}));
 }
 
@@ -119,7 +124,7 @@ TEST(DuplicateFolders, NestedLocationsCountTheInnerOneInTheOuter)
               {"/o/x", 1}});
     const QStringList roots = {QStringLiteral("/n/sub"), QStringLiteral("/n"), QStringLiteral("/m"),
                                QStringLiteral("/o")};
-    const QList<FolderGroup> groups = findDuplicateFolders(files, roots);
+    const QList<FolderGroup> groups = findDuplicateFolders(files, roots, &g_pool);
     EXPECT_EQ(foldersOf(groups), QStringList({QStringLiteral("/m,/n"), QStringLiteral("/m/sub,/n/sub")}));
 }
 
@@ -127,7 +132,7 @@ TEST(DuplicateFolders, TheFileSystemRootIsSlashAndNeverEmpty)
 {
     const QList<FileEntry> files = tree({{"/top", 5}, {"/d1/a", 1}, {"/d1/b", 2}, {"/d2/a", 1}, {"/d2/b", 2}});
     for (const QStringList &roots : {QStringList{QStringLiteral("/")}, QStringList()}) {
-        const QList<FolderGroup> groups = findDuplicateFolders(files, roots);
+        const QList<FolderGroup> groups = findDuplicateFolders(files, roots, &g_pool);
         EXPECT_EQ(foldersOf(groups), QStringList({QStringLiteral("/d1,/d2")}));
     }
 }
@@ -137,7 +142,7 @@ TEST(DuplicateFolders, CaseVariantNamesGiveOneSignatureInAnyInputOrder)
     const QList<FileEntry> files =
         tree({{"/s/A/a.txt", 1}, {"/s/A/A.txt", 1}, {"/s/A/b", 2}, {"/s/B/b", 2}, {"/s/B/A.txt", 1},
               {"/s/B/a.txt", 1}});
-    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/s")});
+    const QList<FolderGroup> groups = findDuplicateFolders(files, {QStringLiteral("/s")}, &g_pool);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].signature, QStringLiteral("A.txt|1\na.txt|1\nb|2"));
 }

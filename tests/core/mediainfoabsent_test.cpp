@@ -31,7 +31,8 @@ TEST(MediaInfoAbsent, ImagesAndVideosKeepTheirFields)
         }
         ScanOptions o;
         o.searchMode = searchMode;
-        EXPECT_EQ(MediaMetadata::enrich(files, o, {}, {}), 0);
+        const ScanContext context(0, 0, QString());
+        EXPECT_EQ(MediaMetadata::enrich(files, o, context, {}), 0);
         for (const FileEntry &e : files) {
             EXPECT_EQ(e.width, 0);
             EXPECT_EQ(e.durationMs, 0);

@@ -238,13 +238,16 @@ TEST(MediaMetadata, EnrichReportsProgressAndStopsOnCancel)
         files.append(entryFor(png));
     ScanOptions o = mode(SearchMode::Image);
     o.threadCount = 4;
-    const int oldCap = QThreadPool::globalInstance()->maxThreadCount();
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
 
     QList<qint64> reports;
     std::atomic<int> inside {0};
     bool overlapped = false;
-    const qint64 fields = MediaMetadata::enrich(files, o, {}, [&](qint64 done, qint64 total, const QString &) {
+    bool globalPoolUsed = false;
+    const ScanContext context(o.threadCount, 0, QString());
+    const qint64 fields = MediaMetadata::enrich(files, o, context, [&](qint64 done, qint64 total, const QString &) {
         overlapped = overlapped || inside.fetch_add(1) != 0;
+        globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
         EXPECT_EQ(total, 70);
         reports.append(done);
         inside.fetch_sub(1);
@@ -252,17 +255,19 @@ TEST(MediaMetadata, EnrichReportsProgressAndStopsOnCancel)
     EXPECT_FALSE(overlapped);
     EXPECT_EQ(reports, (QList<qint64> {32, 64, 70}));
     EXPECT_EQ(fields, 70);
-    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 4);
+    EXPECT_EQ(context.threadCount(), 4);
+    EXPECT_FALSE(globalPoolUsed);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap);
     for (const FileEntry &e : files)
         EXPECT_EQ(e.width, 64);
 
     QList<FileEntry> untouched;
     for (int i = 0; i < 70; ++i)
         untouched.append(entryFor(png));
-    EXPECT_EQ(MediaMetadata::enrich(untouched, o, [] { return true; }, {}), 0);
+    const ScanContext cancelled(o.threadCount, 0, QString(), {}, [] { return true; });
+    EXPECT_EQ(MediaMetadata::enrich(untouched, o, cancelled, {}), 0);
     for (const FileEntry &e : untouched)
         EXPECT_EQ(e.width, 0);
-    QThreadPool::globalInstance()->setMaxThreadCount(oldCap);
 }
 
 TEST(MediaMetadata, ImageScanGroupsTurnedAndMirroredCopies)

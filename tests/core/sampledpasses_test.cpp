@@ -1,4 +1,5 @@
 #include "core/duplicatescanner.h"
+#include "core/sampledpasses.h"
 #include "core/enginesettings.h"
 #include "platform/filereader.h"
 
@@ -75,7 +76,8 @@ ScanResult sampled(const QList<FileEntry> &files, qint64 prefix, QList<ScanProgr
         if (progress)
             progress->append(p);
     };
-    return DuplicateScanner::scanSampledContent(files, ScanOptions(), onProgress, {}, prefix);
+    const ScanContext context(0, EngineSettings::contentHashAlgorithm(), QString(), onProgress);
+    return scanSampledContent(files, ScanOptions(), context, prefix);
 }
 
 ScanResult similar(const QList<FileEntry> &files, int percent, QList<ScanProgress> *progress = nullptr,
@@ -86,7 +88,8 @@ ScanResult similar(const QList<FileEntry> &files, int percent, QList<ScanProgres
         if (progress)
             progress->append(p);
     };
-    return DuplicateScanner::scanSimilarContent(files, options, onProgress, {});
+    const ScanContext context(options.threadCount, EngineSettings::contentHashAlgorithm(), QString(), onProgress);
+    return scanSimilarContent(files, options, context);
 }
 
 } // namespace
@@ -202,25 +205,32 @@ TEST(SampledPass, CancelledPassReturnsNoGroupsAndStopsReading)
         contents.append({QStringLiteral("f%1").arg(i), QByteArray(100, 'x')});
     const QList<FileEntry> files = write(tree, contents);
     const OpenCounter counter;
-    const CancelPredicate always = [] { return true; };
-    EXPECT_TRUE(DuplicateScanner::scanSampledContent(files, ScanOptions(), {}, always, 0).groups.isEmpty());
-    EXPECT_TRUE(DuplicateScanner::scanSimilarContent(files, ScanOptions(), {}, always).groups.isEmpty());
+    const ScanContext cancelled(0, EngineSettings::Md5, QString(), {}, [] { return true; });
+    EXPECT_TRUE(scanSampledContent(files, ScanOptions(), cancelled, 0).groups.isEmpty());
+    EXPECT_TRUE(scanSimilarContent(files, ScanOptions(), cancelled).groups.isEmpty());
     EXPECT_EQ(counter.opens(), 0);
 }
 
-TEST(SampledPass, ThePoolKeepsTheScanThreadCap)
+// Both passes run on the scan's own pool, never on the global one.
+TEST(SampledPass, BothPassesLeaveTheGlobalPoolAlone)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int before = pool->maxThreadCount();
+    TempTree tree;
+    QList<QPair<QString, QByteArray>> contents;
+    for (int i = 0; i < 40; ++i)
+        contents.append({QStringLiteral("f%1").arg(i), QByteArray(100, char('a' + i % 2))});
+    const QList<FileEntry> files = write(tree, contents);
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
+    bool globalPoolUsed = false;
+    const ScanContext context(3, EngineSettings::Md5, QString(), [&](const ScanProgress &) {
+        globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
+    });
+    EXPECT_EQ(context.threadCount(), 3);
+    EXPECT_EQ(scanSampledContent(files, ScanOptions(), context, 0).groups.size(), 2);
     ScanOptions o;
-    o.threadCount = 3;
-    DuplicateScanner::scanSampledContent({}, o, {}, {}, 0);
-    EXPECT_EQ(pool->maxThreadCount(), 3);
-    o.threadCount = 2;
     o.similarityPercent = 80;
-    DuplicateScanner::scanSimilarContent({}, o, {}, {});
-    EXPECT_EQ(pool->maxThreadCount(), 2);
-    pool->setMaxThreadCount(before);
+    EXPECT_EQ(scanSimilarContent(files, o, context).groups.size(), 2);
+    EXPECT_FALSE(globalPoolUsed);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap);
 }
 
 TEST(SimilarPass, ThresholdIsClampedAndNamesTheKey)

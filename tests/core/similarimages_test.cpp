@@ -1,4 +1,5 @@
 #include "core/duplicatescanner.h"
+#include "core/similarimages.h"
 #include "core/enginesettings.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
@@ -46,7 +47,7 @@ protected:
         c.valid = true;
         c.variantFlags = flags;
         c.quarterTurns = turns;
-        storeImageFeature(path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
+        storeImageFeature(m_data.path(), path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
         FileEntry e;
         e.path = path;
         e.size = size;
@@ -91,9 +92,10 @@ protected:
         return out;
     }
 
-    static ScanResult run(const QList<FileEntry> &files, const ScanOptions &o)
+    ScanResult run(const QList<FileEntry> &files, const ScanOptions &o) const
     {
-        return DuplicateScanner::scanSimilarImages(files, o, {}, {});
+        const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path());
+        return scanSimilarImages(files, o, context);
     }
 
     QTemporaryDir m_data;
@@ -135,9 +137,9 @@ TEST_F(SimilarImagesTest, RealImagesAreHashedCachedAndGrouped)
     EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash, 16, 16, QLatin1Char('0')));
     EXPECT_EQ(g.reclaimableBytes, a.size);
 
-    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(a.path)));
-    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(b.path)));
-    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(text.path)));
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), a.path)));
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), b.path)));
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), text.path)));
 }
 
 TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
@@ -148,14 +150,14 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     run({a}, o);
     const qint64 mtime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
     ImageFeatureCacheEntry real;
-    ASSERT_TRUE(loadImageFeature(a.path, a.size, mtime, real));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), a.path, a.size, mtime, real));
 
     // Replace the entry by one the decoder could never make, shared with a
     // dummy partner: the two group only when the entry is used.
     ImageFeatureCacheEntry crafted = real;
     crafted.primaryHash = 0x0badc0ffee000001ull;
     crafted.variantHashes = {crafted.primaryHash};
-    storeImageFeature(a.path, a.size, mtime, crafted);
+    storeImageFeature(m_data.path(), a.path, a.size, mtime, crafted);
     const FileEntry partner = seeded(QStringLiteral("partner"), {crafted.primaryHash});
     EXPECT_EQ(run({a, partner}, o).groups.size(), 1) << "the cache entry was not used";
 
@@ -164,7 +166,7 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     EXPECT_TRUE(run({a, partner}, o).groups.isEmpty());
     const qint64 newTime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
     ImageFeatureCacheEntry again;
-    ASSERT_TRUE(loadImageFeature(a.path, a.size, newTime, again));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), a.path, a.size, newTime, again));
     EXPECT_EQ(again.variantHashes, real.variantHashes);
 }
 
@@ -323,16 +325,19 @@ TEST_F(SimilarImagesTest, ProgressThreadCapAndCancel)
     QList<ScanProgress> seen;
     std::atomic<int> inside {0};
     bool overlapped = false;
-    const ScanResult r = DuplicateScanner::scanSimilarImages(
-        files, o,
-        [&](const ScanProgress &p) {
-            overlapped = overlapped || inside.fetch_add(1) != 0;
-            seen.append(p);
-            inside.fetch_sub(1);
-        },
-        {});
+    const int globalCap = QThreadPool::globalInstance()->maxThreadCount();
+    bool globalPoolUsed = false;
+    const ScanContext context(o.threadCount, EngineSettings::Md5, m_data.path(), [&](const ScanProgress &p) {
+        overlapped = overlapped || inside.fetch_add(1) != 0;
+        globalPoolUsed = globalPoolUsed || QThreadPool::globalInstance()->activeThreadCount() != 0;
+        seen.append(p);
+        inside.fetch_sub(1);
+    });
+    const ScanResult r = scanSimilarImages(files, o, context);
     EXPECT_FALSE(overlapped);
-    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 3);
+    EXPECT_EQ(context.threadCount(), 3);
+    EXPECT_FALSE(globalPoolUsed);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap);
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0].processed, 0);
     EXPECT_EQ(seen[1].processed, 32);
@@ -345,8 +350,9 @@ TEST_F(SimilarImagesTest, ProgressThreadCapAndCancel)
     EXPECT_EQ(r.groups[0].files.size(), 40);
 
     std::atomic<int> polls {0};
-    const ScanResult cancelled =
-        DuplicateScanner::scanSimilarImages(files, o, {}, [&] { return polls.fetch_add(1) >= 5; });
+    const ScanContext cancelling(o.threadCount, EngineSettings::Md5, m_data.path(), {},
+                                 [&] { return polls.fetch_add(1) >= 5; });
+    const ScanResult cancelled = scanSimilarImages(files, o, cancelling);
     EXPECT_EQ(cancelled.filesScanned, 40);
     EXPECT_TRUE(cancelled.groups.isEmpty());
     EXPECT_EQ(cancelled.reclaimableBytes, 0);

@@ -1,4 +1,6 @@
-#include "app/kestro.h"
+#include "app/searchmodetabs.h"
+
+#include "app/tagtable.h"
 
 #include "services/language.h"
 
@@ -24,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -32,10 +36,7 @@ constexpr int kMaxModeTabHeight = 420;
 
 QIcon modeTabIcon(const QString &name)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/resources/%1.png").arg(name), QSize(20, 20));
-    icon.addFile(QStringLiteral(":/resources/%1@2x.png").arg(name), QSize(40, 40));
-    return icon;
+    return QIcon(QStringLiteral(":/resources/%1.svg").arg(name));
 }
 
 QScrollArea *wrapInScrollPage(QWidget *page)
@@ -98,19 +99,8 @@ QHBoxLayout *makeToleranceRow(QCheckBox *check, QWidget *value, int gap)
     return row;
 }
 
-QTableWidget *makeTagTable()
-{
-    auto *table = new QTableWidget(0, 3);
-    table->setHorizontalHeaderLabels({trText("标签"), trText("匹配"), QString()});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->verticalHeader()->hide();
-    return table;
-}
-
 // The checkable tags box: "+ Add" above the table.
-QGroupBox *makeTagsGroup(const QString &title, QTableWidget *table, QPushButton **addButton)
+QGroupBox *makeTagsGroup(const QString &title, TagTable *table)
 {
     auto *box = new QGroupBox(title);
     box->setCheckable(true);
@@ -120,23 +110,20 @@ QGroupBox *makeTagsGroup(const QString &title, QTableWidget *table, QPushButton 
     layout->setContentsMargins(12, 10, 12, 12);
     auto *row = new QHBoxLayout;
     row->addStretch();
-    *addButton = new QPushButton(trText("+ 添加"));
-    (*addButton)->setFlat(true);
-    row->addWidget(*addButton);
+    auto *addButton = new QPushButton(trText("+ 添加"));
+    addButton->setFlat(true);
+    QObject::connect(addButton, &QPushButton::clicked, table, &TagTable::onAddTag);
+    row->addWidget(addButton);
     layout->addLayout(row);
     layout->addWidget(table, 1);
     return box;
 }
 
-// Default rows offer the long list and start on their own name.
-void addDefaultTagRows(QTableWidget *table, const QStringList &names, const QStringList &choices, QObject *receiver,
-                       const char *removeSlot)
+// Default rows offer the long list and start on their own field.
+void addDefaultTagRows(TagTable *table, int defaultCount, const QList<TagField> &choices)
 {
-    for (const QString &name : names) {
-        addTagRow(table, choices, receiver, removeSlot);
-        if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(table->rowCount() - 1, 0)))
-            combo->setCurrentText(name);
-    }
+    for (int i = 0; i < defaultCount && i < choices.size(); ++i)
+        table->addTagRow(choices, choices.at(i).key);
 }
 
 // Options column on the left, tags box on the right.
@@ -152,191 +139,80 @@ QWidget *makeMediaPage(QVBoxLayout *optionColumn, QGroupBox *tagsGroup)
     return page;
 }
 
-void removeRowOfSender(QTableWidget *table, QObject *sender)
-{
-    const int row = rowOfButton(table, sender);
-    if (row >= 0)
-        table->removeRow(row);
-}
-
 } // namespace
 
-void addTagRow(QTableWidget *table, const QStringList &choices, QObject *receiver, const char *removeSlot)
+SearchModeTabs::SearchModeTabs(QWidget *parent)
+    : QTabWidget(parent)
 {
-    const int row = table->rowCount();
-    table->insertRow(row);
-
-    auto *nameCombo = new QComboBox(table);
-    nameCombo->setEditable(true);
-    nameCombo->addItems(choices);
-    if (!choices.isEmpty())
-        nameCombo->setCurrentIndex(0);
-    table->setCellWidget(row, 0, nameCombo);
-
-    auto *modeCombo = new QComboBox(table);
-    modeCombo->addItem(trText("仅显示"), int(KestroCore::TagRuleMode::ShowOnly));
-    modeCombo->addItem(trText("必须匹配"), int(KestroCore::TagRuleMode::MustMatch));
-    modeCombo->addItem(trText("忽略"), int(KestroCore::TagRuleMode::Ignore));
-    modeCombo->setCurrentIndex(1);
-    table->setCellWidget(row, 1, modeCombo);
-
-    auto *container = new QWidget(table);
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addStretch();
-    auto *removeButton = new QPushButton(QStringLiteral("✕"), container);
-    removeButton->setFlat(true);
-    removeButton->setFixedWidth(28);
-    layout->addWidget(removeButton);
-    table->setCellWidget(row, 2, container);
-    QObject::connect(removeButton, SIGNAL(clicked(bool)), receiver, removeSlot);
-}
-
-int rowOfButton(QTableWidget *table, QObject *button)
-{
-    if (!table || !button)
-        return -1;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QWidget *cell = table->cellWidget(row, 2);
-        if (!cell)
-            cell = table->cellWidget(row, 1);
-        if (!cell)
-            continue;
-        const QList<QPushButton *> buttons = cell->findChildren<QPushButton *>();
-        if (cell == button || std::find(buttons.begin(), buttons.end(), button) != buttons.end())
-            return row;
-    }
-    return -1;
-}
-
-QList<KestroCore::TagRule> tagRulesFromTable(QTableWidget *table)
-{
-    QList<KestroCore::TagRule> rules;
-    if (!table)
-        return rules;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        auto *nameCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 0));
-        if (!nameCombo)
-            continue;
-        const QString name = nameCombo->currentText().trimmed();
-        if (name.isEmpty())
-            continue;
-        int mode = KestroCore::TagRuleMode::MustMatch;
-        if (auto *modeCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 1)))
-            mode = modeCombo->currentData().toInt();
-        if (mode == KestroCore::TagRuleMode::Ignore)
-            continue;
-        rules.append({name, mode});
-    }
-    return rules;
-}
-
-QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
-{
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("SearchRuleSection"));
-    frame->setFrameShape(QFrame::NoFrame);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto *header = new QWidget(frame);
-    header->setObjectName(QStringLiteral("SearchRuleSectionHeader"));
-    header->setFixedHeight(34);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(10, 0, 8, 0);
-    auto *icon = new QLabel(iconText, header);
-    icon->setObjectName(QStringLiteral("SearchRuleHeaderIcon"));
-    headerLayout->addWidget(icon);
-    auto *titleLabel = new QLabel(title, header);
-    titleLabel->setObjectName(QStringLiteral("SearchRuleHeaderTitle"));
-    headerLayout->addWidget(titleLabel, 1);
-    auto *help = new QToolButton(header);
-    help->setObjectName(QStringLiteral("SearchRuleSectionHelp"));
-    help->setText(QStringLiteral("?"));
-    help->setFixedSize(22, 22);
-    help->setToolTip(helpText);
-    headerLayout->addWidget(help);
-
-    body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
-    auto *scroll = new QScrollArea(frame);
-    scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-
-    layout->addWidget(header, 0);
-    layout->addWidget(scroll, 1);
-    return frame;
-}
-
-QWidget *Kestro::buildSearchModePage()
-{
-    auto *wrap = new QWidget;
-    wrap->setObjectName(QStringLiteral("SearchRulesWrap"));
-    auto *layout = new QVBoxLayout(wrap);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
-
-    searchModeTabs = new QTabWidget(wrap);
-    searchModeTabs->setObjectName(QStringLiteral("SearchModeTabs"));
-    searchModeTabs->setDocumentMode(true);
-    searchModeTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    searchModeTabs->setIconSize(QSize(18, 18));
-    searchModeTabs->addTab(wrapInScrollPage(buildGeneralModePage()), modeTabIcon(QStringLiteral("mode-tab-general")),
-                           trText("常规模式"));
-    searchModeTabs->addTab(wrapInScrollPage(buildImageModePage()), modeTabIcon(QStringLiteral("mode-tab-image")),
-                           trText("图片模式"));
-    searchModeTabs->addTab(wrapInScrollPage(buildAudioModePage()), modeTabIcon(QStringLiteral("mode-tab-audio")),
-                           trText("音频模式"));
-    searchModeTabs->addTab(wrapInScrollPage(buildVideoModePage()), modeTabIcon(QStringLiteral("mode-tab-video")),
-                           trText("视频模式"));
-    connect(searchModeTabs, &QTabWidget::currentChanged, wrap, [this] { fitModeTabHeight(); });
+    setObjectName(QStringLiteral("SearchModeTabs"));
+    setDocumentMode(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setIconSize(QSize(18, 18));
+    addTab(wrapInScrollPage(buildGeneralModePage()), modeTabIcon(QStringLiteral("mode-tab-general")), trText("常规模式"));
+    addTab(wrapInScrollPage(buildImageModePage()), modeTabIcon(QStringLiteral("mode-tab-image")), trText("图片模式"));
+    addTab(wrapInScrollPage(buildAudioModePage()), modeTabIcon(QStringLiteral("mode-tab-audio")), trText("音频模式"));
+    addTab(wrapInScrollPage(buildVideoModePage()), modeTabIcon(QStringLiteral("mode-tab-video")), trText("视频模式"));
+    connect(this, &QTabWidget::currentChanged, this, [this] { fitModeTabHeight(); });
     // The page sizes are only known once the event loop has laid them out.
-    QTimer::singleShot(0, wrap, [this] { fitModeTabHeight(); });
-    layout->addWidget(searchModeTabs, 0);
+    QTimer::singleShot(0, this, [this] { fitModeTabHeight(); });
 
-    auto *sections = new QWidget;
-    auto *sectionsLayout = new QHBoxLayout(sections);
-    sectionsLayout->setContentsMargins(0, 0, 0, 0);
-    sectionsLayout->setSpacing(10);
-    sectionsLayout->addWidget(buildCriteriaSection(), 1);
-    sectionsLayout->addWidget(buildFilterSection(), 1);
-    layout->addWidget(sections, 1);
-    return wrap;
+    // Findable by the names the scan run knows them by.
+    const std::pair<QObject *, const char *> named[] = {
+        {sameContentCheck, "sameContentCheck"},
+        {similarContentCheck, "similarContentCheck"},
+        {ignoreContentCheck, "ignoreContentCheck"},
+        {similarityPercentSpin, "similarityPercentSpin"},
+        {imagePrecisionCombo, "imagePrecisionCombo"},
+        {sameDimensionsCheck, "sameDimensionsCheck"},
+        {dimensionToleranceSpin, "dimensionToleranceSpin"},
+        {sameAspectRatioCheck, "sameAspectRatioCheck"},
+        {findRotatedCheck, "findRotatedCheck"},
+        {findFlippedCheck, "findFlippedCheck"},
+        {matchHistogramCheck, "matchHistogramCheck"},
+        {groupByShotTimeCheck, "groupByShotTimeCheck"},
+        {shotTimeWindowSpin, "shotTimeWindowSpin"},
+        {groupByGpsCheck, "groupByGpsCheck"},
+        {gpsDistanceSpin, "gpsDistanceSpin"},
+        {useRawEmbeddedJpegCheck, "useRawEmbeddedJpegCheck"},
+        {useFeatureCacheCheck, "useFeatureCacheCheck"},
+        {imageTagsGroup, "imageTagsGroup"},
+        {imageTags, "imageTagTable"},
+        {audioMethodCombo, "audioMethodCombo"},
+        {audioMatchDurationCheck, "audioMatchDurationCheck"},
+        {audioDurationToleranceSpin, "audioDurationToleranceSpin"},
+        {audioTagsGroup, "audioTagsGroup"},
+        {audioTags, "audioTagTable"},
+        {videoMethodCombo, "videoMethodCombo"},
+        {videoMatchDurationCheck, "videoMatchDurationCheck"},
+        {videoDurationToleranceEdit, "videoDurationToleranceEdit"},
+        {videoTagsGroup, "videoTagsGroup"},
+        {videoTags, "videoTagTable"},
+    };
+    for (const auto &entry : named)
+        entry.first->setObjectName(QString::fromLatin1(entry.second));
 }
 
-void Kestro::fitModeTabHeight()
+SearchModeTabs::~SearchModeTabs() = default;
+
+void SearchModeTabs::fitModeTabHeight()
 {
-    if (!searchModeTabs)
-        return;
-    auto *scroll = qobject_cast<QScrollArea *>(searchModeTabs->currentWidget());
+    auto *scroll = qobject_cast<QScrollArea *>(currentWidget());
     if (!scroll || !scroll->widget())
         return;
     QWidget *page = scroll->widget();
     page->adjustSize();
-    const int height = page->sizeHint().height() + searchModeTabs->tabBar()->sizeHint().height() + 10;
-    searchModeTabs->setFixedHeight(std::clamp(height, kMinModeTabHeight, kMaxModeTabHeight));
+    const int height = page->sizeHint().height() + tabBar()->sizeHint().height() + 10;
+    setFixedHeight(std::clamp(height, kMinModeTabHeight, kMaxModeTabHeight));
 }
 
-QString Kestro::currentModeName() const
+QString SearchModeTabs::currentModeName() const
 {
-    static const QStringList names = {trText("常规模式"), trText("图片模式"), trText("音频模式"), trText("视频模式")};
-    const int index = searchModeTabs ? searchModeTabs->currentIndex() : 0;
+    const QStringList names = {trText("常规模式"), trText("图片模式"), trText("音频模式"), trText("视频模式")};
+    const int index = currentIndex();
     return index >= 0 && index < names.size() ? names.at(index) : QString();
 }
 
-void Kestro::onSearchTabChanged()
-{
-    const int index = searchModeTabs ? searchModeTabs->currentIndex() : 0;
-    if (includeRawCheck)
-        includeRawCheck->setEnabled(index == KestroCore::SearchMode::Image);
-    if (allTypesCheck)
-        allTypesCheck->setText(trText("所有文件类型 (%1)").arg(currentModeName()));
-}
-
-QWidget *Kestro::buildGeneralModePage()
+QWidget *SearchModeTabs::buildGeneralModePage()
 {
     auto *page = new QWidget;
     page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -410,7 +286,7 @@ QWidget *Kestro::buildGeneralModePage()
     return page;
 }
 
-QWidget *Kestro::buildImageModePage()
+QWidget *SearchModeTabs::buildImageModePage()
 {
     auto *similarityBox = new QGroupBox(trText("图像相似度"));
     QFormLayout *form = makeOptionForm(similarityBox, 10);
@@ -450,17 +326,13 @@ QWidget *Kestro::buildImageModePage()
     useFeatureCacheCheck->setChecked(true);
     extraForm->addRow(trText("性能"), useFeatureCacheCheck);
 
-    imageTagTable = makeTagTable();
-    const QStringList defaults = {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"),
-                                  QStringLiteral("Description"), QStringLiteral("UserComment")};
-    addDefaultTagRows(imageTagTable, defaults,
-                      defaults
-                          + QStringList{QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"),
-                                        QStringLiteral("LensModel"), QStringLiteral("ISO"), QStringLiteral("FNumber")},
-                      this, SLOT(onRemoveImageTag()));
-    QPushButton *addButton = nullptr;
-    imageTagsGroup = makeTagsGroup(trText("图片标签"), imageTagTable, &addButton);
-    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddImageTag);
+    const QList<TagField> fields = namedTagFields(
+        {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"), QStringLiteral("Description"),
+         QStringLiteral("UserComment"), QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"),
+         QStringLiteral("LensModel"), QStringLiteral("ISO"), QStringLiteral("FNumber")});
+    imageTags = new TagTable(fields.mid(0, 7));
+    addDefaultTagRows(imageTags, 5, fields);
+    imageTagsGroup = makeTagsGroup(trText("图片标签"), imageTags);
 
     auto *column = new QVBoxLayout;
     column->addWidget(similarityBox, 2);
@@ -468,7 +340,7 @@ QWidget *Kestro::buildImageModePage()
     return makeMediaPage(column, imageTagsGroup);
 }
 
-QWidget *Kestro::buildAudioModePage()
+QWidget *SearchModeTabs::buildAudioModePage()
 {
     auto *box = new QGroupBox(trText("音频文件匹配配置"));
     QFormLayout *form = makeOptionForm(box, 12);
@@ -482,15 +354,16 @@ QWidget *Kestro::buildAudioModePage()
     audioDurationToleranceSpin = makeSpin(0, 3600000, 5000, trText(" 毫秒"));
     form->addRow(trText("时长"), makeToleranceRow(audioMatchDurationCheck, audioDurationToleranceSpin, 8));
 
-    audioTagTable = makeTagTable();
-    const QStringList defaults = {trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")};
-    addDefaultTagRows(audioTagTable, defaults,
-                      defaults + QStringList{trText("年代"), trText("流派"), trText("歌词作者"), trText("比特率"),
-                                             trText("采样率")},
-                      this, SLOT(onRemoveAudioTag()));
-    QPushButton *addButton = nullptr;
-    audioTagsGroup = makeTagsGroup(trText("音频文件标签"), audioTagTable, &addButton);
-    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddAudioTag);
+    const QList<TagField> fields = {
+        {QStringLiteral("Artist"), trText("艺术家")},       {QStringLiteral("Title"), trText("标题")},
+        {QStringLiteral("Album"), trText("专辑")},          {QStringLiteral("Track Number"), QStringLiteral("Track Number")},
+        {QStringLiteral("Year"), trText("年代")},           {QStringLiteral("Genre"), trText("流派")},
+        {QStringLiteral("Lyricist"), trText("歌词作者")},   {QStringLiteral("Bitrate"), trText("比特率")},
+        {QStringLiteral("Sample rate"), trText("采样率")},
+    };
+    audioTags = new TagTable(fields.mid(0, 6));
+    addDefaultTagRows(audioTags, 4, fields);
+    audioTagsGroup = makeTagsGroup(trText("音频文件标签"), audioTags);
 
     auto *column = new QVBoxLayout;
     column->addWidget(box, 1);
@@ -498,7 +371,7 @@ QWidget *Kestro::buildAudioModePage()
     return makeMediaPage(column, audioTagsGroup);
 }
 
-QWidget *Kestro::buildVideoModePage()
+QWidget *SearchModeTabs::buildVideoModePage()
 {
     auto *box = new QGroupBox(trText("视频匹配配置"));
     QFormLayout *form = makeOptionForm(box, 12);
@@ -511,17 +384,12 @@ QWidget *Kestro::buildVideoModePage()
     videoDurationToleranceEdit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
     form->addRow(trText("时长"), makeToleranceRow(videoMatchDurationCheck, videoDurationToleranceEdit, 8));
 
-    videoTagTable = makeTagTable();
-    const QStringList defaults = {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")};
-    addDefaultTagRows(videoTagTable, defaults,
-                      defaults
-                          + QStringList{QStringLiteral("Genre"), QStringLiteral("Duration"),
-                                        QStringLiteral("Resolution"), QStringLiteral("Encoder"),
-                                        QStringLiteral("Bitrate")},
-                      this, SLOT(onRemoveVideoTag()));
-    QPushButton *addButton = nullptr;
-    videoTagsGroup = makeTagsGroup(trText("视频文件标签"), videoTagTable, &addButton);
-    connect(addButton, &QPushButton::clicked, this, &Kestro::onAddVideoTag);
+    const QList<TagField> fields = namedTagFields(
+        {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director"), QStringLiteral("Genre"),
+         QStringLiteral("Duration"), QStringLiteral("Resolution"), QStringLiteral("Encoder"), QStringLiteral("Bitrate")});
+    videoTags = new TagTable(fields.mid(0, 5));
+    addDefaultTagRows(videoTags, 3, fields);
+    videoTagsGroup = makeTagsGroup(trText("视频文件标签"), videoTags);
 
     auto *column = new QVBoxLayout;
     column->addWidget(box, 1);
@@ -529,42 +397,76 @@ QWidget *Kestro::buildVideoModePage()
     return makeMediaPage(column, videoTagsGroup);
 }
 
-void Kestro::onAddImageTag()
+int SearchModeTabs::currentSearchMode() const
 {
-    addTagRow(imageTagTable,
-              {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"),
-               QStringLiteral("Description"), QStringLiteral("UserComment"), QStringLiteral("GPSLatitude"),
-               QStringLiteral("GPSLongitude")},
-              this, SLOT(onRemoveImageTag()));
+    const int index = currentIndex();
+    return index >= KestroCore::SearchMode::General && index <= KestroCore::SearchMode::Video
+        ? index
+        : int(KestroCore::SearchMode::General);
 }
 
-void Kestro::onRemoveImageTag()
+int SearchModeTabs::imagePrecision() const
 {
-    removeRowOfSender(imageTagTable, sender());
+    return imagePrecisionCombo->currentData().toInt();
 }
 
-void Kestro::onAddAudioTag()
+QString SearchModeTabs::imagePrecisionText() const
 {
-    addTagRow(audioTagTable,
-              {trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number"), trText("年代"),
-               trText("流派")},
-              this, SLOT(onRemoveAudioTag()));
+    return imagePrecisionCombo->currentText();
 }
 
-void Kestro::onRemoveAudioTag()
+QString SearchModeTabs::audioMethodText() const
 {
-    removeRowOfSender(audioTagTable, sender());
+    return audioMethodCombo->currentText();
 }
 
-void Kestro::onAddVideoTag()
+QString SearchModeTabs::videoMethodText() const
 {
-    addTagRow(videoTagTable,
-              {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director"),
-               QStringLiteral("Genre"), QStringLiteral("Duration")},
-              this, SLOT(onRemoveVideoTag()));
+    return videoMethodCombo->currentText();
 }
 
-void Kestro::onRemoveVideoTag()
+void SearchModeTabs::collectModeOptions(KestroCore::ScanOptions &options) const
 {
-    removeRowOfSender(videoTagTable, sender());
+    options.searchMode = currentSearchMode();
+    switch (currentIndex()) {
+    case KestroCore::SearchMode::General:
+        options.contentMatch = sameContentCheck->isChecked() ? KestroCore::ContentMatch::SameContent
+            : similarContentCheck->isChecked()               ? KestroCore::ContentMatch::SimilarContent
+                                                             : KestroCore::ContentMatch::IgnoreContent;
+        options.similarityPercent = similarityPercentSpin->value();
+        break;
+    case KestroCore::SearchMode::Image: {
+        options.imagePrecision = imagePrecision();
+        options.sameDimensions = sameDimensionsCheck->isChecked();
+        options.dimensionTolerancePx = dimensionToleranceSpin->value();
+        options.sameAspectRatio = sameAspectRatioCheck->isChecked();
+        options.findRotated = findRotatedCheck->isChecked();
+        options.findFlipped = findFlippedCheck->isChecked();
+        options.matchHistogram = matchHistogramCheck->isChecked();
+        options.groupByShotTime = groupByShotTimeCheck->isChecked();
+        options.shotTimeWindowSec = shotTimeWindowSpin->value();
+        options.groupByGps = groupByGpsCheck->isChecked();
+        options.gpsDistanceMeters = gpsDistanceSpin->value();
+        options.useFeatureCache = useFeatureCacheCheck->isChecked();
+        options.imageTags = imageTagsGroup->isChecked() ? tagRulesFromTable(imageTags) : QList<KestroCore::TagRule>();
+        const int thresholds[] = {0, 5, 10, 15, 22};
+        if (options.imagePrecision >= 0 && options.imagePrecision < int(std::size(thresholds)))
+            options.similarThreshold = thresholds[options.imagePrecision];
+        break;
+    }
+    case KestroCore::SearchMode::Audio:
+        options.audioMethod = audioMethodCombo->currentData().toInt();
+        options.audioMatchDuration = audioMatchDurationCheck->isChecked();
+        options.audioDurationToleranceMs = audioDurationToleranceSpin->value();
+        options.audioTags = audioTagsGroup->isChecked() ? tagRulesFromTable(audioTags) : QList<KestroCore::TagRule>();
+        break;
+    case KestroCore::SearchMode::Video:
+        options.videoMethod = videoMethodCombo->currentData().toInt();
+        options.videoMatchDuration = videoMatchDurationCheck->isChecked();
+        options.videoDurationTolerance = videoDurationToleranceEdit->time().toString(QStringLiteral("HH:mm:ss.zzz"));
+        options.videoTags = videoTagsGroup->isChecked() ? tagRulesFromTable(videoTags) : QList<KestroCore::TagRule>();
+        break;
+    default:
+        break;
+    }
 }

@@ -1,0 +1,89 @@
+#include "core/scancontext.h"
+
+#include "core/enginesettings.h"
+
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
+namespace KestroCore {
+
+namespace {
+
+// More threads than this bring nothing on a desktop disk and cost memory
+// (each reader keeps its own buffer).
+constexpr int kDefaultThreadCap = 8;
+
+} // namespace
+
+ScanContext::ScanContext(int threadCount, int algorithm, const QString &dataDirectory, ProgressCallback onProgress,
+                         CancelPredicate isCancelled)
+    : m_pool(std::make_unique<QThreadPool>())
+    , m_algorithm(algorithm == EngineSettings::Blake3 ? int(EngineSettings::Blake3) : int(EngineSettings::Md5))
+    , m_dataDirectory(dataDirectory)
+    , m_onProgress(std::move(onProgress))
+    , m_isCancelled(std::move(isCancelled))
+{
+    m_pool->setMaxThreadCount(resolvedThreadCount(threadCount));
+}
+
+ScanContext::~ScanContext()
+{
+    m_pool->waitForDone();
+}
+
+int ScanContext::resolvedThreadCount(int threadCount)
+{
+    if (threadCount > 0)
+        return threadCount;
+    return std::clamp(QThread::idealThreadCount(), 1, kDefaultThreadCap);
+}
+
+int ScanContext::threadCount() const
+{
+    return m_pool->maxThreadCount();
+}
+
+void ScanContext::report(qint64 enumerated, qint64 processed, qint64 total, const QString &currentFile,
+                         const QString &phase) const
+{
+    if (!m_onProgress)
+        return;
+    ScanProgress p;
+    p.enumerated = enumerated;
+    p.processed = processed;
+    p.total = total;
+    p.currentFile = currentFile;
+    p.phase = phase;
+    m_onProgress(p);
+}
+
+DuplicateGroup ScanContext::makeGroup(const QString &key, QList<FileEntry> files) const
+{
+    DuplicateGroup g;
+    g.key = key;
+    g.reclaimableBytes = reclaimableBytesOf(files);
+    g.files = std::move(files);
+    return g;
+}
+
+qint64 reclaimableBytesOf(const QList<FileEntry> &files)
+{
+    qint64 sum = 0;
+    qint64 largest = 0;
+    QSet<QPair<quint32, quint64>> seen;
+    for (const FileEntry &f : files) {
+        if (f.hasFileId && f.fileIndex != 0) {
+            if (seen.contains({f.volumeSerial, f.fileIndex}))
+                continue;
+            seen.insert({f.volumeSerial, f.fileIndex});
+        }
+        sum += f.size;
+        largest = std::max(largest, f.size);
+    }
+    return sum - largest;
+}
+
+} // namespace KestroCore

@@ -1,0 +1,67 @@
+#pragma once
+
+// What every pass of one scan shares, handed down explicitly instead of read
+// from globals: the callbacks, the scan's own thread pool, the digest
+// algorithm and the data folder (taken once, when the scan starts, so that a
+// change of a setting applies to the next scan), and the one way a group is
+// made. The toolkit's global pool is never touched: its raster painter splits
+// large image conversions over it and waits for them on the GUI thread.
+
+#include "core/fileenumeration.h"
+#include "core/scanrecords.h"
+
+#include <QString>
+
+#include <memory>
+
+class QThreadPool;
+
+namespace KestroCore {
+
+class ScanContext
+{
+public:
+    // threadCount < 1 means the ideal thread count clamped to 1..8.
+    ScanContext(int threadCount, int algorithm, const QString &dataDirectory, ProgressCallback onProgress = {},
+                CancelPredicate isCancelled = {});
+    // Waits for the pool's threads to finish.
+    ~ScanContext();
+    ScanContext(const ScanContext &) = delete;
+    ScanContext &operator=(const ScanContext &) = delete;
+
+    // The cap a thread count asks for: the count itself, or the ideal thread
+    // count clamped to 1..8 for 0 and below.
+    static int resolvedThreadCount(int threadCount);
+
+    // Every parallel map of the scan runs here, at most threadCount() at once.
+    QThreadPool *pool() const { return m_pool.get(); }
+    int threadCount() const;
+    // EngineSettings::Md5 or EngineSettings::Blake3.
+    int algorithm() const { return m_algorithm; }
+    // Empty: no caches.
+    const QString &dataDirectory() const { return m_dataDirectory; }
+
+    const ProgressCallback &onProgress() const { return m_onProgress; }
+    const CancelPredicate &isCancelled() const { return m_isCancelled; }
+    bool cancelled() const { return isCancelledNow(m_isCancelled); }
+    void report(qint64 enumerated, qint64 processed, qint64 total, const QString &currentFile,
+                const QString &phase) const;
+
+    // The group factory: key, files in the given order, and the bytes that
+    // removing all but one copy frees, each physical file counted once.
+    DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files) const;
+
+private:
+    std::unique_ptr<QThreadPool> m_pool;
+    int m_algorithm;
+    QString m_dataDirectory;
+    ProgressCallback m_onProgress;
+    CancelPredicate m_isCancelled;
+};
+
+// What removing all but the largest file frees: the sum of the sizes minus the
+// largest (0 for no files). Names of one physical file (equal device and
+// inode) count once, since deleting a second name frees nothing.
+qint64 reclaimableBytesOf(const QList<FileEntry> &files);
+
+} // namespace KestroCore
