@@ -298,7 +298,7 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     }
     commit({}); // what earlier batches left goes in first
-    KestroPlatform::removeStaleTemporaries(root());
+    KestroPlatform::removeStaleTemporariesOnce(root());
 
     QList<BackupRecord> pending;
     bool indexWritten = true;
@@ -377,7 +377,7 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
     // What an interrupted restore left beside the original goes first.
-    KestroPlatform::removeStaleTemporaries(QFileInfo(original).absolutePath());
+    KestroPlatform::removeStaleTemporariesOnce(QFileInfo(original).absolutePath());
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
     if (KestroPlatform::entryExists(original))
         return fail(occupied);
