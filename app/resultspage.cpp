@@ -150,9 +150,14 @@ ResultsPage::ResultsPage(QWidget *parent)
 
 ResultsPage::~ResultsPage()
 {
-    // The models read the loader and the icons: stop decoding first.
+    // The views and models use the loader and the icons, which go before the
+    // page's children would: stop decoding, then take the views down first.
     m_loader->dropQueued();
     m_loader->waitForIdle();
+    delete m_resultsSplitter;
+    delete m_groupModel;
+    delete m_thumbnailModel;
+    delete m_otherFilesModel;
 }
 
 QWidget *ResultsPage::buildResultsPanel()
