@@ -278,6 +278,13 @@ int main(int argc, char **argv)
     std::printf("background fill done (%d icons cached):  %6.1f ms\n", page.thumbnailLoader()->cachedCount(),
                 background);
 
+    timeCommand("invert, thumbnails shown:", [](QList<QByteArray> &states) {
+        for (QByteArray &bytes : states) {
+            for (char &b : bytes)
+                b = b ? 0 : 1;
+        }
+    });
+
     // A jump far down the list: that screen goes before anything queued.
     clock.restart();
     page.thumbnailList()->scrollTo(page.thumbnailList()->model()->index(page.thumbnailList()->model()->rowCount() / 2, 0));
