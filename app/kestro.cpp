@@ -60,7 +60,10 @@ Kestro::Kestro()
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
     };
-
+    startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments, QString());
+    };
+    quitApplication = [] { QCoreApplication::quit(); };
     showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
     askScanConfirmation = [this](const QString &title, const QString &text, bool *dontAskAgain) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
@@ -141,6 +144,11 @@ void Kestro::buildUi()
 
     statusBar()->showMessage(trText("%1 · 本地运行 · 零广告 · 图片哈希: %2")
                                  .arg(settings.portable ? trText("便携模式") : trText("标准模式"), imageHashBackendName()));
+
+    // A permanent widget: the menus' status tips replace temporary messages.
+    stepHintLabel = new QLabel(statusBar());
+    stepHintLabel->setObjectName(QStringLiteral("StepHintLabel"));
+    statusBar()->addPermanentWidget(stepHintLabel);
 
     buildMenus();
     goToStep(0);
@@ -283,8 +291,12 @@ void Kestro::onUiLanguageChanged()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString());
-    QCoreApplication::quit();
+    // Quitting without a new instance would leave the user with no program.
+    if (!startDetached(QCoreApplication::applicationFilePath(), arguments)) {
+        showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
+        return;
+    }
+    quitApplication();
 }
 
 void Kestro::onOpenDataFolder()
@@ -316,8 +328,10 @@ void Kestro::goToStep(int index)
     wizardPages->setCurrentIndex(i);
     wizardSidebar->setActiveStep(i);
     const QString hint = WizardSidebar::stepHint(i);
-    if (!hint.isEmpty())
-        statusBar()->showMessage(hint);
+    if (!hint.isEmpty()) {
+        stepHintLabel->setText(hint);
+        statusBar()->clearMessage();
+    }
 }
 
 QString Kestro::currentModeName() const

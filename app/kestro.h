@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -19,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
@@ -65,6 +67,12 @@ public:
     // The restart question, replaceable so tests can answer it; true only
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
+    // The restart's launch (true when the new process started), the quit
+    // that follows it and the warning when it did not start; replaceable so
+    // tests can take either road.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    std::function<void()> quitApplication;
+    std::function<void(const QString &title, const QString &text)> showWarning;
 
     // The scan's options from the pages as they stand; changes nothing.
     KestroCore::ScanOptions collectScanOptions() const;
@@ -84,10 +92,9 @@ public:
     const KestroCore::ScanResult &scanResult() const;
     const QList<QByteArray> &checkStates() const;
 
-    // Prompts of the scan run, replaceable so tests can answer them. The
-    // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
-    // box in dontAskAgain.
-    std::function<void(const QString &title, const QString &text)> showWarning;
+    // The scan start's confirmation, replaceable so tests can answer it
+    // (warnings of the scan run go through showWarning): true for "开始扫描",
+    // with the "不再显示此确认" box reported in dontAskAgain.
     std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
@@ -152,6 +159,7 @@ private:
     ResultsPage *results = nullptr;
     bool scanRunning = false;
     QStackedWidget *wizardPages = nullptr;
+    QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QActionGroup *languageGroup = nullptr;
     bool quitting = false;

@@ -176,9 +176,12 @@ QTreeWidget *LocationsPage::buildFolderTree()
         const char *label;
         QStandardPaths::StandardLocation location;
     } standard[] = {
-        {"桌面", QStandardPaths::DesktopLocation},   {"文档", QStandardPaths::DocumentsLocation},
-        {"下载", QStandardPaths::DownloadLocation},  {"图片", QStandardPaths::PicturesLocation},
-        {"音乐", QStandardPaths::MusicLocation},     {"视频", QStandardPaths::MoviesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "桌面"), QStandardPaths::DesktopLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "文档"), QStandardPaths::DocumentsLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "下载"), QStandardPaths::DownloadLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "图片"), QStandardPaths::PicturesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
     for (const auto &entry : standard) {
         const QString path = QStandardPaths::writableLocation(entry.location);
@@ -236,7 +239,8 @@ LocationsPage::LocationsPage(QWidget *parent)
     auto *treeAdd = new QPushButton;
     treeAdd->setObjectName(QStringLiteral("LocationTreeAddButton"));
     treeAdd->setFlat(true);
-    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/right.png")));
+    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/location-add.svg")));
+    treeAdd->setIconSize(QSize(22, 22));
     treeAdd->setToolTip(trText("将选中的文件夹加入搜索位置"));
     treeAdd->setFixedSize(34, 34);
     treeAdd->setCursor(Qt::PointingHandCursor);

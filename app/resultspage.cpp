@@ -317,13 +317,13 @@ QWidget *ResultsPage::buildPreviewPanel()
     m_batchHintLabel->setWordWrap(true);
     batchLayout->addWidget(m_batchHintLabel);
 
-    m_autoSelectButton = batchButton("按规则自动勾选", "AccentButton");
-    m_selectAllDupesButton = batchButton("全选重复项");
-    m_invertSelectionButton = batchButton("反选");
-    m_clearResultsButton = batchButton("清空结果");
-    m_backupButton = batchButton("移动到备份文件夹", "AccentButton");
-    m_deleteButton = batchButton("删除所选", "DangerButton");
-    m_copyListButton = batchButton("复制清单");
+    m_autoSelectButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "按规则自动勾选"), "AccentButton");
+    m_selectAllDupesButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "全选重复项"));
+    m_invertSelectionButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "反选"));
+    m_clearResultsButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "清空结果"));
+    m_backupButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "移动到备份文件夹"), "AccentButton");
+    m_deleteButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "删除所选"), "DangerButton");
+    m_copyListButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "复制清单"));
     m_copyListButton->setToolTip(trText("将重复文件清单复制到剪贴板（路径脱敏，便于分享）"));
     m_exportButton = new QToolButton;
     m_exportButton->setText(trText("导出 ▾"));
@@ -331,7 +331,7 @@ QWidget *ResultsPage::buildPreviewPanel()
     m_exportButton->setPopupMode(QToolButton::MenuButtonPopup);
     m_exportButton->setToolTip(trText("导出 CSV / 文本 / 批处理等"));
     m_exportButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_restoreButton = batchButton("从备份恢复...");
+    m_restoreButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "从备份恢复..."));
 
     m_exportMenu = new QMenu(m_exportButton);
     // The data are the export formats: CSV 0, text 1, batch script 3, copy 2.

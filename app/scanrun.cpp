@@ -132,7 +132,7 @@ QString scanConfirmText(const KestroCore::ScanOptions &options, const ScanConfir
         if (options.findFlipped)
             variants << trText("翻转");
         if (!variants.isEmpty())
-            lines << trText("• 变体：%1").arg(variants.join(QStringLiteral("、")));
+            lines << trText("• 变体：%1").arg(variants.join(trText("、")));
         break;
     }
     case SearchMode::Audio:
@@ -170,7 +170,7 @@ QString scanConfirmText(const KestroCore::ScanOptions &options, const ScanConfir
             skips << trText("隐藏文件");
         if (options.skipSystemDirs)
             skips << trText("系统目录");
-        lines << trText("• 跳过：%1").arg(skips.join(QStringLiteral("、")));
+        lines << trText("• 跳过：%1").arg(skips.join(trText("、")));
     }
     lines << QString() << trText("扫描在本地执行，文件不会上传到网络。");
     return lines.join(QLatin1Char('\n'));

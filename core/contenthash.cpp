@@ -53,16 +53,18 @@ QByteArray sizeText(qint64 size)
     return QByteArray::number(size);
 }
 
-bool sizeAccepted(const FileReader &file, qint64 expectedSize)
-{
-    return file.isOpen() && (expectedSize < 0 || file.size() == expectedSize);
-}
-
 } // namespace
 
-int contentHashLength()
+FileCheck fileCheckOf(const FileEntry &entry)
 {
-    return contentHashLength(EngineSettings::contentHashAlgorithm());
+    FileCheck check(entry.size);
+    if (entry.hasFileId) {
+        check.identity = true;
+        check.volume = entry.volumeSerial;
+        check.inode = entry.fileIndex;
+        check.modifiedMs = entry.modifiedMs;
+    }
+    return check;
 }
 
 int contentHashLength(int algorithm)
@@ -70,29 +72,24 @@ int contentHashLength(int algorithm)
     return algorithm == EngineSettings::Blake3 ? 32 : 16;
 }
 
-bool forEachMappedChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
+bool forEachFileChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
 {
     const FileReader file(path);
     return file.isOpen() && file.readSequential(onChunk);
 }
 
-bool hashFileMapped(const QString &path, QCryptographicHash &hash)
+bool hashWholeFile(const QString &path, QCryptographicHash &hash)
 {
-    return forEachMappedChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
+    return forEachFileChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
 }
 
-QByteArray fullContentHash(const QString &path)
+QByteArray fullContentHash(const QString &path, int algorithm, const FileCheck &check, const CancelCheck &isCancelled)
 {
-    return fullContentHash(path, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray fullContentHash(const QString &path, int algorithm, qint64 expectedSize)
-{
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     ContentDigest digest(algorithm);
-    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }))
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, -1, 0, isCancelled))
         return {};
     return digest.result();
 }
@@ -102,15 +99,10 @@ QByteArray fullContentHashBlake3(const QString &path)
     return fullContentHash(path, EngineSettings::Blake3);
 }
 
-QByteArray quickContentHash(const QString &path)
+QByteArray quickContentHash(const QString &path, int algorithm, const FileCheck &check)
 {
-    return quickContentHash(path, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedSize)
-{
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     const qint64 size = file.size();
     if (size <= 0)
@@ -131,21 +123,17 @@ QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedS
     return digest.result();
 }
 
-QByteArray prefixContentHash(const QString &path, qint64 maxBytes)
-{
-    return prefixContentHash(path, maxBytes, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, qint64 expectedSize)
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, const FileCheck &check,
+                             const CancelCheck &isCancelled)
 {
     if (maxBytes < 1)
-        return fullContentHash(path, algorithm, expectedSize);
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+        return fullContentHash(path, algorithm, check, isCancelled);
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     ContentDigest digest(algorithm);
     digest.add(sizeText(file.size()));
-    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, maxBytes))
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, maxBytes, 0, isCancelled))
         return {};
     return digest.result();
 }
@@ -180,10 +168,10 @@ void addSampleAt(SampledHashState &state, qint64 offset)
     state.md5->addData(QByteArrayView(block, n));
 }
 
-QByteArray sampledContentHash(const QString &path, qint64 expectedSize)
+QByteArray sampledContentHash(const QString &path, const FileCheck &check)
 {
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     QCryptographicHash md5(QCryptographicHash::Md5);
     md5.addData(sizeText(file.size()));
@@ -247,7 +235,7 @@ int sampledSimilarityPercent(const QString &pathA, const QString &pathB)
 QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)
 {
     QCryptographicHash hash(algorithm);
-    return hashFileMapped(path, hash) ? hash.result() : QByteArray();
+    return hashWholeFile(path, hash) ? hash.result() : QByteArray();
 }
 
 } // namespace KestroCore

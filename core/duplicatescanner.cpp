@@ -135,6 +135,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
 
     reportProgress(onProgress, 0, 0, 0, QString(), Phase::Enumerating);
     qint64 counter = 0;
+    WalkReport walkReport;
     QList<FileEntry> files = collectFiles(
         opts,
         [&](const FileEntry &entry, qint64 count) {
@@ -142,7 +143,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
             if (count % kEnumerationReportInterval == 0)
                 reportProgress(onProgress, count, 0, 0, entry.path, Phase::Enumerating);
         },
-        isCancelled);
+        isCancelled, &walkReport);
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
     if (isCancelledNow(isCancelled))
@@ -199,6 +200,8 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
     result.filesScanned = allFiles.size();
+    result.unreadableFolders = std::move(walkReport.unreadableFolders);
+    result.skippedNames = walkReport.skippedNames;
     result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool());
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))

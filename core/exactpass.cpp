@@ -111,7 +111,7 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
     const int digestLength = contentHashLength(algorithm);
     FingerprintCache cache(context.dataDirectory(), algorithm);
     if (!candidates.isEmpty())
-        cache.prepareFolders();
+        cache.prepare(pool);
 
     // Sized once, and written through a raw pointer, so that no map item can
     // make the list detach under another.
@@ -134,9 +134,9 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             ExactHashSlot &slot = hashes[i];
             // The full digest comes with the same read of the entry, so the
             // full stage needn't read it again.
-            cache.loadBoth(f.path, f.size, f.modifiedMs, slot.quickHash, slot.cachedFullHash);
+            cache.loadBoth(f.path, stampOf(f), slot.quickHash, slot.cachedFullHash);
             if (slot.quickHash.isEmpty()) {
-                slot.quickHash = quickContentHash(f.path, algorithm, f.size);
+                slot.quickHash = quickContentHash(f.path, algorithm, fileCheckOf(f));
                 slot.quickIsNew = true;
             }
             progress.finished(f.path);
@@ -163,7 +163,7 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
         ExactHashSlot &slot = hashes[i];
         if (slot.quickIsNew && !isCancelledNow(isCancelled)) {
             const FileEntry &f = entry(i);
-            cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+            cache.store(f.path, stampOf(f), slot.quickHash, slot.cachedFullHash);
         }
         slot.quickHash.clear();
         slot.cachedFullHash.clear();
@@ -185,11 +185,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             if (!slot.cachedFullHash.isEmpty()) {
                 slot.fullHash = std::move(slot.cachedFullHash);
             } else {
-                slot.fullHash = fullContentHash(f.path, algorithm, f.size);
+                slot.fullHash = fullContentHash(f.path, algorithm, fileCheckOf(f), isCancelled);
                 if (slot.fullHash.size() == digestLength)
-                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, slot.fullHash);
-                else if (slot.quickIsNew)
-                    cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+                    cache.store(f.path, stampOf(f), slot.quickHash, slot.fullHash);
+                else if (slot.quickIsNew && !isCancelledNow(isCancelled))
+                    cache.store(f.path, stampOf(f), slot.quickHash, {});
             }
             slot.cachedFullHash.clear();
             slot.quickHash.clear();

@@ -1,7 +1,7 @@
 #include "core/imagefeaturecache.h"
 
-#include "core/enginesettings.h"
 #include "platform/cachefile.h"
+#include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,12 +26,21 @@ QString hex16(quint64 value)
     return QStringLiteral("%1").arg(value, 16, 16, QLatin1Char('0'));
 }
 
+// Exactly the 16 digits hex16 writes: toULongLong would also take a sign,
+// spaces, a "0x" or fewer digits, and so read damage as another hash.
 bool parseHex(const QJsonValue &value, quint64 &out)
 {
     if (!value.isString())
         return false;
+    const QString text = value.toString();
+    if (text.size() != 16)
+        return false;
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
     bool ok = false;
-    out = value.toString().toULongLong(&ok, 16);
+    out = text.toULongLong(&ok, 16);
     return ok;
 }
 
@@ -84,12 +93,6 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     return true;
 }
 
-// Without a data folder the cache is off: a relative path would put it in
-// whatever folder the program was started from.
-bool haveDataFolder()
-{
-    return !EngineSettings::dataDirectory().isEmpty();
-}
 
 } // namespace
 
@@ -99,25 +102,28 @@ QBasicMutex &imageFeatureCacheMutex()
     return mutex;
 }
 
-QString imageFeatureCacheDir()
+QString imageFeatureCacheDir(const QString &dataDirectory)
 {
-    return QDir(EngineSettings::dataDirectory()).filePath(kFolderName);
+    return dataDirectory.isEmpty() ? QString() : QDir(dataDirectory).filePath(kFolderName);
 }
 
-QString imageFeatureCachePath(const QString &path)
+QString imageFeatureCachePath(const QString &dataDirectory, const QString &path)
 {
+    if (dataDirectory.isEmpty())
+        return QString();
     const QString h = QString::fromLatin1(
         QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex());
-    return imageFeatureCacheDir() + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
+    return imageFeatureCacheDir(dataDirectory) + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
 }
 
-bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry)
+bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                      ImageFeatureCacheEntry &entry)
 {
     QMutexLocker lock(&imageFeatureCacheMutex());
     entry = ImageFeatureCacheEntry();
-    if (!haveDataFolder())
+    if (dataDirectory.isEmpty())
         return false;
-    QFile file(imageFeatureCachePath(path));
+    QFile file(imageFeatureCachePath(dataDirectory, path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
@@ -128,9 +134,10 @@ bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFea
     return true;
 }
 
-void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const ImageFeatureCacheEntry &entry)
+void storeImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                       const ImageFeatureCacheEntry &entry)
 {
-    if (!entry.valid || !haveDataFolder())
+    if (!entry.valid || dataDirectory.isEmpty())
         return;
     QJsonArray variants;
     for (const quint64 h : entry.variantHashes)
@@ -147,7 +154,7 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
     o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
-    const QString target = imageFeatureCachePath(path);
+    const QString target = imageFeatureCachePath(dataDirectory, path);
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
@@ -158,29 +165,29 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
     KestroPlatform::replaceCacheFile(target, json);
 }
 
-bool clearImageFeatureCache()
+bool clearImageFeatureCache(const QString &dataDirectory)
 {
-    if (!haveDataFolder())
+    if (dataDirectory.isEmpty())
         return true;
-    const QString folder = imageFeatureCacheDir();
+    const QString folder = imageFeatureCacheDir(dataDirectory);
     const QDir parent = QFileInfo(folder).absoluteDir();
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
-        if (QFileInfo::exists(folder)) {
+        const QFileInfo info(folder);
+        if (info.exists() || info.isSymLink()) {
             const QString aside =
                 parent.filePath(kRemovingPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces));
-            if (!QDir().rename(folder, aside)) {
-                if (!QDir(folder).removeRecursively())
-                    return false;
-            }
+            // rename moves a link itself, never its target.
+            if (!QDir().rename(folder, aside) && !KestroPlatform::removeTreeNoFollow(folder))
+                return false;
         }
     }
     bool ok = true;
     // Also what an earlier clear left behind when the program stopped in it.
-    const QStringList leftovers =
-        parent.entryList({kRemovingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList leftovers = parent.entryList({kRemovingPrefix + QLatin1Char('*')},
+                                                   QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers)
-        ok = QDir(parent.filePath(name)).removeRecursively() && ok;
+        ok = KestroPlatform::removeTreeNoFollow(parent.filePath(name)) && ok;
     return ok;
 }
 

@@ -77,8 +77,8 @@ ScanResult scanSampledContent(QList<FileEntry> files, const ScanOptions &options
         if (isCancelledNow(isCancelled))
             return;
         const FileEntry &f = candidates.at(i);
-        digestOut[i] = sampled ? sampledContentHash(f.path, f.size)
-                               : prefixContentHash(f.path, prefixLength, algorithm, f.size);
+        digestOut[i] = sampled ? sampledContentHash(f.path, fileCheckOf(f))
+                               : prefixContentHash(f.path, prefixLength, algorithm, fileCheckOf(f), isCancelled);
         const qint64 d = ++done;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);

@@ -149,6 +149,10 @@ struct FileEntry {
     quint32 volumeSerial = 0;
     quint64 fileIndex = 0;
     bool hasFileId = false;
+    // Status-change time in nanoseconds since 1970, from the walk; with the
+    // file index it tells a file from another put under the same name with
+    // the same size and time.
+    qint64 changedNs = 0;
     qint64 durationMs = 0;
     int width = 0;
     int height = 0;
@@ -192,6 +196,11 @@ struct ScanResult {
     qint64 reclaimableBytes = 0;
     qint64 elapsedMs = 0;
     qint64 candidateFiles = 0;
+    // Folders that could not be read whole (a read error halfway through a
+    // listing, no access): their files are missing from the result.
+    QStringList unreadableFolders;
+    // Names left out because they are not valid in the file-name encoding.
+    qint64 skippedNames = 0;
 };
 
 QStringList defaultVideoExtensions();

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "core/atomicfile.h"
 #include <QUuid>
 
 #include <cerrno>
@@ -127,10 +126,12 @@ BackupStore::IndexState BackupStore::loadIndex(QList<BackupRecord> &records) con
     const QString path = indexPath();
     if (path.isEmpty() || !KestroPlatform::entryExists(path))
         return IndexState::Missing;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is the index: a link (to whatever file) is damage,
+    // kept aside and never followed.
+    QByteArray content;
+    if (!KestroPlatform::readRegularFile(path, content))
         return IndexState::Damaged;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isArray())
         return IndexState::Damaged;
     const QJsonArray array = doc.array();
@@ -168,10 +169,13 @@ bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
 {
     if (!ensureRoot())
         return false;
+    const KestroPlatform::FileIdentity existing = KestroPlatform::fileIdentity(indexPath());
+    if (existing.valid && !existing.regular && !setDamagedIndexAside())
+        return false;
     QJsonArray array;
     for (const BackupRecord &r : records)
         array.append(toJson(r));
-    return KestroCore::writeWholeFile(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    return KestroPlatform::writeFileReplacing(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileProgressCallback &progress)
@@ -194,6 +198,7 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     }
 
+    KestroPlatform::removeStaleTemporaries(root());
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < n; ++i) {
         if (!report(i))
@@ -238,6 +243,8 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
 
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
+    // What an interrupted restore left beside the original goes first.
+    KestroPlatform::removeStaleTemporaries(QFileInfo(original).absolutePath());
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
     if (KestroPlatform::entryExists(original))
         return fail(occupied);

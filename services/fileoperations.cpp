@@ -45,13 +45,27 @@ QString targetPathIn(const QString &folder, const QString &source)
     return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
+// The message for a link that was not made; generic names the method.
+QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic)
+{
+    switch (outcome) {
+    case KestroPlatform::LinkOutcome::PathInTheWay:
+        return trText("链接路径已存在: %1").arg(path);
+    case KestroPlatform::LinkOutcome::SameFile:
+        return trText("链接目标就是此文件本身，未做任何更改: %1").arg(path);
+    case KestroPlatform::LinkOutcome::Changed:
+        return trText("文件在检查后已被改动，未替换: %1").arg(path);
+    default:
+        return generic.arg(path);
+    }
+}
+
 bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
 {
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay ? trText("链接路径已存在: %1").arg(path)
-                                                                           : trText("无法创建符号链接: %1").arg(path));
+    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1")));
     return false;
 }
 
@@ -112,6 +126,9 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
 
     FileActionResult result;
     const int n = int(paths.size());
+    // Once per batch: the parts an interrupted earlier move left there.
+    if (method == RemovalMethod::MoveToFolder && n > 0 && QDir::isAbsolutePath(targetFolder))
+        KestroPlatform::removeStaleTemporaries(targetFolder);
     for (int i = 0; i < n; ++i) {
         if (!report(progress, i, n))
             break;
@@ -198,8 +215,6 @@ bool createHardLink(const QString &linkPath, const QString &existingFile, QStrin
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay
-                                ? trText("链接路径已存在: %1").arg(linkPath)
-                                : trText("无法创建硬链接: %1").arg(linkPath));
+    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));
     return false;
 }

@@ -24,8 +24,10 @@ using TrashFunction = std::function<int(const QString &path)>;
 
 // Carries out a removal method on every path. The link methods replace each
 // copy by a link to linkTarget (the kept file) in one atomic step; a copy
-// that is already a hard link to it counts as done. MoveToFolder needs an
-// absolute targetFolder.
+// that is already another hard link of it counts as done. A path that is
+// the kept file itself (or that linkTarget leads to), and a copy another
+// program changed during the swap, count as nothing done, with a message.
+// MoveToFolder needs an absolute targetFolder.
 FileActionResult applyRemovalMethod(int method, const QStringList &paths, const QString &targetFolder,
                                     const QString &linkTarget, const FileProgressCallback &progress);
 

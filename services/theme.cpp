@@ -101,6 +101,9 @@ QPalette darkPalette()
     p.setColor(QPalette::Disabled, QPalette::Text, disabled);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
     p.setColor(QPalette::Mid, QColor(80, 80, 80));
+    // A disabled field must not look like one that takes input.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Base, grey);
     return p;
 }
 

@@ -2,6 +2,8 @@
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
 #include "services/language.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
@@ -33,6 +35,14 @@ void makeFile(const QString &path, const QByteArray &content)
 QStringList backupFolderEntries(const BackupStore &store)
 {
     return QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+KillPoint *g_killPoint = nullptr;
+qint64 g_killAt = 0;
+void killWhenReached(qint64 copied)
+{
+    if (copied >= g_killAt)
+        g_killPoint->reached();
 }
 
 } // namespace
@@ -208,6 +218,36 @@ TEST(BackupStore, ADamagedIndexIsKeptAside)
     EXPECT_EQ(readFile(store.indexPath()), "not json");
 }
 
+// An index made a link to another file: that file is never read as the
+// index nor replaced by it; the link is kept aside like any damage.
+TEST(BackupStore, AnIndexThatIsALinkIsNeitherFollowedNorWrittenThrough)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    const QString victim = tree.write("victim.json", R"([{"original":"/planted","backup":"/x"}])");
+    const QByteArray victimBefore = readFile(victim);
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("b.txt", "b") }, {}).moved, 1);
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    EXPECT_EQ(store.readIndex().size(), 1);
+    const QStringList aside = QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") },
+                                                           QDir::AllEntries | QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFile::symLinkTarget(store.root() + QLatin1Char('/') + aside[0]), victim);
+
+    // writeIndex on its own as well.
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+    ASSERT_TRUE(store.writeIndex({}));
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+}
+
 TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
 {
     TempTree tree;
@@ -273,4 +313,44 @@ TEST(BackupStore, RestoreRefusals)
         EXPECT_EQ(readFile(outside), "s");
         EXPECT_FALSE(entryExists(tree.path("victim.txt")));
     }
+}
+
+// kill -9 halfway through a restore from another file system: the user's
+// path stays free, the backup and its record stay, and a retry works.
+TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
+{
+    SmallTmpfs far(80 << 20);
+    if (!far.isMounted())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    TempTree tree;
+    BackupStore store(far.path("Backup"));
+    const QByteArray content = TempTree::bytes(32 << 20, 4);
+    const QString original = tree.write("user/huge.bin", content);
+    ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+    const BackupRecord record = store.readIndex().value(0);
+
+    KillPoint point;
+    ASSERT_TRUE(point.isValid());
+    g_killPoint = &point;
+    g_killAt = 4 << 20;
+    const pid_t child = forkChild([&] {
+        KestroPlatform::setCopyProgressHookForTesting(killWhenReached);
+        return store.restore(record) ? 0 : 1;
+    });
+    ASSERT_GT(child, 0);
+    const bool reached = point.waitForChild();
+    ::kill(child, SIGKILL);
+    EXPECT_EQ(waitChild(child), 128 + SIGKILL);
+    ASSERT_TRUE(reached);
+
+    EXPECT_FALSE(entryExists(original));
+    EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden).size(), 1); // the temporary
+    EXPECT_EQ(readFile(record.backup), content);
+    EXPECT_EQ(store.readIndex().size(), 1);
+
+    QString message;
+    ASSERT_TRUE(store.restore(record, &message)) << qPrintable(message);
+    EXPECT_EQ(readFile(original), content);
+    EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
+    EXPECT_TRUE(store.readIndex().isEmpty());
 }

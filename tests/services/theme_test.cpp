@@ -69,6 +69,10 @@ TEST(Theme, DarkPaletteRoles)
     EXPECT_EQ(p.color(QPalette::HighlightedText), QColor(0, 0, 0));
     EXPECT_EQ(p.color(QPalette::BrightText), QColor(255, 0, 0));
     EXPECT_EQ(p.color(QPalette::Mid), QColor(80, 80, 80));
+    // Disabled fields and labels are told apart from enabled ones.
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), QColor(127, 127, 127));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Window));
+    EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Disabled, QPalette::Base));
 }
 
 TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
@@ -88,6 +92,12 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         dark.replace(QLatin1String(d), QLatin1String(l));
     }
     EXPECT_EQ(dark, light);
+    // Indicators get an edge of the text colour, which reads on either base.
+    EXPECT_TRUE(light.contains(QLatin1String("QCheckBox::indicator, QGroupBox::indicator, QAbstractItemView::indicator {\n"
+                                             "    width: 13px;\n    height: 13px;\n    border: 1px solid palette(text);")));
+    for (const char *image : {":/resources/indicator-check.svg", ":/resources/indicator-partial.svg",
+                              ":/resources/indicator-dot.svg"})
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(image))) << image;
 
     const char *selectors[] = {
         "* {", "#BrandBadge", "#BrandTitle", "QScrollArea#OptionsScroll", "QWidget#ScanAdvancedOptionsInner",
