@@ -92,9 +92,9 @@ public:
     const KestroCore::ScanResult &scanResult() const;
     const QList<QByteArray> &checkStates() const;
 
-    // The scan start's confirmation, replaceable so tests can answer it
-    // (warnings of the scan run go through showWarning): true for "开始扫描",
-    // with the "不再显示此确认" box reported in dontAskAgain.
+    // Prompts of the scan run, replaceable so tests can answer them. The
+    // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
+    // box in dontAskAgain; warnings go through showWarning above.
     std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }

@@ -201,8 +201,7 @@ void Kestro::onScanFailed(QString message)
     const QString text = message.isEmpty() ? QString() : trText(message.toUtf8().constData());
     setStatusText(text);
     results->setProgressValue(0);
-    // A cancel is what the user asked for: the status line says it, no box.
-    if (message != QString::fromUtf8(QT_TRANSLATE_NOOP("Kestro", "扫描已取消")))
+    if (message != KestroCore::scanCancelledMessage())
         showWarning(trText("扫描失败"), text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/filemoves.h"
 #include "platform/links.h"
+#include "core/exportformats.h"
 #include "platform/trash.h"
 #include "services/language.h"
 
@@ -16,6 +17,10 @@ namespace {
 // At most this many paths between two progress calls of the trash: it keeps
 // the dialog lively and a cancel is noticed within one batch.
 constexpr int kRecycleBatchSize = 400;
+
+// Numbered names tried for a copy before giving up: far more same-name
+// files than one export brings, and a bound on the loop.
+constexpr int kMaxCopyNumber = 10000;
 
 bool report(const FileProgressCallback &progress, int done, int total)
 {
@@ -208,6 +213,40 @@ bool copyFileToFolder(const QString &source, const QString &targetFolder, QStrin
         return false;
     }
     return true;
+}
+
+bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo, QString *message)
+{
+    if (!prepareTargetFolder(targetFolder, message))
+        return false;
+    const QString name = QFileInfo(source).fileName();
+    const QString folder = QDir::cleanPath(targetFolder);
+    const QString first = targetPathIn(folder, source);
+    if (KestroPlatform::fileIdentity(first, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
+        setMessage(message, trText("文件已在目标文件夹中: %1").arg(source));
+        return false;
+    }
+    const QString failure = trText("无法复制: %1").arg(source);
+    const QString temporary = KestroPlatform::temporaryNameIn(folder, name);
+    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
+        setMessage(message, failure);
+        return false;
+    }
+    for (int n = 1; n <= kMaxCopyNumber; ++n) {
+        const QString target =
+            n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
+        int error = 0;
+        if (KestroPlatform::moveNoReplace(temporary, target, &error)) {
+            if (copiedTo)
+                *copiedTo = target;
+            return true;
+        }
+        if (error != EEXIST)
+            break;
+    }
+    QFile::remove(temporary);
+    setMessage(message, failure);
+    return false;
 }
 
 bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
