@@ -548,7 +548,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>文件查重 - Kestro</translation>
+            <translation>Kestro Duplicate Finder</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -648,7 +648,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro 文件查重</translation>
+            <translation>Kestro Duplicate Finder</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -668,7 +668,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -748,17 +748,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>勾选后参与分组：</translation>
+            <translation>When checked, used for grouping:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• 忽略内容：作为主分组条件</translation>
+            <translation>• Ignore content: the main grouping rule</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• 相同/相似内容：在内容匹配成功后进一步细分</translation>
+            <translation>• Same/similar content: splits content groups further</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -828,7 +828,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>否</translation>
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -853,7 +853,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>是</translation>
+            <translation>Yes</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -915,12 +915,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+文件夹</translation>
+            <translation>+ Folder</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+磁盘</translation>
+            <translation>+ Drive</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1046,8 +1046,8 @@ or drag folders from Explorer into the scan list.</translation>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</translation>
+            <translation>Checked partitions join the scan list (the scan does not start yet).
+System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1166,22 +1166,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>三种匹配方式互斥：</translation>
+            <translation>The three match methods are exclusive:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• 相同内容 = 字节精确匹配（默认）</translation>
+            <translation>• Same content = exact byte match (default)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• 相似内容 = 近似字节级比较</translation>
+            <translation>• Similar content = approximate byte comparison</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</translation>
+            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1462,6 +1462,293 @@ Add to scan list?</translation>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
             <translation>Video tags</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>Same file name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件拓展名</source>
+            <translation>Same extension</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>Similar file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>Ignore “copy” words in file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>File size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>Same file size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>Same created date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>Date only</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>Same modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>Drive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>Same drive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>Folders and paths</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>Same folder name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>Match full path</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>Match path under scan root</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>Ignore duplicate groups in same folder</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>Text matching</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>Case sensitive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>More duplicate criteria</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>File types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>Include camera RAW formats</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>Also apply exclude rules to folder names</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>Image types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>Image types (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>Any type</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>Any file size</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>Skip zero-byte files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>Any date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>Created date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>Modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>Dimensions</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>Any dimensions</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>Hard links</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>Count hard links for scanned files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>Exclude hard-linked files in duplicate list</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>Search filters</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描结果将显示在这里。</source>
+            <translation>Scan results will appear here.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>Pictures</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>Music</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>选择位置</source>
+            <translation>Select location</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>请选择要扫描的位置</source>
+            <translation>Select folders to scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>匹配规则</source>
+            <translation>Match rules</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>配置规则后点击「开始扫描」</source>
+            <translation>Configure rules, then click Start scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>预览清理</source>
+            <translation>Preview &amp; clean</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>勾选重复项并进行清理</source>
+            <translation>Select duplicates and clean up</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Some of the image feature cache could not be removed:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation>Scanning is not available in this version yet.</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>The link target is this file itself; nothing was changed: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
@@ -1896,293 +2183,6 @@ Title: %1</translation>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描失败</source>
             <translation>Scan failed</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件名</source>
-            <translation>Same file name</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相似文件名</source>
-            <translation>Similar file names</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件大小</source>
-            <translation>File size</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件大小</source>
-            <translation>Same file size</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>日期</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同创建日期</source>
-            <translation>Same created date</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>仅匹配日期</source>
-            <translation>Date only</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同修改日期</source>
-            <translation>Same modified date</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>磁盘</source>
-            <translation>Drive</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同磁盘</source>
-            <translation>Same drive</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配完整路径</source>
-            <translation>Match full path</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文本匹配</source>
-            <translation>Text matching</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>大小写敏感</source>
-            <translation>Case sensitive</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件类型</source>
-            <translation>File types</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文档</source>
-            <translation>Documents</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型</source>
-            <translation>Image types</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>音频</source>
-            <translation>Audio</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>视频</source>
-            <translation>Video</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意类型</source>
-            <translation>Any type</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意文件大小</source>
-            <translation>Any file size</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意日期</source>
-            <translation>Any date</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件创建日期</source>
-            <translation>Created date</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件修改日期</source>
-            <translation>Modified date</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>尺寸</source>
-            <translation>Dimensions</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意尺寸</source>
-            <translation>Any dimensions</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>硬链接</source>
-            <translation>Hard links</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>搜索过滤器</source>
-            <translation>Search filters</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>扫描结果将显示在这里。</source>
-            <translation>Scan results will appear here.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>桌面</source>
-            <translation>Desktop</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>下载</source>
-            <translation>Downloads</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>图片</source>
-            <translation>Pictures</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>音乐</source>
-            <translation>Music</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>选择位置</source>
-            <translation>Select location</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>匹配规则</source>
-            <translation>Match rules</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>预览清理</source>
-            <translation>Preview &amp; clean</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>部分图片特征缓存未能删除：
-%1</source>
-            <translation>Some of the image feature cache could not be removed:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>此版本尚不能运行扫描。</source>
-            <translation>Scanning is not available in this version yet.</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>The link target is this file itself; nothing was changed: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
