@@ -381,3 +381,14 @@ TEST_F(KestroScanTest, ARealScanOfASmallTreeEndsWithItsGroupsInTheViews)
         << qPrintable(page->summaryLabel()->text());
     EXPECT_EQ(window->pages()->currentIndex(), 2);
 }
+
+TEST_F(KestroScanTest, TheReadOnlyTabsSayWhereTheBatchActionsAre)
+{
+    ResultsPage *page = window->resultsPage();
+    page->resultTabs()->setCurrentIndex(1);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。"));
+    page->resultTabs()->setCurrentIndex(2);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。"));
+}
