@@ -150,9 +150,14 @@ ResultsPage::ResultsPage(QWidget *parent)
 
 ResultsPage::~ResultsPage()
 {
-    // The models read the loader and the icons: stop decoding first.
+    // The views and models use the loader and the icons, which go before the
+    // page's children would: stop decoding, then take the views down first.
     m_loader->dropQueued();
     m_loader->waitForIdle();
+    delete m_resultsSplitter;
+    delete m_groupModel;
+    delete m_thumbnailModel;
+    delete m_otherFilesModel;
 }
 
 QWidget *ResultsPage::buildResultsPanel()
@@ -449,7 +454,13 @@ void ResultsPage::setCheckStates(const QList<QByteArray> &states)
     m_store.checkStates.resize(groups.size());
     for (int g = 0; g < groups.size(); ++g) {
         QByteArray &bytes = m_store.checkStates[g];
-        bytes.resize(groups.at(g).files.size());
+        const int files = groups.at(g).files.size();
+        // Grown with zeros: QByteArray::resize leaves new bytes undefined,
+        // and an undefined byte would mark a file.
+        if (bytes.size() > files)
+            bytes.truncate(files);
+        else
+            bytes.append(QByteArray(files - bytes.size(), '\0'));
         for (char &byte : bytes)
             byte = byte ? 1 : 0;
     }
