@@ -14,6 +14,7 @@
 #include <memory>
 
 class BackupStore;
+class BatchActionRunner;
 class LocationsPage;
 class OperationLog;
 class QAction;
@@ -100,6 +101,8 @@ public:
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
     ResultsPage *resultsPage() const { return results; }
+    // Removal, backup and restore, with their prompt seams.
+    BatchActionRunner *batchActions() const { return batchRunner; }
     KestroCore::ScanWorker *worker() const { return scanWorker; }
     LocationsPage *locationsPage() const { return locations; }
     RulesPage *rulesPage() const { return rules; }
@@ -168,4 +171,5 @@ private:
     KestroCore::ScanWorker *scanWorker = nullptr;
     std::unique_ptr<BackupStore> backupStore;
     std::unique_ptr<OperationLog> operationLog;
+    BatchActionRunner *batchRunner = nullptr;
 };

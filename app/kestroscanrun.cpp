@@ -245,14 +245,6 @@ void Kestro::connectResultsPage()
 
 // The batch actions come with their own sources; until then a button does
 // nothing.
-void Kestro::onAutoSelect() {}
-void Kestro::onSelectAllDupes() {}
-void Kestro::onSelectGroupDupes(int) {}
-void Kestro::onInvertSelection() {}
-void Kestro::onClearResults() {}
-void Kestro::onDeleteSelected() {}
-void Kestro::onBackupSelected() {}
-void Kestro::onRestoreBackup() {}
 void Kestro::onExportResults() {}
 void Kestro::onCopyResultsText() {}
 void Kestro::onQuickExport(int) {}
