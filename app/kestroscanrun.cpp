@@ -143,6 +143,7 @@ void Kestro::onStartScan()
     backupStore->setRoot(backupRoot);
 
     results->resetForScan();
+    scanModeName = currentModeName();
     setScanRunning(true);
     goToStep(kResultsStep);
     operationLog->append(QStringLiteral("scan_start"), options.rootPaths.join(QLatin1Char('|')));
@@ -253,6 +254,3 @@ void Kestro::onClearResults() {}
 void Kestro::onDeleteSelected() {}
 void Kestro::onBackupSelected() {}
 void Kestro::onRestoreBackup() {}
-void Kestro::onExportResults() {}
-void Kestro::onCopyResultsText() {}
-void Kestro::onQuickExport(int) {}

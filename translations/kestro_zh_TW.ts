@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>批次檔 (*.bat)</translation>
+            <translation type="vanished">批次檔 (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>產生批次檔 (.bat)</translation>
+            <translation type="vanished">產生批次檔 (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1666,7 +1666,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>掃描結果將顯示在這裡。</translation>
+            <translation type="vanished">掃描結果將顯示在這裡。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>此版本尚不能執行掃描。</translation>
+            <translation type="vanished">此版本尚不能執行掃描。</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>匯出 CSV / 文字 / 批處理等</translation>
+            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>批處理指令碼 (.bat)</translation>
+            <translation type="vanished">批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2561,6 +2561,16 @@
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
             <translation>失敗</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>匯出 CSV / 文字 / 刪除指令碼等</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>刪除指令碼 (.sh)</translation>
         </message>
     </context>
 </TS>
