@@ -15,6 +15,8 @@
 
 class BackupStore;
 class BatchActionRunner;
+class ExportActions;
+struct ExportData;
 class LocationsPage;
 class OperationLog;
 class QAction;
@@ -94,6 +96,13 @@ public:
     const KestroCore::ScanResult &scanResult() const;
     const QList<QByteArray> &checkStates() const;
 
+    // The exports of the results; tests answer its dialogs and boxes.
+    ExportActions &exportActions();
+    // False, after a notice, when there are no groups to export.
+    bool canExport();
+    // The results, the marks and the mode of the scan, as the exports read them.
+    ExportData exportData() const;
+
     // Prompts of the scan run, replaceable so tests can answer them. The
     // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
     // box in dontAskAgain; warnings go through showWarning above.
@@ -162,6 +171,10 @@ private:
     RulesPage *rules = nullptr;
     ResultsPage *results = nullptr;
     bool scanRunning = false;
+    // The mode the last scan ran with, for the report: the tab may have
+    // changed since.
+    QString scanModeName;
+    ExportActions *exports = nullptr;
     QStackedWidget *wizardPages = nullptr;
     QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

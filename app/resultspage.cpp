@@ -329,15 +329,15 @@ QWidget *ResultsPage::buildPreviewPanel()
     m_exportButton->setText(trText("导出 ▾"));
     m_exportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_exportButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_exportButton->setToolTip(trText("导出 CSV / 文本 / 批处理等"));
+    m_exportButton->setToolTip(trText("导出 CSV / 文本 / 删除脚本等"));
     m_exportButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_restoreButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "从备份恢复..."));
 
     m_exportMenu = new QMenu(m_exportButton);
-    // The data are the export formats: CSV 0, text 1, batch script 3, copy 2.
+    // The data are the export formats: CSV 0, text 1, removal script 3, copy 2.
     m_exportMenu->addAction(trText("CSV 清单 (.csv)"))->setData(0);
     m_exportMenu->addAction(trText("文本清单 (.txt)"))->setData(1);
-    m_exportMenu->addAction(trText("批处理脚本 (.bat)"))->setData(3);
+    m_exportMenu->addAction(trText("删除脚本 (.sh)"))->setData(3);
     m_exportMenu->addAction(trText("复制文件到文件夹…"))->setData(2);
     m_exportMenu->addSeparator();
     QAction *advanced = m_exportMenu->addAction(trText("高级导出选项…"));
