@@ -23,7 +23,8 @@ public:
     bool lock(const QString &path);
     // Makes a new file (never an existing one) and holds its lock from the start.
     bool createLocked(const QString &path);
-    // Takes the lock on an existing regular file only when it is free now.
+    // Takes the lock on an existing regular file only when it is free now;
+    // the file is then open for reading only.
     bool tryLockExisting(const QString &path);
 
     bool isLocked() const { return m_fd >= 0; }

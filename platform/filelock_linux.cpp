@@ -39,7 +39,7 @@ bool FileLock::open(const QString &path, int flags, bool wait)
     const QByteArray native = QFile::encodeName(path);
     int fd;
     do {
-        fd = ::open(native.constData(), flags | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::open(native.constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
@@ -61,17 +61,17 @@ bool FileLock::open(const QString &path, int flags, bool wait)
 
 bool FileLock::lock(const QString &path)
 {
-    return open(path, O_CREAT, true);
+    return open(path, O_RDWR | O_CREAT, true);
 }
 
 bool FileLock::createLocked(const QString &path)
 {
-    return open(path, O_CREAT | O_EXCL, true);
+    return open(path, O_RDWR | O_CREAT | O_EXCL, true);
 }
 
 bool FileLock::tryLockExisting(const QString &path)
 {
-    return open(path, 0, false);
+    return open(path, O_RDONLY, false); // enough to lock and read, also on a read-only drive
 }
 
 void FileLock::unlock()

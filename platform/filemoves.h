@@ -78,6 +78,10 @@ bool isTemporaryName(const QString &fileName);
 // when it was killed mid-copy. A copy in progress holds a lock on its
 // temporary, so only those of finished processes go. Returns how many.
 int removeStaleTemporaries(const QString &folder);
+// The same at most once per folder in this process: leftovers come from
+// runs that ended, so callers that handle files one at a time can ask
+// every time without listing the folder every time.
+int removeStaleTemporariesOnce(const QString &folder);
 
 // Test seam: the call that removes the source of a move by copy. Null
 // restores unlink(2). Root can remove any file, so tests need this to see

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -146,9 +148,9 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-// Opens a new file for the copy. A move writes it under a temporary name,
-// locked while it lives so that removeStaleTemporaries leaves it alone, and
-// private until the copy is complete.
+// Opens a new file for the copy, locked while it is written so that
+// removeStaleTemporaries leaves it alone. A move writes it under a
+// temporary name, private until the copy is complete.
 int createCopyTarget(const QString &target, bool move, mode_t mode, QString &written)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -159,8 +161,7 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
                           move ? mode_t(0600) : mode);
         });
         if (out >= 0) {
-            if (move)
-                ::flock(out, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
+            ::flock(out, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
             return out;
         }
         if (!move || errno != EEXIST)
@@ -456,6 +457,19 @@ int removeStaleTemporaries(const QString &folder)
         ::close(fd);
     }
     return removed;
+}
+
+int removeStaleTemporariesOnce(const QString &folder)
+{
+    static QMutex mutex;
+    static QSet<QString> cleaned;
+    {
+        QMutexLocker lock(&mutex);
+        if (cleaned.contains(folder))
+            return 0;
+        cleaned.insert(folder);
+    }
+    return removeStaleTemporaries(folder);
 }
 
 void setSourceUnlinkForTesting(UnlinkFunction unlinkFunction)

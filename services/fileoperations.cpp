@@ -131,9 +131,9 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
 
     FileActionResult result;
     const int n = int(paths.size());
-    // Once per batch: the parts an interrupted earlier move left there.
+    // The parts an interrupted earlier run left there (listed once per run).
     if (method == RemovalMethod::MoveToFolder && n > 0 && QDir::isAbsolutePath(targetFolder))
-        KestroPlatform::removeStaleTemporaries(targetFolder);
+        KestroPlatform::removeStaleTemporariesOnce(QDir::cleanPath(targetFolder));
     for (int i = 0; i < n; ++i) {
         if (!report(progress, i, n))
             break;

@@ -2582,5 +2582,15 @@ Fortfahren?</translation>
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
             <translation>Ergebnisse geleert. Regeln anpassen und erneut suchen.</translation>
         </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>CSV / Text / Löschskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Löschskript (.sh)</translation>
+        </message>
     </context>
 </TS>

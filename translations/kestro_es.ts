@@ -2582,5 +2582,15 @@ Continue?</translation>
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
             <translation>Results cleared. Adjust rules and scan again.</translation>
         </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>Export CSV / text / removal scripts</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Removal script (.sh)</translation>
+        </message>
     </context>
 </TS>

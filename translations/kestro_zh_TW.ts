@@ -2582,5 +2582,15 @@
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
             <translation>結果已清空。切換Tab調整規則後可重新開始掃描。</translation>
         </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>匯出 CSV / 文字 / 刪除指令碼等</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>刪除指令碼 (.sh)</translation>
+        </message>
     </context>
 </TS>

@@ -327,6 +327,13 @@ TEST(FileMoves, StaleTemporariesGoAndEverythingElseStays)
     EXPECT_EQ(allEntries(folder).size(), 4);
     EXPECT_EQ(readFile(tree.path("elsewhere")), "e");
 
+    // Once per folder and run: callers working file by file don't list it again.
+    const QString other = tree.mkdir("g");
+    writeFile(temporaryNameIn(other, QStringLiteral("c.txt")), "left");
+    EXPECT_EQ(removeStaleTemporariesOnce(other), 1);
+    writeFile(temporaryNameIn(other, QStringLiteral("d.txt")), "left");
+    EXPECT_EQ(removeStaleTemporariesOnce(other), 0);
+
     // Long names keep their temporaries within the 255-byte limit.
     const QString longStem = QString(120, QChar(0x6587)) + QStringLiteral(".txt");
     const QString name = QFileInfo(temporaryNameIn(folder, longStem)).fileName();

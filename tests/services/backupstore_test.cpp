@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,9 +35,19 @@ void makeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// The backed-up files (and strays) in the folder: everything but the index
+// and the files that keep it.
 QStringList backupFolderEntries(const BackupStore &store)
 {
-    return QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1String("backup_index.json")); });
+    return names;
+}
+
+// The records of the index file itself, journals left aside.
+int recordsInIndexFile(const BackupStore &store)
+{
+    return int(QJsonDocument::fromJson(readFile(store.indexPath())).array().size());
 }
 
 KillPoint *g_killPoint = nullptr;
@@ -113,6 +126,9 @@ TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
     EXPECT_EQ(readFile(records[1].backup), "three");
     EXPECT_NE(records[0].backup, records[1].backup);
     EXPECT_FALSE(readFile(store.indexPath()).contains(' '));
+    // The folder and its index are the user's alone.
+    EXPECT_EQ((QFile::permissions(store.root()) & 0x0077).toInt(), 0);
+    EXPECT_EQ((QFile::permissions(store.indexPath()) & 0x0077).toInt(), 0);
 
     // A stop at the first call: nothing moves, the index stays as it was.
     const QByteArray indexBefore = readFile(store.indexPath());
@@ -167,7 +183,7 @@ TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
     EXPECT_EQ(result.moved, 0);
     EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
     EXPECT_TRUE(entryExists(source));
-    EXPECT_EQ(backupFolderEntries(store), QStringList { QStringLiteral("backup_index.json") });
+    EXPECT_TRUE(backupFolderEntries(store).isEmpty());
 
     result = store.moveToBackup({ source }, {});
     ASSERT_EQ(result.moved, 1);
@@ -290,6 +306,10 @@ TEST(BackupStore, RestoreRefusals)
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
     const QString failed = trText("恢复失败: %1").arg(original);
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
+    const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
+    makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
+    // Cut at the NUL, the path would name a free file beside the original.
+    const QString withNul = tree.path("cut.txt") + QChar(0) + QStringLiteral("-rest");
     const QList<Case> cases = {
         { "original occupied", record, occupied, [&] { makeFile(original, "new"); } },
         { "dangling link at original", record, occupied,
@@ -300,6 +320,10 @@ TEST(BackupStore, RestoreRefusals)
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
         { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
+        { "backup with a second hard link", record, failed,
+          [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +336,7 @@ TEST(BackupStore, RestoreRefusals)
         EXPECT_EQ(readFile(record.backup), "a");
         EXPECT_EQ(readFile(outside), "s");
         EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+        EXPECT_FALSE(entryExists(tree.path("cut.txt")));
     }
 }
 
@@ -353,4 +378,128 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     EXPECT_EQ(readFile(original), content);
     EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
     EXPECT_TRUE(store.readIndex().isEmpty());
+}
+
+namespace {
+
+QStringList journalsIn(const BackupStore &store)
+{
+    return QDir(store.root()).entryList({ QStringLiteral("backup_index.json.journal-*") }, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A batch that ends before its index is written (killed, or the index can't
+// be written) leaves no file in the folder without its record, and the next
+// batch folds those records into the index.
+TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
+{
+    struct Case {
+        const char *name;
+        bool kill; // else the file system fills up halfway
+    };
+    for (const Case c : { Case { "killed halfway", true }, Case { "disk full before the index write", false } }) {
+        SCOPED_TRACE(c.name);
+        SmallTmpfs volume(4 << 20);
+        if (!volume.isMounted()) {
+            std::printf("skipped \"%s\": %s\n", c.name, qPrintable(volume.whyNot()));
+            continue;
+        }
+        BackupStore store(volume.path("Backup"));
+        QStringList files;
+        constexpr int kFiles = 12;
+        for (int i = 0; i < kFiles; ++i) {
+            files << volume.path(QStringLiteral("src/f%1.txt").arg(i));
+            QDir().mkpath(volume.path("src"));
+            writeFile(files.back(), QByteArray::number(i));
+        }
+        if (c.kill) {
+            KillPoint point;
+            ASSERT_TRUE(point.isValid());
+            const pid_t child = forkChild([&] {
+                store.moveToBackup(files, [&](int done, int) {
+                    if (done == kFiles / 2)
+                        point.reached();
+                    return true;
+                });
+                return 0;
+            });
+            ASSERT_GT(child, 0);
+            const bool reached = point.waitForChild();
+            ::kill(child, SIGKILL);
+            EXPECT_EQ(waitChild(child), 128 + SIGKILL);
+            ASSERT_TRUE(reached);
+        } else {
+            const BackupMoveResult result = store.moveToBackup(files, [&](int done, int) {
+                if (done == 2)
+                    volume.fill();
+                return true;
+            });
+            EXPECT_EQ(result.moved, kFiles);
+            EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
+            QFile::remove(volume.path("filler"));
+        }
+
+        // Every file is either where it was or in the folder with its record.
+        const QList<BackupRecord> records = store.readIndex();
+        QStringList listed;
+        for (const BackupRecord &r : records) {
+            listed << QFileInfo(r.backup).fileName();
+            EXPECT_TRUE(files.contains(r.original));
+            EXPECT_TRUE(fileIdentity(r.backup).regular);
+            EXPECT_FALSE(entryExists(r.original));
+        }
+        QStringList inFolder = backupFolderEntries(store);
+        inFolder.sort();
+        listed.sort();
+        EXPECT_EQ(inFolder, listed);
+        int stillThere = 0;
+        for (const QString &f : files)
+            stillThere += entryExists(f) ? 1 : 0;
+        EXPECT_EQ(stillThere + records.size(), kFiles);
+        EXPECT_GE(records.size(), c.kill ? kFiles / 2 : kFiles);
+
+        // The next batch folds them into the index file and the journal goes.
+        writeFile(volume.path("src/extra.txt"), "x");
+        ASSERT_EQ(store.moveToBackup({ volume.path("src/extra.txt") }, {}).moved, 1);
+        EXPECT_EQ(recordsInIndexFile(store), records.size() + 1);
+        EXPECT_TRUE(journalsIn(store).isEmpty());
+    }
+}
+
+// Two processes backing up into one folder at once keep every record.
+TEST(BackupStore, TwoProcessesBackingUpIntoOneFolderKeepEveryRecord)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    constexpr int kEach = 150;
+    constexpr int kPerBatch = 10;
+    QList<pid_t> children;
+    for (const char *who : { "one", "two" }) {
+        QStringList files;
+        for (int i = 0; i < kEach; ++i)
+            files << tree.write(QStringLiteral("%1/f%2.txt").arg(QLatin1String(who)).arg(i), who);
+        children.append(forkChild([&, files] {
+            BackupStore own(tree.path("Backup"));
+            int moved = 0;
+            for (int i = 0; i < kEach; i += kPerBatch)
+                moved += own.moveToBackup(files.mid(i, kPerBatch), {}).moved;
+            return moved == kEach ? 0 : 1;
+        }));
+        ASSERT_GT(children.back(), 0);
+    }
+    for (const pid_t child : children)
+        EXPECT_EQ(waitChild(child), 0);
+
+    const QList<BackupRecord> records = store.readIndex();
+    EXPECT_EQ(records.size(), 2 * kEach);
+    EXPECT_EQ(recordsInIndexFile(store), 2 * kEach);
+    QSet<QString> backups;
+    for (const BackupRecord &r : records) {
+        backups.insert(r.backup);
+        EXPECT_TRUE(entryExists(r.backup));
+    }
+    EXPECT_EQ(backups.size(), 2 * kEach);
+    EXPECT_EQ(backupFolderEntries(store).size(), 2 * kEach);
+    EXPECT_TRUE(journalsIn(store).isEmpty());
 }
