@@ -180,6 +180,10 @@ KestroCore::PlanRules planRulesFor(const BatchRequest &request, const QString &b
             rules.link = KestroCore::LinkKind::Symbolic;
         else if (request.method == RemovalMethod::HardLink)
             rules.link = KestroCore::LinkKind::Hard;
+        // A group with nothing kept has nothing to link to: its files are
+        // named as skipped rather than left out unseen.
+        if (rules.link != KestroCore::LinkKind::None)
+            rules.includeFullyChecked = true;
         rules.preferredLinkTarget = request.linkTarget.trimmed();
         break;
     }

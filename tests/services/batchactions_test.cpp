@@ -246,13 +246,16 @@ TEST(BatchActions, EachCopyIsLinkedToAKeptFileOfItsOwnGroup)
 {
     for (const int method : { int(RemovalMethod::SymbolicLink), int(RemovalMethod::HardLink) }) {
         Fixture f;
-        f.groups({ { "k0", "*c0" }, { "k1", "*c1" } });
+        f.groups({ { "k0", "*c0" }, { "k1", "*c1" }, { "*n1", "*n2" } });
         BatchRequest request = removal(method);
         request.linkTarget = f.p("k1"); // typed, but a file of group 1 only
         EXPECT_FALSE(asksAboutFullyCheckedGroups(request));
         const BatchOutcome outcome = f.run(request);
         EXPECT_EQ(outcome.done, 2) << method;
-        EXPECT_TRUE(outcome.failures.isEmpty()) << s(outcome.failures.join(QLatin1Char('\n')));
+        // A group with no kept file is named, not linked anywhere.
+        EXPECT_EQ(outcome.failures, (QStringList { QStringLiteral("本组没有保留的文件可供链接，已跳过: ") + f.p("n1"),
+                                                   QStringLiteral("本组没有保留的文件可供链接，已跳过: ") + f.p("n2") }));
+        EXPECT_EQ(readFile(f.p("n1")), QByteArray("content of group 2"));
         EXPECT_EQ(readFile(f.p("c0")), QByteArray("content of group 0"));
         EXPECT_EQ(readFile(f.p("c1")), QByteArray("content of group 1"));
         if (method == RemovalMethod::SymbolicLink) {
