@@ -6,7 +6,6 @@
 #include "services/operationlog.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -80,10 +79,10 @@ BatchActionRunner::BatchActionRunner(QWidget *window, BackupStore &store, Operat
 
 bool BatchActionRunner::refuseUnusableFolder(const BatchRequest &request)
 {
-    const KestroCore::PlanRules rules = planRulesFor(request, m_store.root());
-    if (!rules.needsFolder || (!rules.folder.isEmpty() && QDir::isAbsolutePath(rules.folder)))
+    const QString refusal = refusalFor(request, m_store.root());
+    if (refusal.isEmpty())
         return false;
-    showWarning(trText("提示"), refusalMessage(request));
+    showWarning(trText("提示"), refusal);
     return true;
 }
 

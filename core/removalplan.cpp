@@ -9,11 +9,15 @@ namespace KestroCore {
 
 using KestroPlatform::FileIdentity;
 
+bool folderAcceptable(const PlanRules &rules)
+{
+    return !rules.needsFolder || (!rules.folder.isEmpty() && QDir::isAbsolutePath(rules.folder));
+}
+
 RemovalPlan planBatch(const ScanResult &result, const CheckStates &checks, const PlanRules &rules)
 {
     RemovalPlan plan;
-    if (rules.needsFolder && (rules.folder.isEmpty() || !QDir::isAbsolutePath(rules.folder))) {
-        // An empty or relative folder would resolve against the working folder.
+    if (!folderAcceptable(rules)) {
         plan.refusal = RemovalPlan::FolderNotAbsolute;
         return plan;
     }

@@ -61,6 +61,10 @@ struct RemovalPlan {
     QStringList keptPaths;      // clean paths of every group's unchecked files
 };
 
+// False when the rules need a folder and theirs is empty or relative: it
+// would resolve against the working folder.
+bool folderAcceptable(const PlanRules &rules);
+
 RemovalPlan planBatch(const ScanResult &result, const CheckStates &checks, const PlanRules &rules);
 
 // lstat of one path; tests hand in their own.

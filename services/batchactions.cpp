@@ -222,6 +222,11 @@ QString refusalMessage(const BatchRequest &request)
                                              : trText("备份目录必须是绝对路径，未移动任何文件。");
 }
 
+QString refusalFor(const BatchRequest &request, const QString &backupRoot)
+{
+    return KestroCore::folderAcceptable(planRulesFor(request, backupRoot)) ? QString() : refusalMessage(request);
+}
+
 BatchOutcome runBatch(const BatchRequest &request, const KestroCore::ScanResult &result,
                       const KestroCore::CheckStates &checks, BackupStore &store, OperationLog &log,
                       const FileProgressCallback &progress, const BatchSeams &seams)

@@ -59,6 +59,9 @@ struct BatchOutcome {
 QString skipMessage(int reason, const QString &path);
 // The warning shown instead of running when the plan refuses.
 QString refusalMessage(const BatchRequest &request);
+// That warning when the request's folder can't be used, else empty: asked
+// before any question, so that nothing is confirmed in vain.
+QString refusalFor(const BatchRequest &request, const QString &backupRoot);
 
 struct BatchSeams {
     KestroCore::IdentityFunction identity; // lstat; the real one when empty
