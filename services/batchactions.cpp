@@ -4,9 +4,7 @@
 #include "services/language.h"
 #include "services/operationlog.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 
 #include <memory>
 
