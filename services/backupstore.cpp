@@ -21,8 +21,10 @@
 namespace {
 
 const QString kIndexName = QStringLiteral("backup_index.json");
-// "backup_index.json.journal-<random>": one per batch in progress.
-const QString kJournalInfix = QStringLiteral(".journal-");
+// "backup_index.json.journals/<random>": one journal per batch in progress,
+// in a folder of their own so that finding them doesn't mean listing every
+// backed-up file.
+const QString kJournalFolderSuffix = QStringLiteral(".journals");
 // How many moves a batch folds into the index at a time: each write costs
 // the whole index, and the journal covers what lies between.
 constexpr int kRecordsPerIndexWrite = 256;
@@ -166,6 +168,12 @@ bool BackupStore::setDamagedIndexAside() const
     return false;
 }
 
+QString BackupStore::journalFolder() const
+{
+    const QString index = indexPath();
+    return index.isEmpty() ? QString() : index + kJournalFolderSuffix;
+}
+
 QString BackupStore::lockPath() const
 {
     return indexPath() + QStringLiteral(".lock");
@@ -174,11 +182,10 @@ QString BackupStore::lockPath() const
 std::vector<BackupStore::Journal> BackupStore::orphanJournals() const
 {
     std::vector<Journal> orphans;
-    const QString folder = root();
-    if (folder.isEmpty())
+    const QString folder = journalFolder();
+    if (folder.isEmpty() || !KestroPlatform::fileIdentity(folder).directory)
         return orphans;
-    const QStringList names = QDir(folder).entryList({ kIndexName + kJournalInfix + QLatin1Char('*') },
-                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         Journal journal;
         // A batch in progress holds its journal's lock; a free one was left
@@ -287,8 +294,9 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
     // file in the folder always has its record, whatever stops the batch.
     KestroPlatform::FileLock journal;
     if (ensureRoot()) {
+        QDir().mkdir(journalFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (int attempt = 0; attempt < 8 && !journal.isLocked(); ++attempt)
-            journal.createLocked(indexPath() + kJournalInfix
+            journal.createLocked(journalFolder() + QLatin1Char('/')
                                  + QString::number(QRandomGenerator::global()->generate64(), 36));
     }
     if (!journal.isLocked()) {

@@ -29,7 +29,7 @@ struct BackupMoveResult {
 // Each read-modify-write of the index holds an exclusive lock on
 // "backup_index.json.lock", so processes sharing the folder keep each
 // other's records. A batch writes each record to a journal of its own
-// ("backup_index.json.journal-*") before the move, and folds the journal
+// (in "backup_index.json.journals") before the move, and folds the journal
 // into the index every so many files and at its end. A journal left by a
 // batch that was killed, or whose index write failed, is read by readIndex
 // and folded in by the next batch or restore.
@@ -70,6 +70,7 @@ private:
     enum class IndexState { Missing, Valid, Damaged };
     IndexState loadIndex(QList<BackupRecord> &records) const;
     QString lockPath() const;
+    QString journalFolder() const;
     std::vector<Journal> orphanJournals() const;
     bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
     bool writeIndexLocked(const QList<BackupRecord> &records) const;

@@ -384,7 +384,7 @@ namespace {
 
 QStringList journalsIn(const BackupStore &store)
 {
-    return QDir(store.root()).entryList({ QStringLiteral("backup_index.json.journal-*") }, QDir::Files | QDir::Hidden);
+    return QDir(store.indexPath() + QStringLiteral(".journals")).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
