@@ -80,6 +80,8 @@ int main(int argc, char **argv)
             ok += store.restore(records[i]) ? 1 : 0;
         return ok;
     });
+    const QList<BackupRecord> rest = records.mid(restores);
+    measure("restoreAll, the rest", int(rest.size()), [&] { return store.restoreAll(rest, {}).restored; });
 
     const QStringList toTrash = makeFiles(root + QStringLiteral("/t"), files);
     measure("trash", files, [&] { return moveToRecycleBin(toTrash, {}).succeeded; });

@@ -351,11 +351,11 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
     return result;
 }
 
-bool BackupStore::restore(const BackupRecord &record, QString *message)
+// Checks the record and moves its file back; the caller holds the lock.
+bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message) const
 {
     const auto fail = [&](const QString &text) {
-        if (message)
-            *message = text;
+        *message = text;
         return false;
     };
     const QString restoreFailed = trText("恢复失败: %1").arg(record.original);
@@ -376,12 +376,6 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
         || QFileInfo(backupInfo.absolutePath()).canonicalFilePath() != QFileInfo(folder).canonicalFilePath())
         return fail(restoreFailed);
 
-    // Held to the end: another process restoring the same record, or
-    // writing the index, waits.
-    KestroPlatform::FileLock lock;
-    if (!lock.lock(lockPath()))
-        return fail(restoreFailed);
-
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
     // What an interrupted restore left beside the original goes first.
@@ -392,19 +386,69 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     int error = 0;
     if (!KestroPlatform::moveNoReplace(backup, original, &error))
         return fail(error == EEXIST ? occupied : restoreFailed);
+    return true;
+}
 
+// Drops the records of restored files; the caller holds the lock.
+void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
+{
     QList<BackupRecord> records;
-    if (loadIndex(records) == IndexState::Damaged)
-        return true; // left as it is for the next batch to keep aside
+    if (restoredBackups.isEmpty() || loadIndex(records) == IndexState::Damaged)
+        return; // a damaged index is left as it is for the next batch to keep aside
     // A record read from a left journal is folded in, so that it goes too.
     const std::vector<Journal> orphans = orphanJournals();
     for (const Journal &journal : orphans)
         mergeRecords(records, journal.records, true);
     const qsizetype before = records.size();
-    records.removeIf([&](const BackupRecord &r) { return r.backup == record.backup; });
+    records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
     if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
         for (const Journal &journal : orphans)
             QFile::remove(journal.lock.path());
     }
-    return true;
+}
+
+BackupRestoreResult BackupStore::restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress)
+{
+    BackupRestoreResult result;
+    if (records.isEmpty())
+        return result;
+    const int n = int(records.size());
+    const auto report = [&](int done) { return !progress || progress(done, n); };
+
+    // Held to the end: another process restoring the same records, or
+    // writing the index, waits.
+    KestroPlatform::FileLock lock;
+    const bool locked = !root().isEmpty() && lock.lock(lockPath());
+    QSet<QString> restored;
+    for (int i = 0; i < n; ++i) {
+        if (!report(i))
+            break;
+        const BackupRecord &record = records.at(i);
+        QString message = trText("恢复失败: %1").arg(record.original);
+        if (locked && restoreFileLocked(record, &message)) {
+            ++result.restored;
+            restored.insert(record.backup);
+            if (restored.size() >= kRecordsPerIndexWrite) {
+                dropRecordsLocked(restored);
+                restored.clear();
+            }
+        } else {
+            result.errors.append(message);
+        }
+        if (!report(i + 1))
+            break;
+    }
+    dropRecordsLocked(restored);
+    report(n);
+    return result;
+}
+
+bool BackupStore::restore(const BackupRecord &record, QString *message)
+{
+    const BackupRestoreResult result = restoreAll({ record }, {});
+    if (result.restored == 1)
+        return true;
+    if (message && !result.errors.isEmpty())
+        *message = result.errors.constFirst();
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "services/fileoperations.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ struct BackupRecord {
 struct BackupMoveResult {
     int moved = 0;
     QStringList errors; // one translated message per failed file
+};
+
+struct BackupRestoreResult {
+    int restored = 0;
+    QStringList errors; // one translated message per record not restored
 };
 
 // The undo of removals: files moved under unique names into the backup
@@ -55,6 +61,10 @@ public:
     // the record's backup path must be a file of the backup folder itself
     // with no other hard link.
     bool restore(const BackupRecord &record, QString *message = nullptr);
+    // restore for many records: one lock and one index write for the lot
+    // (and one every so many files), where record by record each restore
+    // rewrites the whole index. Progress as moveToBackup reports it.
+    BackupRestoreResult restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress);
 
     // Records in file order, then those of left journals whose files are
     // there; empty when there are none or the index is damaged.
@@ -75,6 +85,8 @@ private:
     bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
     bool writeIndexLocked(const QList<BackupRecord> &records) const;
     bool commit(const QList<BackupRecord> &added) const;
+    bool restoreFileLocked(const BackupRecord &record, QString *message) const;
+    void dropRecordsLocked(const QSet<QString> &restoredBackups) const;
     bool setDamagedIndexAside() const;
     bool ensureRoot() const;
 
