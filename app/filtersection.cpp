@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>

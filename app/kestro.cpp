@@ -1,5 +1,6 @@
 #include "app/kestro.h"
 
+#include "app/batchactionrunner.h"
 #include "app/locationspage.h"
 #include "app/resultspage.h"
 #include "app/scanrun.h"
@@ -55,6 +56,7 @@ Kestro::Kestro()
     backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());
     operationLog = std::make_unique<OperationLog>(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")),
                                                   settings.logKeyLabel);
+    batchRunner = new BatchActionRunner(this, *backupStore, *operationLog);
 
     askYesNo = [this](const QString &title, const QString &text) {
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)

@@ -14,6 +14,9 @@
 #include <memory>
 
 class BackupStore;
+class BatchActionRunner;
+class ExportActions;
+struct ExportData;
 class LocationsPage;
 class OperationLog;
 class QAction;
@@ -36,10 +39,11 @@ QIcon makeAppIcon();
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
 
-// The main window: a three-step wizard (locations, rules, results) with its
-// sidebar, the menus, the tray icon and the scan thread. It builds a scan's
-// options from the pages, runs the scan on its thread and hands the result
-// to the results page, which keeps it with the marks.
+// The main window: a three-step wizard whose sidebar and pages are classes of
+// their own (WizardSidebar, LocationsPage, RulesPage, ResultsPage). The window
+// wires them together, builds a scan's options from the pages, runs the scan
+// on its thread and hands the result to the results page; it keeps the menus,
+// the tray, the language and the window-wide state.
 class Kestro : public QMainWindow
 {
     Q_OBJECT
@@ -92,6 +96,13 @@ public:
     const KestroCore::ScanResult &scanResult() const;
     const QList<QByteArray> &checkStates() const;
 
+    // The exports of the results; tests answer its dialogs and boxes.
+    ExportActions &exportActions();
+    // False, after a notice, when there are no groups to export.
+    bool canExport();
+    // The results, the marks and the mode of the scan, as the exports read them.
+    ExportData exportData() const;
+
     // Prompts of the scan run, replaceable so tests can answer them. The
     // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
     // box in dontAskAgain; warnings go through showWarning above.
@@ -99,6 +110,8 @@ public:
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
     ResultsPage *resultsPage() const { return results; }
+    // Removal, backup and restore, with their prompt seams.
+    BatchActionRunner *batchActions() const { return batchRunner; }
     KestroCore::ScanWorker *worker() const { return scanWorker; }
     LocationsPage *locationsPage() const { return locations; }
     RulesPage *rulesPage() const { return rules; }
@@ -158,6 +171,10 @@ private:
     RulesPage *rules = nullptr;
     ResultsPage *results = nullptr;
     bool scanRunning = false;
+    // The mode the last scan ran with, for the report: the tab may have
+    // changed since.
+    QString scanModeName;
+    ExportActions *exports = nullptr;
     QStackedWidget *wizardPages = nullptr;
     QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
@@ -167,4 +184,5 @@ private:
     KestroCore::ScanWorker *scanWorker = nullptr;
     std::unique_ptr<BackupStore> backupStore;
     std::unique_ptr<OperationLog> operationLog;
+    BatchActionRunner *batchRunner = nullptr;
 };

@@ -143,6 +143,7 @@ void Kestro::onStartScan()
     backupStore->setRoot(backupRoot);
 
     results->resetForScan();
+    scanModeName = currentModeName();
     setScanRunning(true);
     goToStep(kResultsStep);
     operationLog->append(QStringLiteral("scan_start"), options.rootPaths.join(QLatin1Char('|')));
@@ -242,17 +243,3 @@ void Kestro::connectResultsPage()
     connect(results, &ResultsPage::quickExportRequested, this, &Kestro::onQuickExport);
     connect(results, &ResultsPage::restoreRequested, this, &Kestro::onRestoreBackup);
 }
-
-// The batch actions come with their own sources; until then a button does
-// nothing.
-void Kestro::onAutoSelect() {}
-void Kestro::onSelectAllDupes() {}
-void Kestro::onSelectGroupDupes(int) {}
-void Kestro::onInvertSelection() {}
-void Kestro::onClearResults() {}
-void Kestro::onDeleteSelected() {}
-void Kestro::onBackupSelected() {}
-void Kestro::onRestoreBackup() {}
-void Kestro::onExportResults() {}
-void Kestro::onCopyResultsText() {}
-void Kestro::onQuickExport(int) {}

@@ -150,9 +150,14 @@ ResultsPage::ResultsPage(QWidget *parent)
 
 ResultsPage::~ResultsPage()
 {
-    // The models read the loader and the icons: stop decoding first.
+    // The views and models use the loader and the icons, which go before the
+    // page's children would: stop decoding, then take the views down first.
     m_loader->dropQueued();
     m_loader->waitForIdle();
+    delete m_resultsSplitter;
+    delete m_groupModel;
+    delete m_thumbnailModel;
+    delete m_otherFilesModel;
 }
 
 QWidget *ResultsPage::buildResultsPanel()
@@ -324,15 +329,15 @@ QWidget *ResultsPage::buildPreviewPanel()
     m_exportButton->setText(trText("导出 ▾"));
     m_exportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_exportButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_exportButton->setToolTip(trText("导出 CSV / 文本 / 批处理等"));
+    m_exportButton->setToolTip(trText("导出 CSV / 文本 / 删除脚本等"));
     m_exportButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_restoreButton = batchButton(QT_TRANSLATE_NOOP("Kestro", "从备份恢复..."));
 
     m_exportMenu = new QMenu(m_exportButton);
-    // The data are the export formats: CSV 0, text 1, batch script 3, copy 2.
+    // The data are the export formats: CSV 0, text 1, removal script 3, copy 2.
     m_exportMenu->addAction(trText("CSV 清单 (.csv)"))->setData(0);
     m_exportMenu->addAction(trText("文本清单 (.txt)"))->setData(1);
-    m_exportMenu->addAction(trText("批处理脚本 (.bat)"))->setData(3);
+    m_exportMenu->addAction(trText("删除脚本 (.sh)"))->setData(3);
     m_exportMenu->addAction(trText("复制文件到文件夹…"))->setData(2);
     m_exportMenu->addSeparator();
     QAction *advanced = m_exportMenu->addAction(trText("高级导出选项…"));
@@ -449,7 +454,13 @@ void ResultsPage::setCheckStates(const QList<QByteArray> &states)
     m_store.checkStates.resize(groups.size());
     for (int g = 0; g < groups.size(); ++g) {
         QByteArray &bytes = m_store.checkStates[g];
-        bytes.resize(groups.at(g).files.size());
+        const int files = groups.at(g).files.size();
+        // Grown with zeros: QByteArray::resize leaves new bytes undefined,
+        // and an undefined byte would mark a file.
+        if (bytes.size() > files)
+            bytes.truncate(files);
+        else
+            bytes.append(QByteArray(files - bytes.size(), '\0'));
         for (char &byte : bytes)
             byte = byte ? 1 : 0;
     }

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,10 +18,8 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -90,8 +87,7 @@ QHBoxLayout *makeToleranceRow(QCheckBox *check, QWidget *value, int gap)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(check);
-    if (gap > 0)
-        row->addSpacing(gap);
+    row->addSpacing(std::max(gap, 6));
     row->addWidget(new QLabel(trText("容差")));
     row->addWidget(value, 1);
     value->setEnabled(check->isChecked());

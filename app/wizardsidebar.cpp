@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 

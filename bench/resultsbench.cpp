@@ -8,6 +8,10 @@
 //
 //   kestro-results-bench [--groups N] [--per-group N] [--remaining N]
 //                        [--folder-groups N] [--images N] [--runs N]
+//                        [--compare-items 1]
+//
+// --compare-items 1 also fills two QTreeWidgets with one item per file (the
+// groups with their files, and the remaining files), for comparison.
 //
 // The first --images grouped files (default 400) are real JPEG files in a
 // temporary folder, so the first screens of thumbnails decode real images;
@@ -26,6 +30,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTreeView>
 
 #include <algorithm>
@@ -53,7 +58,55 @@ struct Options {
     int folderGroups = 1000;
     int images = 400;
     int runs = 5;
+    bool compareItems = false;
 };
+
+// The same result as one widget item per file, as a plain item view holds it.
+void timeItemWidgets(const KestroCore::ScanResult &result)
+{
+    QTreeWidget groups;
+    QTreeWidget others;
+    groups.setUniformRowHeights(true);
+    others.setUniformRowHeights(true);
+    groups.resize(1000, 600);
+    others.resize(1000, 600);
+    groups.show();
+    others.show();
+    QElapsedTimer clock;
+    clock.start();
+    QList<QTreeWidgetItem *> top;
+    top.reserve(result.groups.size());
+    for (int g = 0; g < result.groups.size(); ++g) {
+        const KestroCore::DuplicateGroup &group = result.groups.at(g);
+        auto *row = new QTreeWidgetItem(
+            {QString(), QStringLiteral("#%1").arg(g + 1), QString::number(group.reclaimableBytes)});
+        for (const KestroCore::FileEntry &entry : group.files) {
+            auto *child = new QTreeWidgetItem({QString(), entry.path, QString::number(entry.size)});
+            child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
+            child->setCheckState(0, Qt::Unchecked);
+            row->addChild(child);
+        }
+        top.append(row);
+    }
+    groups.addTopLevelItems(top);
+    for (int g = 0; g < std::min<int>(20, top.size()); ++g)
+        top.at(g)->setExpanded(true);
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(result.remainingFiles.size());
+    for (const KestroCore::FileEntry &entry : result.remainingFiles)
+        rows.append(new QTreeWidgetItem({entry.path, QString::number(entry.size)}));
+    others.addTopLevelItems(rows);
+    QCoreApplication::processEvents();
+    const qint64 filled = clock.elapsed();
+    clock.restart();
+    for (QTreeWidgetItem *row : top) {
+        for (int f = 1; f < row->childCount(); ++f)
+            row->child(f)->setCheckState(0, Qt::Checked);
+    }
+    QCoreApplication::processEvents();
+    std::printf("for comparison, one item per file: filled %lld ms, select all %lld ms\n", filled,
+                clock.elapsed());
+}
 
 KestroCore::ScanResult makeResult(const Options &o, const QString &imageDir)
 {
@@ -183,6 +236,8 @@ int main(int argc, char **argv)
             o.images = value;
         else if (name == QLatin1String("--runs"))
             o.runs = std::max(1, value);
+        else if (name == QLatin1String("--compare-items"))
+            o.compareItems = value != 0;
     }
 
     QTemporaryDir imageDir;
@@ -278,6 +333,13 @@ int main(int argc, char **argv)
     std::printf("background fill done (%d icons cached):  %6.1f ms\n", page.thumbnailLoader()->cachedCount(),
                 background);
 
+    timeCommand("invert, thumbnails shown:", [](QList<QByteArray> &states) {
+        for (QByteArray &bytes : states) {
+            for (char &b : bytes)
+                b = b ? 0 : 1;
+        }
+    });
+
     // A jump far down the list: that screen goes before anything queued.
     clock.restart();
     page.thumbnailList()->scrollTo(page.thumbnailList()->model()->index(page.thumbnailList()->model()->rowCount() / 2, 0));
@@ -300,5 +362,7 @@ int main(int argc, char **argv)
                 "thumbnails +%lld MiB\n",
                 rssEmpty / 1024, (rssWithResult - rssEmpty) / 1024, (rssFilled - rssWithResult) / 1024,
                 (rssThumbs - rssFilled) / 1024);
+    if (o.compareItems)
+        timeItemWidgets(page.result());
     return 0;
 }

@@ -77,6 +77,23 @@ bool selectAllDuplicates(const ScanResult &result, CheckStates &checks)
     return true;
 }
 
+bool selectGroupDuplicates(const ScanResult &result, CheckStates &checks, int group)
+{
+    if (group < 0 || group >= result.groups.size())
+        return false;
+    const CheckStates fitted = emptyChecks(result);
+    for (int g = 0; g < fitted.size(); ++g) {
+        if (g >= checks.size())
+            checks.append(fitted[g]);
+        else if (checks[g].size() != fitted[g].size())
+            checks[g].resize(fitted[g].size(), '\0');
+    }
+    QByteArray &marks = checks[group];
+    for (int j = 0; j < marks.size(); ++j)
+        marks[j] = j == 0 ? 0 : 1;
+    return true;
+}
+
 bool invertSelection(const ScanResult &result, CheckStates &checks)
 {
     if (result.groups.isEmpty())

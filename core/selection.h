@@ -30,6 +30,8 @@ CheckStates emptyChecks(const ScanResult &result);
 bool autoSelect(const ScanResult &result, CheckStates &checks, int rule);
 // Every file except the first of its group.
 bool selectAllDuplicates(const ScanResult &result, CheckStates &checks);
+// The same for one group only; false when there is no such group.
+bool selectGroupDuplicates(const ScanResult &result, CheckStates &checks, int group);
 // Flips every mark; arrays that don't mirror their group are first made to.
 bool invertSelection(const ScanResult &result, CheckStates &checks);
 

@@ -217,11 +217,13 @@ QWidget *OptionsDialog::buildAboutPage()
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td><a href=\"%3\">%3</a></td></tr>")
                     .arg(QLatin1String(lib.name), QLatin1String(lib.licence), site);
     }
+    // Secondary lines in the theme's hint colour, so they read on a dark base too.
+    const QString secondary = page->palette().color(QPalette::PlaceholderText).name();
     QString html;
     html += QStringLiteral("<h2 style=\"margin-bottom:2px\">%1</h2>")
                 .arg(trText("Kestro 文件查重").toHtmlEscaped());
-    html += QStringLiteral("<p style=\"color:#5A6B7A\">%1 %2 · %3</p>")
-                .arg(trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
+    html += QStringLiteral("<p style=\"color:%1\">%2 %3 · %4</p>")
+                .arg(secondary, trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
                      mode.toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(trText("快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。")
@@ -231,8 +233,8 @@ QWidget *OptionsDialog::buildAboutPage()
     html += QStringLiteral("<p>%1</p>").arg(trText("感谢开源社区！本程序使用了以下开源项目：").toHtmlEscaped());
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">") + rows
           + QStringLiteral("</table>");
-    html += QStringLiteral("<p style=\"color:#5A6B7A\">%1</p>")
-                .arg(trText("各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；"
+    html += QStringLiteral("<p style=\"color:%1\">%2</p>")
+                .arg(secondary, trText("各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；"
                             "完整的许可证文本请见各项目网站。")
                          .toHtmlEscaped());
     browser->setHtml(html);

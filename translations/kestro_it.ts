@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1666,7 +1666,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>Scan results will appear here.</translation>
+            <translation type="vanished">Scan results will appear here.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>Scanning is not available in this version yet.</translation>
+            <translation type="vanished">Scanning is not available in this version yet.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2561,6 +2561,36 @@ Continue?</translation>
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
             <translation>Failed</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>Auto-selected files by rule</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>Duplicates checked in each group (first kept by default)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>Selection inverted</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>Results cleared. Adjust rules and scan again.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>Export CSV / text / removal scripts</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Removal script (.sh)</translation>
         </message>
     </context>
 </TS>

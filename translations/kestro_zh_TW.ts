@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>批次檔 (*.bat)</translation>
+            <translation type="vanished">批次檔 (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>產生批次檔 (.bat)</translation>
+            <translation type="vanished">產生批次檔 (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1666,7 +1666,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描结果将显示在这里。</source>
-            <translation>掃描結果將顯示在這裡。</translation>
+            <translation type="vanished">掃描結果將顯示在這裡。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1738,7 +1738,7 @@
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>此版本尚不能运行扫描。</source>
-            <translation>此版本尚不能執行掃描。</translation>
+            <translation type="vanished">此版本尚不能執行掃描。</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2561,6 +2561,36 @@
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
             <translation>失敗</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>已按規則自動勾選待處理檔案</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>已勾選各組重複項（預設保留每組第一個）</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>已反選</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>結果已清空。切換Tab調整規則後可重新開始掃描。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>匯出 CSV / 文字 / 刪除指令碼等</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>刪除指令碼 (.sh)</translation>
         </message>
     </context>
 </TS>

@@ -96,6 +96,7 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     EXPECT_EQ(start->text(), QStringLiteral("开始扫描"));
     EXPECT_EQ(start, window->startButton());
     EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(window->stopButton()->isEnabled());
     auto *badge = window->findChild<QLabel *>(QStringLiteral("BrandBadge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->text().isEmpty()); // standard mode

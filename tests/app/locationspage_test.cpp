@@ -339,9 +339,12 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
         return answer;
     };
     page->showInformation = [&](const QString &, const QString &text) { told << text; };
+    // Mounts come and go on a shared machine: count what the picker listed.
+    int listed = 0;
     const auto pick = [&](bool checkAll) {
-        page->runDialog = [checkAll](QDialog *dialog) {
+        page->runDialog = [checkAll, &listed](QDialog *dialog) {
             auto *list = dialog->findChild<QListWidget *>();
+            listed = list->count();
             for (int i = 0; checkAll && i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Checked);
             return true;
@@ -363,8 +366,8 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     pick(true);
     EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
     EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
-    EXPECT_EQ(table->rowCount(), drives.size());
-    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), drives.size());
+    EXPECT_EQ(table->rowCount(), listed);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), listed);
 }
 
 } // namespace

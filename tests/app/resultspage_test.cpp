@@ -136,6 +136,14 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_EQ(fileRow(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(fileRow(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(changes.count(), 0);
+    // Arrays of the wrong size are fitted to their group, the new bytes unmarked.
+    marks[3] = QByteArray("\7", 1);
+    marks[4] = QByteArray(9, '\1');
+    marks.removeLast();
+    page->setCheckStates(marks);
+    EXPECT_EQ(page->checkStates().at(3), QByteArray("\1\0\0", 3));
+    EXPECT_EQ(page->checkStates().at(4), QByteArray(3, '\1'));
+    EXPECT_EQ(page->checkStates().at(24), QByteArray(3, '\0'));
 
     QTreeWidget *folders = page->folderGroupTree();
     ASSERT_EQ(folders->topLevelItemCount(), 12);

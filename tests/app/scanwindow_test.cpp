@@ -235,11 +235,22 @@ TEST_F(KestroScanTest, AConfirmedStartSavesLocksLogsAndHandsTheOptionsOver)
     EXPECT_FALSE(window->pages()->widget(0)->isEnabled());
     EXPECT_FALSE(window->pages()->widget(1)->isEnabled());
     EXPECT_TRUE(window->pages()->widget(2)->isEnabled());
+    const QList<QFrame *> steps = window->findChildren<QFrame *>(QStringLiteral("WizardStepRow"));
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_FALSE(steps.at(0)->isEnabled());
+    EXPECT_FALSE(steps.at(1)->isEnabled());
+    EXPECT_TRUE(steps.at(2)->isEnabled());
 
-    // The stored lists are the typed ones, not the audio defaults.
+    // Saved: the choices of the start. The lists are the typed ones, not
+    // the audio defaults.
     AppSettings stored(settings().dataDirectory());
     EXPECT_EQ(stored.includeExts, (QStringList{"mp3", "ogg"}));
     EXPECT_EQ(stored.backupRoot, settings().defaultBackupRoot());
+    EXPECT_EQ(stored.keepRule, window->locationsPage()->keepRule());
+    EXPECT_EQ(stored.skipHidden, window->locationsPage()->skipHidden());
+    EXPECT_EQ(stored.skipSystemDirs, window->locationsPage()->skipSystemDirs());
+    EXPECT_EQ(stored.autoBackupBeforeDelete, window->locationsPage()->autoBackupBeforeDelete());
+    EXPECT_EQ(stored.largeFileMinBytes, 104857600);
 
     waitForIdle();
     ASSERT_EQ(scansReceived(), 1);
@@ -369,4 +380,15 @@ TEST_F(KestroScanTest, ARealScanOfASmallTreeEndsWithItsGroupsInTheViews)
     EXPECT_TRUE(page->summaryLabel()->text().startsWith(QStringLiteral("文件 5 · 重复组 2")))
         << qPrintable(page->summaryLabel()->text());
     EXPECT_EQ(window->pages()->currentIndex(), 2);
+}
+
+TEST_F(KestroScanTest, TheReadOnlyTabsSayWhereTheBatchActionsAre)
+{
+    ResultsPage *page = window->resultsPage();
+    page->resultTabs()->setCurrentIndex(1);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。"));
+    page->resultTabs()->setCurrentIndex(2);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。"));
 }

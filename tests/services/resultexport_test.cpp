@@ -3,11 +3,11 @@
 #include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -233,41 +233,32 @@ TEST(WriteExport, FailuresWriteNothingAndLogNothing)
 // A write that runs out of room must leave the earlier export as it was.
 TEST(WriteExport, AFullFileSystemKeepsTheEarlierFile)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
-    TempTree tree;
-    const QString mountPoint = tree.mkdir(QStringLiteral("small"));
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint})
-        != 0)
-        GTEST_SKIP() << "no tmpfs mount here";
-    const QString csv = mountPoint + QStringLiteral("/list.csv");
-    const QString script = mountPoint + QStringLiteral("/remove.sh");
-    writeFile(csv, "earlier");
-    writeFile(script, "earlier");
+    SmallTmpfs volume(1 << 20);
+    if (!volume.isMounted())
+        GTEST_SKIP() << qPrintable(volume.whyNot());
+    const QString csv = volume.path(QStringLiteral("list.csv"));
+    const QString script = volume.path(QStringLiteral("remove.sh"));
+    ASSERT_TRUE(writeFile(csv, "earlier"));
+    ASSERT_TRUE(writeFile(script, "earlier"));
+    ASSERT_TRUE(volume.fill());
 
-    ExportData data;
-    DuplicateGroup big;
-    for (int i = 0; i < 2000; ++i)
-        big.files.append(file(QStringLiteral("/data/%1/a-rather-long-file-name.jpg").arg(i), 1, 1));
-    data.groups = {big};
-    for (const FileEntry &entry : big.files)
-        data.checkedPaths.append(entry.path);
+    ExportData data = fixture();
+    for (const DuplicateGroup &g : data.groups)
+        for (const FileEntry &entry : g.files)
+            data.checkedPaths.append(entry.path);
+    TempTree tree;
     OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
     const ExportOutcome csvOutcome = exportResults(ExportFormat::CsvList, csv, data, ExportOptions(), log);
     const ExportOutcome scriptOutcome = exportResults(ExportFormat::BatchScript, script, data, ExportOptions(), log);
-    const QByteArray csvAfter = readFile(csv);
-    const QByteArray scriptAfter = readFile(script);
-    const QStringList names = entryNames(mountPoint);
-    QProcess::execute(QStringLiteral("umount"), {mountPoint});
 
     EXPECT_FALSE(csvOutcome.ok);
     EXPECT_EQ(csvOutcome.text, QStringLiteral("无法写入文件。"));
     EXPECT_FALSE(scriptOutcome.ok);
     EXPECT_EQ(scriptOutcome.text, QStringLiteral("无法写入脚本。"));
-    EXPECT_EQ(csvAfter, "earlier");
-    EXPECT_EQ(scriptAfter, "earlier");
-    EXPECT_EQ(names, (QStringList {QStringLiteral("list.csv"), QStringLiteral("remove.sh")}));
+    EXPECT_EQ(readFile(csv), "earlier");
+    EXPECT_EQ(readFile(script), "earlier");
+    EXPECT_EQ(entryNames(volume.path()),
+              (QStringList {QStringLiteral("filler"), QStringLiteral("list.csv"), QStringLiteral("remove.sh")}));
     EXPECT_TRUE(log.readAll().isEmpty());
 }
 

@@ -73,6 +73,8 @@ TEST(Theme, DarkPaletteRoles)
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), QColor(127, 127, 127));
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Window));
     EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Disabled, QPalette::Base));
+    // Secondary texts use dark; it must stand out from the window.
+    EXPECT_GT(p.color(QPalette::Dark).lightness() - p.color(QPalette::Window).lightness(), 80);
 }
 
 TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
