@@ -263,13 +263,15 @@ bool BackupStore::commit(const QList<BackupRecord> &added) const
     KestroPlatform::FileLock lock;
     if (!lock.lock(lockPath()))
         return false;
+    const std::vector<Journal> orphans = orphanJournals();
+    if (added.isEmpty() && orphans.empty())
+        return true; // nothing to add: the index isn't even read
     QList<BackupRecord> records;
     const IndexState state = loadIndex(records);
     // A damaged index is kept under another name, so that the files it
     // lists can still be found by hand after a new index starts.
     if (state == IndexState::Damaged && !setDamagedIndexAside())
         return false;
-    const std::vector<Journal> orphans = orphanJournals();
     bool changed = state == IndexState::Damaged;
     for (const Journal &journal : orphans)
         changed |= mergeRecords(records, journal.records, true);
