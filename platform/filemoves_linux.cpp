@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -170,7 +170,6 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
     errno = EEXIST;
     return -1;
 }
-
 
 // The "user." extended attributes (tags, origins, checksums other programs
 // set). Others need privileges or mean something only on their own file

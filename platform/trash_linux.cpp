@@ -135,12 +135,12 @@ int chooseTrash(const QString &source, dev_t device, TrashFolder &folder)
 QString candidateName(const QString &name, int attempt)
 {
     const int budget = kNameMaxBytes - bytesOf(kInfoSuffix);
-    if (attempt == 0)
-        return fitBytes(name, budget);
+    if (attempt == 0 && bytesOf(name) <= budget)
+        return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString ext = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
     const QString stem = ext.isEmpty() ? name : name.left(dot);
-    const QString counter = QLatin1Char('.') + QString::number(attempt + 1);
+    const QString counter = attempt == 0 ? QString() : QLatin1Char('.') + QString::number(attempt + 1);
     return fitBytes(stem, budget - bytesOf(counter) - bytesOf(ext)) + counter + ext;
 }
 

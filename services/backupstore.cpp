@@ -21,8 +21,10 @@
 namespace {
 
 const QString kIndexName = QStringLiteral("backup_index.json");
-// "backup_index.json.journal-<random>": one per batch in progress.
-const QString kJournalInfix = QStringLiteral(".journal-");
+// "backup_index.json.journals/<random>": one journal per batch in progress,
+// in a folder of their own so that finding them doesn't mean listing every
+// backed-up file.
+const QString kJournalFolderSuffix = QStringLiteral(".journals");
 // How many moves a batch folds into the index at a time: each write costs
 // the whole index, and the journal covers what lies between.
 constexpr int kRecordsPerIndexWrite = 256;
@@ -166,6 +168,12 @@ bool BackupStore::setDamagedIndexAside() const
     return false;
 }
 
+QString BackupStore::journalFolder() const
+{
+    const QString index = indexPath();
+    return index.isEmpty() ? QString() : index + kJournalFolderSuffix;
+}
+
 QString BackupStore::lockPath() const
 {
     return indexPath() + QStringLiteral(".lock");
@@ -174,11 +182,10 @@ QString BackupStore::lockPath() const
 std::vector<BackupStore::Journal> BackupStore::orphanJournals() const
 {
     std::vector<Journal> orphans;
-    const QString folder = root();
-    if (folder.isEmpty())
+    const QString folder = journalFolder();
+    if (folder.isEmpty() || !KestroPlatform::fileIdentity(folder).directory)
         return orphans;
-    const QStringList names = QDir(folder).entryList({ kIndexName + kJournalInfix + QLatin1Char('*') },
-                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         Journal journal;
         // A batch in progress holds its journal's lock; a free one was left
@@ -256,13 +263,15 @@ bool BackupStore::commit(const QList<BackupRecord> &added) const
     KestroPlatform::FileLock lock;
     if (!lock.lock(lockPath()))
         return false;
+    const std::vector<Journal> orphans = orphanJournals();
+    if (added.isEmpty() && orphans.empty())
+        return true; // nothing to add: the index isn't even read
     QList<BackupRecord> records;
     const IndexState state = loadIndex(records);
     // A damaged index is kept under another name, so that the files it
     // lists can still be found by hand after a new index starts.
     if (state == IndexState::Damaged && !setDamagedIndexAside())
         return false;
-    const std::vector<Journal> orphans = orphanJournals();
     bool changed = state == IndexState::Damaged;
     for (const Journal &journal : orphans)
         changed |= mergeRecords(records, journal.records, true);
@@ -287,8 +296,9 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
     // file in the folder always has its record, whatever stops the batch.
     KestroPlatform::FileLock journal;
     if (ensureRoot()) {
+        QDir().mkdir(journalFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (int attempt = 0; attempt < 8 && !journal.isLocked(); ++attempt)
-            journal.createLocked(indexPath() + kJournalInfix
+            journal.createLocked(journalFolder() + QLatin1Char('/')
                                  + QString::number(QRandomGenerator::global()->generate64(), 36));
     }
     if (!journal.isLocked()) {
@@ -343,11 +353,11 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
     return result;
 }
 
-bool BackupStore::restore(const BackupRecord &record, QString *message)
+// Checks the record and moves its file back; the caller holds the lock.
+bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message) const
 {
     const auto fail = [&](const QString &text) {
-        if (message)
-            *message = text;
+        *message = text;
         return false;
     };
     const QString restoreFailed = trText("恢复失败: %1").arg(record.original);
@@ -368,12 +378,6 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
         || QFileInfo(backupInfo.absolutePath()).canonicalFilePath() != QFileInfo(folder).canonicalFilePath())
         return fail(restoreFailed);
 
-    // Held to the end: another process restoring the same record, or
-    // writing the index, waits.
-    KestroPlatform::FileLock lock;
-    if (!lock.lock(lockPath()))
-        return fail(restoreFailed);
-
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
     // What an interrupted restore left beside the original goes first.
@@ -384,19 +388,69 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     int error = 0;
     if (!KestroPlatform::moveNoReplace(backup, original, &error))
         return fail(error == EEXIST ? occupied : restoreFailed);
+    return true;
+}
 
+// Drops the records of restored files; the caller holds the lock.
+void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
+{
     QList<BackupRecord> records;
-    if (loadIndex(records) == IndexState::Damaged)
-        return true; // left as it is for the next batch to keep aside
+    if (restoredBackups.isEmpty() || loadIndex(records) == IndexState::Damaged)
+        return; // a damaged index is left as it is for the next batch to keep aside
     // A record read from a left journal is folded in, so that it goes too.
     const std::vector<Journal> orphans = orphanJournals();
     for (const Journal &journal : orphans)
         mergeRecords(records, journal.records, true);
     const qsizetype before = records.size();
-    records.removeIf([&](const BackupRecord &r) { return r.backup == record.backup; });
+    records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
     if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
         for (const Journal &journal : orphans)
             QFile::remove(journal.lock.path());
     }
-    return true;
+}
+
+BackupRestoreResult BackupStore::restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress)
+{
+    BackupRestoreResult result;
+    if (records.isEmpty())
+        return result;
+    const int n = int(records.size());
+    const auto report = [&](int done) { return !progress || progress(done, n); };
+
+    // Held to the end: another process restoring the same records, or
+    // writing the index, waits.
+    KestroPlatform::FileLock lock;
+    const bool locked = !root().isEmpty() && lock.lock(lockPath());
+    QSet<QString> restored;
+    for (int i = 0; i < n; ++i) {
+        if (!report(i))
+            break;
+        const BackupRecord &record = records.at(i);
+        QString message = trText("恢复失败: %1").arg(record.original);
+        if (locked && restoreFileLocked(record, &message)) {
+            ++result.restored;
+            restored.insert(record.backup);
+            if (restored.size() >= kRecordsPerIndexWrite) {
+                dropRecordsLocked(restored);
+                restored.clear();
+            }
+        } else {
+            result.errors.append(message);
+        }
+        if (!report(i + 1))
+            break;
+    }
+    dropRecordsLocked(restored);
+    report(n);
+    return result;
+}
+
+bool BackupStore::restore(const BackupRecord &record, QString *message)
+{
+    const BackupRestoreResult result = restoreAll({ record }, {});
+    if (result.restored == 1)
+        return true;
+    if (message && !result.errors.isEmpty())
+        *message = result.errors.constFirst();
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "services/fileoperations.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ struct BackupMoveResult {
     QStringList errors; // one translated message per failed file
 };
 
+struct BackupRestoreResult {
+    int restored = 0;
+    QStringList errors; // one translated message per record not restored
+};
+
 // The undo of removals: files moved under unique names into the backup
 // folder, each move recorded in "backup_index.json" there, and moved back
 // on request. Nothing is cached; every call reads the index afresh.
@@ -29,7 +35,7 @@ struct BackupMoveResult {
 // Each read-modify-write of the index holds an exclusive lock on
 // "backup_index.json.lock", so processes sharing the folder keep each
 // other's records. A batch writes each record to a journal of its own
-// ("backup_index.json.journal-*") before the move, and folds the journal
+// (in "backup_index.json.journals") before the move, and folds the journal
 // into the index every so many files and at its end. A journal left by a
 // batch that was killed, or whose index write failed, is read by readIndex
 // and folded in by the next batch or restore.
@@ -55,6 +61,10 @@ public:
     // the record's backup path must be a file of the backup folder itself
     // with no other hard link.
     bool restore(const BackupRecord &record, QString *message = nullptr);
+    // restore for many records: one lock and one index write for the lot
+    // (and one every so many files), where record by record each restore
+    // rewrites the whole index. Progress as moveToBackup reports it.
+    BackupRestoreResult restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress);
 
     // Records in file order, then those of left journals whose files are
     // there; empty when there are none or the index is damaged.
@@ -70,10 +80,13 @@ private:
     enum class IndexState { Missing, Valid, Damaged };
     IndexState loadIndex(QList<BackupRecord> &records) const;
     QString lockPath() const;
+    QString journalFolder() const;
     std::vector<Journal> orphanJournals() const;
     bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
     bool writeIndexLocked(const QList<BackupRecord> &records) const;
     bool commit(const QList<BackupRecord> &added) const;
+    bool restoreFileLocked(const BackupRecord &record, QString *message) const;
+    void dropRecordsLocked(const QSet<QString> &restoredBackups) const;
     bool setDamagedIndexAside() const;
     bool ensureRoot() const;
 

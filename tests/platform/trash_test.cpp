@@ -103,7 +103,7 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
               c.source = c.tree.write(longName, "long");
               return true;
           },
-          0, nullptr },
+          0, "" },
         { "a name already in the trash", false,
           [](TrashCase &c) {
               EXPECT_EQ(moveToTrash(c.tree.write("one/a.txt", "first")), 0);
@@ -182,8 +182,10 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
         }
         EXPECT_FALSE(entryExists(c.source));
         EXPECT_EQ(QFileInfo(landed).absolutePath(), c.trash + QStringLiteral("/files"));
-        if (k.landsAs)
+        if (k.landsAs && *k.landsAs)
             EXPECT_EQ(QFileInfo(landed).fileName(), QLatin1String(k.landsAs));
+        else if (k.landsAs)
+            EXPECT_TRUE(QFileInfo(landed).fileName().endsWith(QLatin1String(".txt"))); // shortened, suffix kept
         EXPECT_EQ(readFile(landed), content);
         const QString infoName = QFileInfo(landed).fileName() + QStringLiteral(".trashinfo");
         EXPECT_LE(QFile::encodeName(infoName).size(), 255);

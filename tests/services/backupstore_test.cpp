@@ -286,6 +286,46 @@ TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
     EXPECT_EQ(left[0].original, tree.path("other.txt"));
 }
 
+// Many records at once: each one restored or named, the index rewritten
+// once for the lot, and a stop keeps the rest in the backup.
+TEST(BackupStore, RestoreAllRestoresEachOrNamesIt)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QStringList files = { tree.write("a.txt", "a"), tree.write("b.txt", "b"), tree.write("c.txt", "c"),
+                                tree.write("d.txt", "d") };
+    ASSERT_EQ(store.moveToBackup(files, {}).moved, 4);
+    const QList<BackupRecord> records = store.readIndex();
+    tree.write("b.txt", "new b");
+
+    std::vector<std::pair<int, int>> calls;
+    BackupRestoreResult result = store.restoreAll(records.mid(0, 3), [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return true;
+    });
+    EXPECT_EQ(result.restored, 2);
+    EXPECT_EQ(result.errors, QStringList { trText("原路径已存在文件，已取消恢复: %1").arg(files[1]) });
+    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(readFile(files[0]), "a");
+    EXPECT_EQ(readFile(files[1]), "new b");
+    EXPECT_EQ(readFile(files[2]), "c");
+    QList<BackupRecord> left = store.readIndex();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0].original, files[1]);
+    EXPECT_EQ(left[1].original, files[3]);
+
+    calls.clear();
+    result = store.restoreAll({ left[1] }, [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return false;
+    });
+    EXPECT_EQ(result.restored, 0);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 0, 1 }, { 1, 1 } }));
+    EXPECT_FALSE(entryExists(files[3]));
+    EXPECT_EQ(store.readIndex().size(), 2);
+}
+
 TEST(BackupStore, RestoreRefusals)
 {
     TempTree tree;
@@ -384,7 +424,7 @@ namespace {
 
 QStringList journalsIn(const BackupStore &store)
 {
-    return QDir(store.root()).entryList({ QStringLiteral("backup_index.json.journal-*") }, QDir::Files | QDir::Hidden);
+    return QDir(store.indexPath() + QStringLiteral(".journals")).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
