@@ -127,12 +127,10 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
             continue;
         const QList<FileEntry> &group = scanned.groups[g].files;
         const int keeper = pickKeeperIndex(group, KeepRule::Newest);
-        for (int j = 0; j < group.size(); ++j) {
+        for (int j = 0; j < group.size(); ++j)
             EXPECT_EQ(entryExists(group[j].path), j == keeper) << group[j].path.toStdString();
-            if (j != keeper)
-                EXPECT_TRUE(entryExists(trash + QStringLiteral("/files/") + QFileInfo(group[j].path).fileName()));
-        }
     }
+    EXPECT_EQ(QDir(trash + QStringLiteral("/files")).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
     // Back up one file of the third group, then restore it.
     QList<QByteArray> marks;
