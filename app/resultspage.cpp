@@ -259,6 +259,9 @@ QWidget *ResultsPage::buildResultsPanel()
     m_otherFilesTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_otherFilesTree->header()->setStretchLastSection(false);
     m_otherFilesTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Fixed widths, not fitted to contents: fitting would measure every row.
+    m_otherFilesTree->header()->resizeSection(1, 88);
+    m_otherFilesTree->header()->resizeSection(2, 150);
     m_resultTabs->addTab(m_otherFilesTree, trText("其余 / 唯一文件"));
     layout->addWidget(m_resultTabs, 1);
 

@@ -30,9 +30,18 @@ bool isAscii(const QByteArray &bytes)
     return true;
 }
 
+// Built at its exact size: a path is kept for every file of the scan, and
+// one put together by appending would carry spare room.
 QString childPath(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    const bool slash = !folder.endsWith(QLatin1Char('/'));
+    QString path;
+    path.reserve(folder.size() + (slash ? 1 : 0) + name.size());
+    path += folder;
+    if (slash)
+        path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 // Suffix as QFileInfo::suffix gives it: the text after the last dot.
@@ -84,7 +93,7 @@ struct Walk {
     QSet<QString> excludeExts;
     QHash<QString, bool> recursionByRoot;
     QSet<QPair<quint64, quint64>> visitedFolders;
-    // (volume, inode, index in out) of every file with one link.
+    // (volume, inode, index among the files found) of every file with one link.
     std::vector<std::tuple<quint32, quint64, qsizetype>> singleLinked;
 
     Walk(const ScanOptions &o, QList<FileEntry> &out_, qint64 &count_, const FileCallback &onFile_,
@@ -236,8 +245,7 @@ struct Walk {
             if (volume == prevVolume && inode == prevInode)
                 aliases.insert(index); // sorted by index within one inode: the first path stays
         }
-        singleLinked.clear();
-        singleLinked.shrink_to_fit();
+        std::vector<std::tuple<quint32, quint64, qsizetype>>().swap(singleLinked);
         if (aliases.isEmpty())
             return;
         qsizetype i = 0;

@@ -14,19 +14,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 
 namespace KestroCore {
 namespace {
-
-const QString kAlgoKey = QStringLiteral("algo");
-const QString kSizeKey = QStringLiteral("size");
-const QString kMtimeKey = QStringLiteral("mtimeMs");
-const QString kInodeKey = QStringLiteral("inode");
-const QString kCtimeKey = QStringLiteral("ctimeNs");
-const QString kQuickKey = QStringLiteral("quick");
-const QString kFullKey = QStringLiteral("full");
 
 // One lock per first byte of the entry's hash: entries of one sub-folder
 // share a lock, and 256 of them leave a pool of any size rarely waiting.
@@ -56,25 +49,8 @@ QString subFolderName(int i)
     return QString::number(i, 16).rightJustified(2, QLatin1Char('0'));
 }
 
-// A JSON number read the way it was written (from a double), truncated;
-// anything else, or a value no qint64 holds, reads as 0.
-qint64 truncatedNumber(const QJsonValue &value)
+int hexValue(char16_t u)
 {
-    const double d = value.toDouble(0);
-    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
-        return 0;
-    return qint64(d);
-}
-
-// Exact decimal text of a 64-bit value, as the entry keeps inode and ctime.
-bool decimalMatches(const QJsonValue &value, const QString &expected)
-{
-    return value.isString() && value.toString() == expected;
-}
-
-int hexValue(QChar c)
-{
-    const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
     if (u >= 'a' && u <= 'f')
@@ -84,21 +60,221 @@ int hexValue(QChar c)
     return -1;
 }
 
+// Text of a JSON number the way QJsonDocument writes an integral double.
+QByteArray numberText(qint64 v)
+{
+    if (std::llabs(v) < (qint64(1) << 53))
+        return QByteArray::number(v);
+    return QByteArray::number(double(v), 'g', 17);
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 } // namespace
 
-QByteArray strictHexToBytes(QStringView hex, qsizetype bytes)
+// The fields of one entry as the validity rule reads them. Strings are kept
+// only when they were JSON strings, numbers only when they were numbers.
+struct CacheEntryFields {
+    QByteArray algo;
+    bool algoIsString = false;
+    double size = 0;
+    double mtimeMs = 0;
+    QByteArray inode;
+    bool inodeIsString = false;
+    QByteArray ctimeNs;
+    bool ctimeIsString = false;
+    QByteArray quick;
+    QByteArray full;
+    bool any = false; // the object had at least one member
+};
+
+namespace {
+
+void setString(CacheEntryFields &f, QByteArrayView key, QByteArrayView value)
+{
+    if (key == "algo") {
+        f.algo = value.toByteArray();
+        f.algoIsString = true;
+    } else if (key == "inode") {
+        f.inode = value.toByteArray();
+        f.inodeIsString = true;
+    } else if (key == "ctimeNs") {
+        f.ctimeNs = value.toByteArray();
+        f.ctimeIsString = true;
+    } else if (key == "quick") {
+        f.quick = value.toByteArray();
+    } else if (key == "full") {
+        f.full = value.toByteArray();
+    } else if (key == "size") {
+        f.size = 0;
+    } else if (key == "mtimeMs") {
+        f.mtimeMs = 0;
+    }
+}
+
+// A number, or (nonString) a value that is neither string nor number.
+void setOther(CacheEntryFields &f, QByteArrayView key, double number, bool isNumber)
+{
+    if (key == "size")
+        f.size = isNumber ? number : 0;
+    else if (key == "mtimeMs")
+        f.mtimeMs = isNumber ? number : 0;
+    else if (key == "algo")
+        f.algo.clear(), f.algoIsString = false;
+    else if (key == "inode")
+        f.inode.clear(), f.inodeIsString = false;
+    else if (key == "ctimeNs")
+        f.ctimeNs.clear(), f.ctimeIsString = false;
+    else if (key == "quick")
+        f.quick.clear();
+    else if (key == "full")
+        f.full.clear();
+}
+
+// The entry as this cache writes it: one flat object of strings without
+// escapes and plain numbers. Anything else gives false, and the caller falls
+// back to the full JSON parser, so this never decides what an entry means.
+bool parseFlatEntry(const QByteArray &text, CacheEntryFields &out)
+{
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    const auto skip = [&] {
+        while (p < end && isSpace(*p))
+            ++p;
+    };
+    const auto string = [&](QByteArrayView &s) {
+        if (p >= end || *p != '"')
+            return false;
+        const char *start = ++p;
+        while (p < end && *p != '"') {
+            if (*p == '\\' || static_cast<unsigned char>(*p) < 0x20)
+                return false;
+            ++p;
+        }
+        if (p >= end)
+            return false;
+        s = QByteArrayView(start, p - start);
+        ++p;
+        return true;
+    };
+    skip();
+    if (p >= end || *p != '{')
+        return false;
+    ++p;
+    skip();
+    if (p < end && *p == '}') {
+        ++p;
+    } else {
+        for (;;) {
+            skip();
+            QByteArrayView key;
+            if (!string(key))
+                return false;
+            skip();
+            if (p >= end || *p != ':')
+                return false;
+            ++p;
+            skip();
+            if (p >= end)
+                return false;
+            if (*p == '"') {
+                QByteArrayView value;
+                if (!string(value))
+                    return false;
+                setString(out, key, value);
+            } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
+                double d = 0;
+                const auto [next, error] = std::from_chars(p, end, d);
+                if (error != std::errc() || next == p)
+                    return false;
+                p = next;
+                setOther(out, key, d, true);
+            } else {
+                QByteArrayView word;
+                for (const char *w : {"true", "false", "null"}) {
+                    const qsizetype n = qsizetype(std::strlen(w));
+                    if (end - p >= n && QByteArrayView(p, n) == QByteArrayView(w, n))
+                        word = QByteArrayView(p, n);
+                }
+                if (word.isEmpty())
+                    return false;
+                p += word.size();
+                setOther(out, key, 0, false);
+            }
+            out.any = true;
+            skip();
+            if (p < end && *p == ',') {
+                ++p;
+                continue;
+            }
+            if (p < end && *p == '}') {
+                ++p;
+                break;
+            }
+            return false;
+        }
+    }
+    skip();
+    return p == end;
+}
+
+bool parseEntry(const QByteArray &text, CacheEntryFields &out)
+{
+    out = CacheEntryFields();
+    if (parseFlatEntry(text, out))
+        return out.any;
+    out = CacheEntryFields();
+    const QJsonObject entry = QJsonDocument::fromJson(text).object();
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        if (it.value().isString())
+            setString(out, key, it.value().toString().toUtf8());
+        else
+            setOther(out, key, it.value().toDouble(), it.value().isDouble());
+    }
+    out.any = !entry.isEmpty();
+    return out.any;
+}
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <typename View>
+QByteArray strictHex(View hex, qsizetype bytes)
 {
     if (bytes < 0 || hex.size() != 2 * bytes)
         return {};
     QByteArray out(bytes, Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes; ++i) {
-        const int high = hexValue(hex.at(2 * i));
-        const int low = hexValue(hex.at(2 * i + 1));
+        const int high = hexValue(unitOf(hex[2 * i]));
+        const int low = hexValue(unitOf(hex[2 * i + 1]));
         if (high < 0 || low < 0)
             return {};
         out[i] = char((high << 4) | low);
     }
     return out;
+}
+
+} // namespace
+
+QByteArray strictHexToBytes(QStringView hex, qsizetype bytes)
+{
+    return strictHex(hex, bytes);
+}
+
+QByteArray strictHexToBytes(QByteArrayView hex, qsizetype bytes)
+{
+    return strictHex(hex, bytes);
 }
 
 FileStamp stampOf(const FileEntry &entry)
@@ -125,15 +301,17 @@ FingerprintCache::FingerprintCache(const QString &dataDirectory, int algorithm)
         m_folder = QDir(dataDirectory).filePath(QStringLiteral("fingerprint_cache"));
 }
 
+FingerprintCache::~FingerprintCache() = default;
+
 void FingerprintCache::prepare(QThreadPool *pool)
 {
     if (!isEnabled())
         return;
-    QDir dir;
-    bool ok = dir.mkpath(m_folder);
+    bool ok = QDir().mkpath(m_folder);
     QList<int> subFolders(kLockCount);
     std::iota(subFolders.begin(), subFolders.end(), 0);
     QList<std::vector<quint64>> found(kLockCount);
+    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> opened(kLockCount);
     std::atomic<bool> allListed {ok};
     const auto listOne = [&](int i) {
         const QString sub = m_folder + QLatin1Char('/') + subFolderName(i);
@@ -143,6 +321,9 @@ void FingerprintCache::prepare(QThreadPool *pool)
             if (!QDir().mkpath(sub) || !KestroPlatform::listNames(QFile::encodeName(sub), names))
                 allListed = false;
         }
+        opened[size_t(i)] = std::make_unique<KestroPlatform::CacheDirectory>(sub);
+        if (!opened[size_t(i)]->isOpen())
+            allListed = false;
         std::vector<quint64> &out = found[i];
         out.reserve(size_t(names.size()));
         for (const QByteArray &name : std::as_const(names)) {
@@ -158,11 +339,13 @@ void FingerprintCache::prepare(QThreadPool *pool)
         else
             std::for_each(subFolders.begin(), subFolders.end(), listOne);
     }
+    m_present.clear();
+    m_subFolders.clear();
     m_foldersReady = allListed;
     m_listed = allListed;
-    m_present.clear();
     if (!m_listed)
         return;
+    m_subFolders = std::move(opened);
     size_t total = 0;
     for (const std::vector<quint64> &f : std::as_const(found))
         total += f.size();
@@ -188,10 +371,29 @@ QString FingerprintCache::entryPath(const QString &path) const
     return isEnabled() ? entryFile(pathDigest(path)) : QString();
 }
 
-bool FingerprintCache::readFile(const QString &file, QJsonObject &out)
+bool FingerprintCache::readBytes(const QByteArray &pathDigest, QByteArray &out) const
+{
+    if (!m_subFolders.empty())
+        return m_subFolders[quint8(pathDigest.at(0))]->read(pathDigest.toHex() + ".json", kMaxEntryBytes, out);
+    return KestroPlatform::readSmallFile(entryFile(pathDigest), kMaxEntryBytes, out);
+}
+
+void FingerprintCache::writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const
+{
+    if (!m_subFolders.empty()) {
+        m_subFolders[quint8(pathDigest.at(0))]->replace(pathDigest.toHex() + ".json", bytes);
+        return;
+    }
+    const QString file = entryFile(pathDigest);
+    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return;
+    KestroPlatform::replaceCacheFile(file, bytes);
+}
+
+bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
 {
     QByteArray content;
-    if (!KestroPlatform::readSmallFile(file, kMaxEntryBytes, content))
+    if (!isEnabled() || !readBytes(pathDigest(path), content))
         return false;
     const QJsonObject entry = QJsonDocument::fromJson(content).object();
     if (entry.isEmpty())
@@ -200,70 +402,66 @@ bool FingerprintCache::readFile(const QString &file, QJsonObject &out)
     return true;
 }
 
-void FingerprintCache::writeFile(const QString &file, const QJsonObject &entry) const
-{
-    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return;
-    KestroPlatform::replaceCacheFile(file, QJsonDocument(entry).toJson(QJsonDocument::Compact));
-}
-
-bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
-{
-    return isEnabled() && readFile(entryFile(pathDigest(path)), out);
-}
-
 void FingerprintCache::writeEntry(const QString &path, const QJsonObject &entry) const
 {
     if (isEnabled())
-        writeFile(entryFile(pathDigest(path)), entry);
+        writeBytes(pathDigest(path), QJsonDocument(entry).toJson(QJsonDocument::Compact));
+}
+
+bool FingerprintCache::fieldsMatch(const CacheEntryFields &f, const FileStamp &stamp) const
+{
+    const auto truncated = [](double d) -> qint64 {
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            return 0;
+        return qint64(d);
+    };
+    if (truncated(f.size) != stamp.size || truncated(f.mtimeMs) != stamp.mtimeMs)
+        return false;
+    // Without an inode there is nothing to tell two files of one name apart.
+    if (stamp.inode == 0 || !f.inodeIsString || !f.ctimeIsString || f.inode != QByteArray::number(stamp.inode)
+        || f.ctimeNs != QByteArray::number(stamp.changedNs))
+        return false;
+    return !f.algoIsString || f.algo.isEmpty() || f.algo == algorithmName(m_algorithm).toLatin1();
 }
 
 bool FingerprintCache::entryMatches(const QJsonObject &entry, const FileStamp &stamp) const
 {
-    if (truncatedNumber(entry.value(kSizeKey)) != stamp.size || truncatedNumber(entry.value(kMtimeKey)) != stamp.mtimeMs)
-        return false;
-    // Without an inode there is nothing to tell two files of one name apart.
-    if (stamp.inode == 0 || !decimalMatches(entry.value(kInodeKey), QString::number(stamp.inode))
-        || !decimalMatches(entry.value(kCtimeKey), QString::number(stamp.changedNs)))
-        return false;
-    const QString algo = entry.value(kAlgoKey).toString();
-    return algo.isEmpty() || algo == algorithmName(m_algorithm);
+    CacheEntryFields fields;
+    return parseEntry(QJsonDocument(entry).toJson(QJsonDocument::Compact), fields) && fieldsMatch(fields, stamp);
 }
 
-bool FingerprintCache::loadValidEntry(const QString &path, const FileStamp &stamp, QJsonObject &entry) const
+bool FingerprintCache::loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const
 {
     if (stamp.size < 1 || !isEnabled())
         return false;
     const QByteArray digest = pathDigest(path);
     if (!mayExist(digest))
         return false;
+    QByteArray content;
     {
         QMutexLocker lock(&lockFor(digest));
-        if (!readFile(entryFile(digest), entry))
+        if (!readBytes(digest, content))
             return false;
     }
-    return entryMatches(entry, stamp);
+    return parseEntry(content, fields) && fieldsMatch(fields, stamp);
 }
 
-QByteArray FingerprintCache::digestOf(const QJsonObject &entry, const QString &key) const
+QByteArray FingerprintCache::digestOf(const QByteArray &hex) const
 {
-    const QJsonValue value = entry.value(key);
-    if (!value.isString())
-        return {};
-    return strictHexToBytes(value.toString(), contentHashLength(m_algorithm));
+    return strictHexToBytes(QByteArrayView(hex), contentHashLength(m_algorithm));
 }
 
 bool FingerprintCache::loadQuick(const QString &path, const FileStamp &stamp, QByteArray &out) const
 {
-    QJsonObject entry;
-    out = loadValidEntry(path, stamp, entry) ? digestOf(entry, kQuickKey) : QByteArray();
+    CacheEntryFields fields;
+    out = loadValidEntry(path, stamp, fields) ? digestOf(fields.quick) : QByteArray();
     return !out.isEmpty();
 }
 
 bool FingerprintCache::loadFull(const QString &path, const FileStamp &stamp, QByteArray &out) const
 {
-    QJsonObject entry;
-    out = loadValidEntry(path, stamp, entry) ? digestOf(entry, kFullKey) : QByteArray();
+    CacheEntryFields fields;
+    out = loadValidEntry(path, stamp, fields) ? digestOf(fields.full) : QByteArray();
     return !out.isEmpty();
 }
 
@@ -272,11 +470,11 @@ bool FingerprintCache::loadBoth(const QString &path, const FileStamp &stamp, QBy
 {
     quick.clear();
     full.clear();
-    QJsonObject entry;
-    if (!loadValidEntry(path, stamp, entry))
+    CacheEntryFields fields;
+    if (!loadValidEntry(path, stamp, fields))
         return false;
-    quick = digestOf(entry, kQuickKey);
-    full = digestOf(entry, kFullKey);
+    quick = digestOf(fields.quick);
+    full = digestOf(fields.full);
     return !quick.isEmpty() || !full.isEmpty();
 }
 
@@ -288,20 +486,21 @@ void FingerprintCache::store(const QString &path, const FileStamp &stamp, const 
     const bool withFull = full.size() == length;
     if (stamp.size < 1 || stamp.inode == 0 || !isEnabled() || (!withQuick && !withFull))
         return;
-    QJsonObject entry;
-    entry.insert(kAlgoKey, algorithmName(m_algorithm));
-    entry.insert(kSizeKey, double(stamp.size));
-    entry.insert(kMtimeKey, double(stamp.mtimeMs));
-    entry.insert(kInodeKey, QString::number(stamp.inode));
-    entry.insert(kCtimeKey, QString::number(stamp.changedNs));
-    if (withQuick)
-        entry.insert(kQuickKey, QString::fromLatin1(quick.toHex()));
+    // The keys in the order QJsonDocument writes them, so that an entry reads
+    // the same whoever wrote it.
+    QByteArray json;
+    json.reserve(256);
+    json += "{\"algo\":\"" + algorithmName(m_algorithm).toLatin1() + "\",\"ctimeNs\":\""
+        + QByteArray::number(stamp.changedNs) + '"';
     if (withFull)
-        entry.insert(kFullKey, QString::fromLatin1(full.toHex()));
+        json += ",\"full\":\"" + full.toHex() + '"';
+    json += ",\"inode\":\"" + QByteArray::number(stamp.inode) + "\",\"mtimeMs\":" + numberText(stamp.mtimeMs);
+    if (withQuick)
+        json += ",\"quick\":\"" + quick.toHex() + '"';
+    json += ",\"size\":" + numberText(stamp.size) + '}';
     const QByteArray digest = pathDigest(path);
-    const QString file = entryFile(digest);
     QMutexLocker lock(&lockFor(digest));
-    writeFile(file, entry);
+    writeBytes(digest, json);
 }
 
 QMutex &fingerprintCacheMutex(const QString &path)

@@ -28,11 +28,18 @@
 #include <QMutex>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QThreadPool;
 
+namespace KestroPlatform {
+class CacheDirectory;
+}
+
 namespace KestroCore {
+
+struct CacheEntryFields;
 
 // What a cache entry is valid for: the file as the walk listed it.
 struct FileStamp {
@@ -50,15 +57,19 @@ class FingerprintCache
 {
 public:
     FingerprintCache(const QString &dataDirectory, int algorithm);
+    ~FingerprintCache();
+    FingerprintCache(const FingerprintCache &) = delete;
+    FingerprintCache &operator=(const FingerprintCache &) = delete;
 
     int algorithm() const { return m_algorithm; }
     bool isEnabled() const { return !m_folder.isEmpty(); }
     QString folder() const { return m_folder; }
     static QString algorithmName(int algorithm);
 
-    // Creates the cache folder and its 256 sub-folders and lists which
-    // entries exist (on pool, when given), so that a load of a path without an
-    // entry misses without a failed open, and no store makes a folder. Loads
+    // Creates the cache folder and its 256 sub-folders, holds them open, and
+    // lists which entries exist (on pool, when given), so that a load of a
+    // path without an entry misses without a failed open, no store makes a
+    // folder, and each entry is opened by its name within its folder. Loads
     // see the entries listed here; the object's own stores don't change that.
     void prepare(QThreadPool *pool = nullptr);
 
@@ -80,10 +91,11 @@ public:
 private:
     QString entryFile(const QByteArray &pathDigest) const;
     bool mayExist(const QByteArray &pathDigest) const;
-    static bool readFile(const QString &file, QJsonObject &out);
-    void writeFile(const QString &file, const QJsonObject &entry) const;
-    bool loadValidEntry(const QString &path, const FileStamp &stamp, QJsonObject &entry) const;
-    QByteArray digestOf(const QJsonObject &entry, const QString &key) const;
+    bool readBytes(const QByteArray &pathDigest, QByteArray &out) const;
+    void writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const;
+    bool fieldsMatch(const CacheEntryFields &fields, const FileStamp &stamp) const;
+    bool loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const;
+    QByteArray digestOf(const QByteArray &hex) const;
 
     QString m_folder;
     int m_algorithm;
@@ -91,11 +103,14 @@ private:
     bool m_listed = false;
     // First 8 bytes of the path digest of every entry listed by prepare, sorted.
     std::vector<quint64> m_present;
+    // The 256 sub-folders, by the first byte of the path digest, once prepared.
+    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> m_subFolders;
 };
 
 // The bytes of hex text that holds exactly 2 * bytes hexadecimal digits
 // (either case) and nothing else; empty for anything else.
 QByteArray strictHexToBytes(QStringView hex, qsizetype bytes);
+QByteArray strictHexToBytes(QByteArrayView hex, qsizetype bytes);
 
 // The lock that guards the entry of path.
 QMutex &fingerprintCacheMutex(const QString &path);

@@ -9,6 +9,8 @@
 #include "app/drivepickerdialog.h"
 #include "app/kestro.h"
 #include "app/locationspage.h"
+#include "app/resultspage.h"
+#include "app/thumbnailloader.h"
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "dialogs/exportdialog.h"
@@ -25,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +39,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -129,6 +134,55 @@ QString writeImage(const QString &path, const QColor &colour)
     return path;
 }
 
+// Runs a scan of the locations the window shows and waits for its end.
+bool runScan(Kestro &window)
+{
+    window.askScanConfirmation = [](const QString &, const QString &, bool *) { return true; };
+    window.showWarning = [](const QString &title, const QString &text) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    };
+    window.onStartScan();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.isScanRunning() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !window.isScanRunning();
+}
+
+// The results page after a scan: the list with a file previewed, the
+// thumbnails once decoded, the duplicate folders and the remaining files.
+void shootResults(Shooter &shooter, Kestro &window)
+{
+    if (!runScan(window)) {
+        ++shooter.failed;
+        std::fprintf(stderr, "the scan did not end\n");
+        return;
+    }
+    ResultsPage *page = window.resultsPage();
+    QAbstractItemModel *groups = page->groupTree()->model();
+    if (groups->rowCount() > 0) {
+        const QModelIndex first = groups->index(0, 0);
+        page->groupTree()->selectionModel()->select(groups->index(0, 0, first),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        groups->setData(groups->index(1, 0, first), Qt::Checked, Qt::CheckStateRole);
+    }
+    shooter.shoot(&window, QStringLiteral("page3-results-list"));
+    page->viewModeCombo()->setCurrentIndex(1);
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        Shooter::settle();
+        page->thumbnailLoader()->waitForIdle();
+    } while (page->thumbnailLoader()->queuedCount() > 0 && waited.elapsed() < 10000);
+    shooter.shoot(&window, QStringLiteral("page3-results-thumbnails"));
+    page->viewModeCombo()->setCurrentIndex(0);
+    page->resultTabs()->setCurrentIndex(1);
+    shooter.shoot(&window, QStringLiteral("page3-results-folders"));
+    page->resultTabs()->setCurrentIndex(2);
+    shooter.shoot(&window, QStringLiteral("page3-results-remaining"));
+    page->resultTabs()->setCurrentIndex(0);
+}
+
 void shootWindow(Shooter &shooter, const QString &fixtures)
 {
     Kestro window;
@@ -161,6 +215,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
     }
     window.goToStep(2);
     shooter.shoot(&window, QStringLiteral("page3-results"));
+    shootResults(shooter, window);
     window.goToStep(0);
 
     const QStringList hashFiles = {fixtures + QStringLiteral("/hash/a.bin"), fixtures + QStringLiteral("/hash/b.bin"),
@@ -256,6 +311,24 @@ int main(int argc, char **argv)
     writeImage(fixtures + QStringLiteral("/images/two.png"), QColor(200, 90, 40));
     for (const char *dir : {"Photos", "Music/Albums", "Old backups", "Projects"})
         QDir().mkpath(fixtures + QLatin1Char('/') + QLatin1String(dir));
+    // What the results page shows after a scan: copies of pictures and of a
+    // document, two folders with the same content, and files of their own.
+    const QString scan = fixtures + QStringLiteral("/Photos");
+    const QColor colours[] = {QColor(40, 110, 200), QColor(200, 90, 40), QColor(60, 170, 90), QColor(150, 70, 170)};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("IMG_%1.png").arg(1040 + i);
+        writeImage(scan + QStringLiteral("/2023/") + name, colours[i]);
+        writeImage(scan + QStringLiteral("/Phone backup/") + name, colours[i]);
+    }
+    writeImage(scan + QStringLiteral("/Exports/IMG_1040 (1).png"), colours[0]);
+    for (const char *album : {"/Trip/Day 1", "/Trip copy/Day 1"}) {
+        writeFile(scan + QLatin1String(album) + QStringLiteral("/notes.txt"), QByteArray(2000, 'n'));
+        writeFile(scan + QLatin1String(album) + QStringLiteral("/route.gpx"), QByteArray(6000, 'r'));
+    }
+    writeFile(scan + QStringLiteral("/Documents/report.pdf"), QByteArray(52000, 'p'));
+    writeFile(scan + QStringLiteral("/Documents/report (copy).pdf"), QByteArray(52000, 'p'));
+    for (int i = 0; i < 5; ++i)
+        writeFile(scan + QStringLiteral("/Documents/letter %1.txt").arg(i + 1), QByteArray(300 + i, char('a' + i)));
 
     AppSettings &settings = AppSettings::instance();
     Shooter shooter;
@@ -265,7 +338,7 @@ int main(int argc, char **argv)
             settings.uiLanguage = QLatin1String(language);
             settings.appTheme = QLatin1String(theme);
             // A few rows in every state the table shows.
-            settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|0"),
+            settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|1"),
                                   fixtures + QStringLiteral("/Music/Albums|0|0|1|0|0"),
                                   fixtures + QStringLiteral("/Old backups|1|1|0|0|0")};
             settings.excludeDirs = {fixtures + QStringLiteral("/Projects")};
