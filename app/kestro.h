@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/locationrow.h"
 #include "core/scanrecords.h"
 #include "core/scanworker.h"
 #include "services/operationlog.h"
@@ -8,66 +7,43 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
 
 class BackupStore;
+class BatchActionRunner;
+class ExportActions;
+struct ExportData;
+class LocationsPage;
 class OperationLog;
 class QAction;
 class QActionGroup;
-class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QDateEdit;
 class QDialog;
-class QDropEvent;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QShowEvent;
-class QSpinBox;
-class QSplitter;
 class QStackedWidget;
-class QTabWidget;
-class QTableWidget;
 class QThread;
-class QTimeEdit;
-class QTreeWidget;
-class WizardStepRow;
+class ResultsPage;
+class RulesPage;
+class WizardSidebar;
 
 // The program's icon.
 QIcon makeAppIcon();
-
-// A wizard page: title and hint above the body. Made without parent.
-QWidget *makeWizardPage(QWidget *body, const QString &title, const QString &hint);
 
 // The log as the viewer lists it: newest first, one "[time] action  detail"
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
 
-// A titled rule section: header (icon text, title, help button) over the
-// body in a scroll area. Made without parent.
-QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body);
-
-// Appends one tag row: editable name combo, match-mode combo, remove button
-// whose clicked(bool) goes to removeSlot (a SLOT() signature) of receiver.
-void addTagRow(QTableWidget *table, const QStringList &choices, QObject *receiver, const char *removeSlot);
-
-// The row whose cells hold the button, or -1.
-int rowOfButton(QTableWidget *table, QObject *button);
-
-// The rules of a tag table in row order; blank names and Ignore rows are left out.
-QList<KestroCore::TagRule> tagRulesFromTable(QTableWidget *table);
-
-// The main window: a three-step wizard (locations, rules, results) with its
-// sidebar, the menus, the tray icon and the scan thread. The pages of the
-// scan setup, the scan run and the results join the class later.
+// The main window: a three-step wizard whose sidebar and pages are classes of
+// their own (WizardSidebar, LocationsPage, RulesPage, ResultsPage). The window
+// wires them together, builds a scan's options from the pages, runs the scan
+// on its thread and hands the result to the results page; it keeps the menus,
+// the tray, the language and the window-wide state.
 class Kestro : public QMainWindow
 {
     Q_OBJECT
@@ -85,39 +61,89 @@ public:
     // filter; filter fields the section does not own keep the caller's values.
     void collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria, KestroCore::SearchFilter &filter) const;
 
+    // A running scan locks the locations and rules pages and their steps;
+    // the results step stays reachable.
+    void setSetupLocked(bool locked);
+
     // The log viewer, filled and not yet shown; onViewLogs runs it modally.
     QDialog *createLogViewer();
 
     // The restart question, replaceable so tests can answer it; true only
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
+    // The restart's launch (true when the new process started), the quit
+    // that follows it and the warning when it did not start; replaceable so
+    // tests can take either road.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    std::function<void()> quitApplication;
+    std::function<void(const QString &title, const QString &text)> showWarning;
 
-    // Location page seams for tests: the folder picker (empty when
-    // cancelled), the drive picker's run (true when accepted), an
-    // information box, and a Yes/No question whose default is No.
-    std::function<QString(const QString &title)> pickFolder;
-    std::function<bool(QDialog *dialog)> runDialog;
-    std::function<void(const QString &title, const QString &text)> showInformation;
-    std::function<bool(const QString &title, const QString &text)> confirmDefaultNo;
+    // The scan's options from the pages as they stand; changes nothing.
+    KestroCore::ScanOptions collectScanOptions() const;
+    // The confirmation box's text for options.
+    QString buildScanConfirmText(const KestroCore::ScanOptions &options) const;
+    // Asks unless skipScanConfirm is set; true to start.
+    bool confirmScanStart(const KestroCore::ScanOptions &options);
+    void setScanRunning(bool running);
+    bool isScanRunning() const { return scanRunning; }
+    // The footer's status line of the results page.
+    void setStatusText(const QString &text);
+    void updateBatchActions();
 
-    void addScanLocation(const QString &path);
-    void addExcludeDir(const QString &path);
-    LocationRow readLocationRow(int row) const;
-    // The enabled, unprotected rows with a path, in table order.
-    QList<KestroCore::ScanRoot> scanRootsFromLocations() const;
+    // The last finished scan's result and the marks: one byte per file of
+    // each group, the one record every batch action reads. Both live in the
+    // results page, which shows them.
+    const KestroCore::ScanResult &scanResult() const;
+    const QList<QByteArray> &checkStates() const;
+
+    // The exports of the results; tests answer its dialogs and boxes.
+    ExportActions &exportActions();
+    // False, after a notice, when there are no groups to export.
+    bool canExport();
+    // The results, the marks and the mode of the scan, as the exports read them.
+    ExportData exportData() const;
+
+    // Prompts of the scan run, replaceable so tests can answer them. The
+    // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
+    // box in dontAskAgain; warnings go through showWarning above.
+    std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
+
+    WizardSidebar *sidebar() const { return wizardSidebar; }
+    ResultsPage *resultsPage() const { return results; }
+    // Removal, backup and restore, with their prompt seams.
+    BatchActionRunner *batchActions() const { return batchRunner; }
+    KestroCore::ScanWorker *worker() const { return scanWorker; }
+    LocationsPage *locationsPage() const { return locations; }
+    RulesPage *rulesPage() const { return rules; }
+    QStackedWidget *pages() const { return wizardPages; }
+    QPushButton *startButton() const;
+    QPushButton *stopButton() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+public slots:
+    void onStartScan();
+    void onStopScan();
+    void onScanProgress(KestroCore::ScanProgress progress);
+    void onScanFinished(KestroCore::ScanResult result);
+    void onScanFailed(QString message);
+
+    // The batch actions of the results page; each button reaches its slot once.
+    void onAutoSelect();
+    void onSelectAllDupes();
+    void onSelectGroupDupes(int group);
+    void onInvertSelection();
+    void onClearResults();
+    void onDeleteSelected();
+    void onBackupSelected();
+    void onRestoreBackup();
+    void onExportResults();
+    void onCopyResultsText();
+    void onQuickExport(int format);
+
 private slots:
-    void onAddFolder();
-    void onAddDrives();
-    void onRemoveFolder();
-    void onAddExclude();
-    void onRemoveExclude();
-    void onBrowseBackupRoot();
     void onViewLogs();
     void onAbout();
     void onOpenHashTool();
@@ -127,124 +153,30 @@ private slots:
     void onOpenDataFolder();
     void onQuitFully();
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
-    void onSearchTabChanged();
-    void onAddImageTag();
-    void onRemoveImageTag();
-    void onAddAudioTag();
-    void onRemoveAudioTag();
-    void onAddVideoTag();
-    void onRemoveVideoTag();
 
 private:
     void buildUi();
     void buildMenus();
     void setupTray();
-    QWidget *buildWizardSidebar();
-    QWidget *buildLocationPage();
-    QTreeWidget *buildFolderTree();
-    void addLocationRow(const LocationRow &row);
-    void saveScanLocations();
-    void setLocationIncluded(int row, bool included);
-    void onLocationCellChanged(int row, int column);
-    void saveExcludeDirs();
-    bool handleDrop(QDropEvent *event, bool toLocations);
     void onThemeChanged();
     void showAndActivate();
-    QWidget *buildSearchModePage();
-    QWidget *buildGeneralModePage();
-    QWidget *buildImageModePage();
-    QWidget *buildAudioModePage();
-    QWidget *buildVideoModePage();
-    void fitModeTabHeight();
-    QWidget *buildCriteriaSection();
-    QWidget *buildFilterSection();
-    void applyExtensionPreset(const QString &extensions, bool allTypes);
+    void connectResultsPage();
+    // The backup folder a start uses: the edit's text trimmed, the data
+    // folder's "Backup" when empty; empty when the text is relative.
+    QString startBackupRoot() const;
+    QString modeStatusLine() const;
 
-    QLabel *brandBadge = nullptr;
-    QTabWidget *searchModeTabs = nullptr;
+    WizardSidebar *wizardSidebar = nullptr;
+    LocationsPage *locations = nullptr;
+    RulesPage *rules = nullptr;
+    ResultsPage *results = nullptr;
+    bool scanRunning = false;
+    // The mode the last scan ran with, for the report: the tab may have
+    // changed since.
+    QString scanModeName;
+    ExportActions *exports = nullptr;
     QStackedWidget *wizardPages = nullptr;
-    QList<WizardStepRow *> stepRows;
-    QButtonGroup *contentMatchGroup = nullptr;
-    QCheckBox *sameContentCheck = nullptr;
-    QCheckBox *similarContentCheck = nullptr;
-    QCheckBox *ignoreContentCheck = nullptr;
-    QSpinBox *similarityPercentSpin = nullptr;
-    QComboBox *imagePrecisionCombo = nullptr;
-    QCheckBox *sameDimensionsCheck = nullptr;
-    QSpinBox *dimensionToleranceSpin = nullptr;
-    QCheckBox *sameAspectRatioCheck = nullptr;
-    QCheckBox *findRotatedCheck = nullptr;
-    QCheckBox *findFlippedCheck = nullptr;
-    QCheckBox *matchHistogramCheck = nullptr;
-    QCheckBox *groupByShotTimeCheck = nullptr;
-    QSpinBox *shotTimeWindowSpin = nullptr;
-    QCheckBox *groupByGpsCheck = nullptr;
-    QSpinBox *gpsDistanceSpin = nullptr;
-    QCheckBox *useRawEmbeddedJpegCheck = nullptr;
-    QCheckBox *useFeatureCacheCheck = nullptr;
-    QGroupBox *imageTagsGroup = nullptr;
-    QTableWidget *imageTagTable = nullptr;
-    QComboBox *audioMethodCombo = nullptr;
-    QCheckBox *audioMatchDurationCheck = nullptr;
-    QSpinBox *audioDurationToleranceSpin = nullptr;
-    QGroupBox *audioTagsGroup = nullptr;
-    QTableWidget *audioTagTable = nullptr;
-    QComboBox *videoMethodCombo = nullptr;
-    QCheckBox *videoMatchDurationCheck = nullptr;
-    QTimeEdit *videoDurationToleranceEdit = nullptr;
-    QGroupBox *videoTagsGroup = nullptr;
-    QTableWidget *videoTagTable = nullptr;
-    QCheckBox *sameNameCheck = nullptr;
-    QCheckBox *sameExtensionCheck = nullptr;
-    QCheckBox *similarNameCheck = nullptr;
-    QCheckBox *ignoreCopyWordsCheck = nullptr;
-    QCheckBox *sameSizeCheck = nullptr;
-    QSpinBox *sizeToleranceSpin = nullptr;
-    QComboBox *sizeToleranceUnitCombo = nullptr;
-    QCheckBox *sameCreatedCheck = nullptr;
-    QCheckBox *createdDateOnlyCheck = nullptr;
-    QCheckBox *sameModifiedCheck = nullptr;
-    QCheckBox *modifiedDateOnlyCheck = nullptr;
-    QCheckBox *sameDriveCheck = nullptr;
-    QCheckBox *sameFolderNameCheck = nullptr;
-    QCheckBox *matchFullPathCheck = nullptr;
-    QSpinBox *pathDepthSpin = nullptr;
-    QCheckBox *matchPathUnderRootCheck = nullptr;
-    QCheckBox *ignoreSameFolderGroupsCheck = nullptr;
-    QCheckBox *caseSensitiveCheck = nullptr;
-    QSpinBox *textToleranceSpin = nullptr;
-    QCheckBox *allTypesCheck = nullptr;
-    QCheckBox *includeRawCheck = nullptr;
-    QCheckBox *anySizeCheck = nullptr;
-    QCheckBox *skipZeroBytesCheck = nullptr;
-    QCheckBox *anyDateCheck = nullptr;
-    QDateEdit *createdFromEdit = nullptr;
-    QDateEdit *createdToEdit = nullptr;
-    QDateEdit *modifiedFromEdit = nullptr;
-    QDateEdit *modifiedToEdit = nullptr;
-    QCheckBox *excludeFolderNamesCheck = nullptr;
-    QCheckBox *anyDimensionsCheck = nullptr;
-    QSpinBox *minWidthSpin = nullptr;
-    QSpinBox *minHeightSpin = nullptr;
-    QSpinBox *maxWidthSpin = nullptr;
-    QSpinBox *maxHeightSpin = nullptr;
-    QCheckBox *countHardLinksCheck = nullptr;
-    QCheckBox *excludeHardLinkedCheck = nullptr;
-    QLineEdit *includedExtsEdit = nullptr;
-    QLineEdit *excludedExtsEdit = nullptr;
-    QSpinBox *minSizeSpin = nullptr;
-    QSpinBox *maxSizeSpin = nullptr;
-    QTableWidget *locationTable = nullptr;
-    QListWidget *excludeList = nullptr;
-    QPushButton *addDrivesButton = nullptr;
-    QComboBox *keepRuleCombo = nullptr;
-    QCheckBox *skipHiddenCheck = nullptr;
-    QCheckBox *skipSystemDirsCheck = nullptr;
-    QCheckBox *autoBackupCheck = nullptr;
-    QLineEdit *backupRootEdit = nullptr;
-    bool updatingLocations = false;
-    QPushButton *startButton = nullptr;
-    QPushButton *stopButton = nullptr;
+    QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QActionGroup *languageGroup = nullptr;
     bool quitting = false;
@@ -252,4 +184,5 @@ private:
     KestroCore::ScanWorker *scanWorker = nullptr;
     std::unique_ptr<BackupStore> backupStore;
     std::unique_ptr<OperationLog> operationLog;
+    BatchActionRunner *batchRunner = nullptr;
 };

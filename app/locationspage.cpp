@@ -1,17 +1,18 @@
-#include "app/kestro.h"
+#include "app/locationspage.h"
 
+#include "app/advancedoptionsbox.h"
+#include "app/drivepickerdialog.h"
+
+#include "platform/pathrules.h"
 #include "services/appsettings.h"
 #include "services/backupstore.h"
 #include "services/drivelist.h"
 #include "services/language.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -21,13 +22,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -42,23 +41,6 @@
 namespace {
 
 enum LocationColumn { FolderColumn = 0, StatusColumn, ProtectedColumn, SubdirsColumn, FindModeColumn, OtherFilesColumn };
-
-constexpr int kDriveSystemRole = Qt::UserRole + 1;
-
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Text that is not a number counts as 0.
-int fieldValue(const QStringList &parts, int index, int missing)
-{
-    if (index >= parts.size())
-        return missing;
-    bool ok = false;
-    const int value = parts.at(index).toInt(&ok);
-    return ok ? value : 0;
-}
 
 QString statusText(bool on)
 {
@@ -139,14 +121,6 @@ void addSplitterPane(QSplitter *splitter, QWidget *widget, int left, int right)
     splitter->addWidget(wrap);
 }
 
-QLabel *makeAdvancedFormLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(QStringLiteral("ScanAdvancedFormLabel"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 QWidget *cellHolder(QWidget *child, int left, bool stretch)
 {
     auto *holder = new QWidget;
@@ -165,13 +139,6 @@ T *cellChild(const QTableWidget *table, int row, int column)
     return holder ? holder->findChild<T *>() : nullptr;
 }
 
-bool samePath(const QString &a, const QString &b)
-{
-    return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
-                                                                  Qt::CaseInsensitive)
-        == 0;
-}
-
 void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
 {
     QTableWidgetItem *cell = table->item(row, FolderColumn);
@@ -185,60 +152,16 @@ void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &
 
 } // namespace
 
-QString locationRowToString(const LocationRow &row)
-{
-    // One substitution, so a "%1" inside the path stays as it is.
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
-        .arg(row.path, flag(row.enabled), flag(row.isProtected), flag(row.includeSubdirs),
-             QString::number(row.findMode), flag(row.showOtherFiles));
-}
-
-LocationRow locationRowFromString(const QString &text)
-{
-    LocationRow row;
-    if (text.contains(QLatin1Char('|'))) {
-        const QStringList parts = text.split(QLatin1Char('|'));
-        row.path = parts.value(0);
-        row.enabled = fieldValue(parts, 1, 1) != 0;
-        row.isProtected = fieldValue(parts, 2, 0) != 0;
-        row.includeSubdirs = fieldValue(parts, 3, 1) != 0;
-        row.findMode = fieldValue(parts, 4, 0);
-        row.showOtherFiles = fieldValue(parts, 5, 0) != 0;
-    } else if (text.startsWith(QLatin1String("#off#"))) {
-        row.path = text.mid(5);
-        row.enabled = false;
-    } else {
-        row.path = text;
-    }
-    return row;
-}
-
-QList<KestroCore::ScanRoot> scanRootsFromRows(const QList<LocationRow> &rows)
-{
-    QList<KestroCore::ScanRoot> roots;
-    for (const LocationRow &row : rows) {
-        if (!row.enabled || row.isProtected || row.path.isEmpty())
-            continue;
-        KestroCore::ScanRoot root;
-        root.path = row.path;
-        root.includeSubdirs = row.includeSubdirs;
-        root.findMode = KestroCore::normalizedFindMode(row.findMode);
-        root.showOtherFiles = row.showOtherFiles;
-        roots.append(root);
-    }
-    return roots;
-}
-
-QList<KestroCore::ScanRoot> Kestro::scanRootsFromLocations() const
+QList<KestroCore::ScanRoot> LocationsPage::scanRootsFromLocations() const
 {
     QList<LocationRow> rows;
-    const int count = locationTable ? locationTable->rowCount() : 0;
+    const int count = table ? table->rowCount() : 0;
     for (int r = 0; r < count; ++r)
         rows.append(readLocationRow(r));
     return scanRootsFromRows(rows);
 }
 
-QTreeWidget *Kestro::buildFolderTree()
+QTreeWidget *LocationsPage::buildFolderTree()
 {
     auto *tree = new QTreeWidget;
     tree->setHeaderHidden(true);
@@ -248,9 +171,12 @@ QTreeWidget *Kestro::buildFolderTree()
         const char *label;
         QStandardPaths::StandardLocation location;
     } standard[] = {
-        {"桌面", QStandardPaths::DesktopLocation},   {"文档", QStandardPaths::DocumentsLocation},
-        {"下载", QStandardPaths::DownloadLocation},  {"图片", QStandardPaths::PicturesLocation},
-        {"音乐", QStandardPaths::MusicLocation},     {"视频", QStandardPaths::MoviesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "桌面"), QStandardPaths::DesktopLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "文档"), QStandardPaths::DocumentsLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "下载"), QStandardPaths::DownloadLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "图片"), QStandardPaths::PicturesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
     for (const auto &entry : standard) {
         const QString path = QStandardPaths::writableLocation(entry.location);
@@ -271,27 +197,24 @@ QTreeWidget *Kestro::buildFolderTree()
     return tree;
 }
 
-QWidget *Kestro::buildLocationPage()
+LocationsPage::LocationsPage(QWidget *parent)
+    : QWidget(parent)
 {
-    if (!pickFolder)
-        pickFolder = [this](const QString &title) {
-            return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
-        };
-    if (!runDialog)
-        runDialog = [](QDialog *dialog) { return dialog->exec() == QDialog::Accepted; };
-    if (!showInformation)
-        showInformation = [this](const QString &title, const QString &text) {
-            QMessageBox::information(this, title, text);
-        };
-    if (!confirmDefaultNo)
-        confirmDefaultNo = [this](const QString &title, const QString &text) {
-            return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                == QMessageBox::Yes;
-        };
+    setObjectName(QStringLiteral("LocationsPage"));
+    pickFolder = [this](const QString &title) {
+        return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+    };
+    runDialog = [](QDialog *dialog) { return dialog->exec() == QDialog::Accepted; };
+    showInformation = [this](const QString &title, const QString &text) {
+        QMessageBox::information(this, title, text);
+    };
+    confirmDefaultNo = [this](const QString &title, const QString &text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
 
-    AppSettings &settings = AppSettings::instance();
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
+    const AppSettings &settings = AppSettings::instance();
+    auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     pageLayout->setSpacing(0);
 
@@ -311,7 +234,8 @@ QWidget *Kestro::buildLocationPage()
     auto *treeAdd = new QPushButton;
     treeAdd->setObjectName(QStringLiteral("LocationTreeAddButton"));
     treeAdd->setFlat(true);
-    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/right.png")));
+    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/location-add.svg")));
+    treeAdd->setIconSize(QSize(22, 22));
     treeAdd->setToolTip(trText("将选中的文件夹加入搜索位置"));
     treeAdd->setFixedSize(34, 34);
     treeAdd->setCursor(Qt::PointingHandCursor);
@@ -328,47 +252,51 @@ QWidget *Kestro::buildLocationPage()
     auto *locationLayout = new QVBoxLayout(locationBox);
     locationLayout->setContentsMargins(4, 4, 4, 4);
     locationLayout->setSpacing(6);
-    locationTable = new QTableWidget(0, 6);
-    locationTable->setObjectName(QStringLiteral("LocationTable"));
-    locationTable->setHorizontalHeaderLabels({trText("文件夹名称"), trText("状态"), trText("已保护"),
+    table = new QTableWidget(0, 6);
+    table->setObjectName(QStringLiteral("LocationTable"));
+    table->setHorizontalHeaderLabels({trText("文件夹名称"), trText("状态"), trText("已保护"),
                                               trText("扫描子目录"), trText("查找重复"), trText("显示其余文件")});
     const int widths[] = {320, 90, 70, 110, 110, 110};
     for (int c = 0; c < 6; ++c)
-        locationTable->setColumnWidth(c, widths[c]);
-    locationTable->setColumnHidden(FindModeColumn, true);
-    locationTable->setColumnHidden(OtherFilesColumn, true);
-    locationTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    locationTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    locationTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    locationTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    locationTable->setTextElideMode(Qt::ElideNone);
-    locationTable->horizontalHeader()->setStretchLastSection(false);
-    locationTable->horizontalHeader()->setMinimumSectionSize(48);
-    locationTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    locationTable->verticalHeader()->hide();
-    locationTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    locationTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    locationTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    locationTable->setDragDropMode(QAbstractItemView::NoDragDrop);
-    locationTable->viewport()->setAcceptDrops(true);
-    locationTable->viewport()->installEventFilter(this);
-    locationTable->setAlternatingRowColors(true);
-    connect(locationTable, &QTableWidget::cellChanged, this, &Kestro::onLocationCellChanged);
-    locationLayout->addWidget(locationTable, 2);
+        table->setColumnWidth(c, widths[c]);
+    table->setColumnHidden(FindModeColumn, true);
+    table->setColumnHidden(OtherFilesColumn, true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->horizontalHeader()->setMinimumSectionSize(48);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The switches' texts differ in length by language; their columns follow.
+    for (int c = StatusColumn; c <= OtherFilesColumn; ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setDragDropMode(QAbstractItemView::NoDragDrop);
+    table->viewport()->setAcceptDrops(true);
+    table->viewport()->installEventFilter(this);
+    table->setAlternatingRowColors(true);
+    connect(table, &QTableWidget::cellChanged, this, &LocationsPage::onLocationCellChanged);
+    locationLayout->addWidget(table, 2);
     auto *locationButtons = new QHBoxLayout;
     locationButtons->setSpacing(6);
     auto *addFolderButton = new QPushButton(trText("+文件夹"));
-    addDrivesButton = new QPushButton(trText("+磁盘"));
+    drivesButton = new QPushButton(trText("+磁盘"));
     auto *removeButton = new QPushButton(trText("移除所选"));
     auto *clearButton = new QPushButton(trText("清空列表"));
-    connect(addFolderButton, &QPushButton::clicked, this, &Kestro::onAddFolder);
-    connect(addDrivesButton, &QPushButton::clicked, this, &Kestro::onAddDrives);
-    connect(removeButton, &QPushButton::clicked, this, &Kestro::onRemoveFolder);
+    connect(addFolderButton, &QPushButton::clicked, this, &LocationsPage::onAddFolder);
+    connect(drivesButton, &QPushButton::clicked, this, &LocationsPage::onAddDrives);
+    connect(removeButton, &QPushButton::clicked, this, &LocationsPage::onRemoveFolder);
     connect(clearButton, &QPushButton::clicked, this, [this] {
-        locationTable->setRowCount(0);
+        table->setRowCount(0);
         saveScanLocations();
     });
-    for (QPushButton *button : {addFolderButton, addDrivesButton, removeButton, clearButton})
+    for (QPushButton *button : {addFolderButton, drivesButton, removeButton, clearButton})
         locationButtons->addWidget(button);
     locationLayout->addLayout(locationButtons);
     addSplitterPane(splitter, locationBox, 5, 5);
@@ -378,19 +306,19 @@ QWidget *Kestro::buildLocationPage()
     auto *excludeLayout = new QVBoxLayout(excludeBox);
     excludeLayout->setContentsMargins(4, 4, 4, 4);
     excludeLayout->setSpacing(6);
-    excludeList = new QListWidget;
-    excludeList->setObjectName(QStringLiteral("ExcludeList"));
-    excludeList->setMinimumHeight(50);
-    excludeList->setDragDropMode(QAbstractItemView::NoDragDrop);
-    excludeList->viewport()->setAcceptDrops(true);
-    excludeList->viewport()->installEventFilter(this);
-    excludeLayout->addWidget(excludeList, 1);
+    excludes = new QListWidget;
+    excludes->setObjectName(QStringLiteral("ExcludeList"));
+    excludes->setMinimumHeight(50);
+    excludes->setDragDropMode(QAbstractItemView::NoDragDrop);
+    excludes->viewport()->setAcceptDrops(true);
+    excludes->viewport()->installEventFilter(this);
+    excludeLayout->addWidget(excludes, 1);
     auto *excludeButtons = new QHBoxLayout;
     excludeButtons->setSpacing(6);
     auto *addExcludeButton = new QPushButton(trText("+ 排除"));
     auto *removeExcludeButton = new QPushButton(trText("移除"));
-    connect(addExcludeButton, &QPushButton::clicked, this, &Kestro::onAddExclude);
-    connect(removeExcludeButton, &QPushButton::clicked, this, &Kestro::onRemoveExclude);
+    connect(addExcludeButton, &QPushButton::clicked, this, &LocationsPage::onAddExclude);
+    connect(removeExcludeButton, &QPushButton::clicked, this, &LocationsPage::onRemoveExclude);
     excludeButtons->addWidget(addExcludeButton);
     excludeButtons->addWidget(removeExcludeButton);
     excludeLayout->addLayout(excludeButtons);
@@ -402,76 +330,9 @@ QWidget *Kestro::buildLocationPage()
     splitter->setSizes({220, 560, 200});
     pageLayout->addWidget(splitter, 1);
 
-    // The advanced options, folded away at first.
-    auto *advancedBox = new QGroupBox(trText("高级选项（保留规则、备份等）"));
-    advancedBox->setObjectName(QStringLiteral("ScanAdvancedOptionsBox"));
-    advancedBox->setCheckable(true);
-    advancedBox->setChecked(false);
-    auto *advancedLayout = new QVBoxLayout(advancedBox);
-    advancedLayout->setContentsMargins(8, 16, 8, 8);
-    advancedLayout->setSpacing(0);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("OptionsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->hide();
-    connect(advancedBox, &QGroupBox::toggled, scroll, &QWidget::setVisible);
-    auto *inner = new QWidget;
-    inner->setObjectName(QStringLiteral("ScanAdvancedOptionsInner"));
-    auto *grid = new QGridLayout(inner);
-    grid->setContentsMargins(8, 4, 10, 12);
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(10);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(4, 1);
-
-    keepRuleCombo = new QComboBox;
-    keepRuleCombo->addItem(trText("保留最新文件"), int(KestroCore::KeepRule::Newest));
-    keepRuleCombo->addItem(trText("保留最旧文件"), int(KestroCore::KeepRule::Oldest));
-    keepRuleCombo->addItem(trText("保留最上层目录"), int(KestroCore::KeepRule::ShallowestPath));
-    keepRuleCombo->addItem(trText("保留最深路径"), int(KestroCore::KeepRule::DeepestPath));
-    keepRuleCombo->setCurrentIndex(std::clamp(settings.keepRule, 0, keepRuleCombo->count() - 1));
-    keepRuleCombo->setMinimumHeight(26);
-    grid->addWidget(makeAdvancedFormLabel(trText("保留规则")), 0, 0);
-    grid->addWidget(keepRuleCombo, 0, 1);
-
-    auto *options = new QWidget;
-    auto *optionsLayout = new QVBoxLayout(options);
-    optionsLayout->setContentsMargins(0, 0, 0, 0);
-    optionsLayout->setSpacing(6);
-    skipHiddenCheck = new QCheckBox(trText("跳过隐藏文件"));
-    skipHiddenCheck->setChecked(settings.skipHidden);
-    skipSystemDirsCheck = new QCheckBox(trText("排除系统目录"));
-    skipSystemDirsCheck->setChecked(settings.skipSystemDirs);
-    autoBackupCheck = new QCheckBox(trText("删除前自动备份"));
-    autoBackupCheck->setChecked(settings.autoBackupBeforeDelete);
-    optionsLayout->addWidget(skipHiddenCheck);
-    optionsLayout->addWidget(skipSystemDirsCheck);
-    optionsLayout->addWidget(autoBackupCheck);
-    grid->addWidget(makeAdvancedFormLabel(trText("选项")), 1, 0);
-    grid->addWidget(options, 1, 1);
-
-    auto *backupRow = new QWidget;
-    auto *backupLayout = new QHBoxLayout(backupRow);
-    backupLayout->setContentsMargins(0, 0, 0, 0);
-    backupLayout->setSpacing(6);
-    backupRootEdit = new QLineEdit(settings.backupRoot);
-    backupRootEdit->setMinimumHeight(26);
-    auto *browseBackup = new QPushButton(QStringLiteral("..."));
-    browseBackup->setFixedWidth(32);
-    browseBackup->setMinimumHeight(26);
-    connect(browseBackup, &QPushButton::clicked, this, &Kestro::onBrowseBackupRoot);
-    backupLayout->addWidget(backupRootEdit, 1);
-    backupLayout->addWidget(browseBackup);
-    grid->addWidget(makeAdvancedFormLabel(trText("备份目录")), 1, 2);
-    grid->addWidget(backupRow, 1, 3);
-
-    scroll->setWidget(inner);
-    advancedLayout->addWidget(scroll);
-    pageLayout->addWidget(advancedBox, 0);
+    advanced = new AdvancedOptionsBox;
+    connect(advanced, &AdvancedOptionsBox::browseBackupRootRequested, this, &LocationsPage::onBrowseBackupRoot);
+    pageLayout->addWidget(advanced, 0);
 
     // Restore; building rows saves nothing.
     for (const QString &stored : settings.lastRoots) {
@@ -480,17 +341,18 @@ QWidget *Kestro::buildLocationPage()
             addLocationRow(row);
     }
     for (const QString &dir : settings.excludeDirs)
-        excludeList->addItem(dir);
-    return page;
+        excludes->addItem(dir);
 }
 
-void Kestro::addScanLocation(const QString &path)
+LocationsPage::~LocationsPage() = default;
+
+void LocationsPage::addScanLocation(const QString &path)
 {
-    if (path.isEmpty() || !locationTable)
+    if (path.isEmpty() || !table)
         return;
-    for (int r = 0; r < locationTable->rowCount(); ++r) {
-        const QTableWidgetItem *cell = locationTable->item(r, FolderColumn);
-        if (cell && samePath(cell->toolTip(), path))
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QTableWidgetItem *cell = table->item(r, FolderColumn);
+        if (cell && KestroPlatform::samePath(cell->toolTip(), path))
             return;
     }
     LocationRow row;
@@ -499,24 +361,24 @@ void Kestro::addScanLocation(const QString &path)
     saveScanLocations();
 }
 
-void Kestro::addLocationRow(const LocationRow &row)
+void LocationsPage::addLocationRow(const LocationRow &row)
 {
-    if (row.path.isEmpty() || !locationTable)
+    if (row.path.isEmpty() || !table)
         return;
     updatingLocations = true;
-    const int r = locationTable->rowCount();
-    locationTable->insertRow(r);
+    const int r = table->rowCount();
+    table->insertRow(r);
     auto *cell = new QTableWidgetItem(iconForPath(row.path, iconProvider()), row.path);
     cell->setToolTip(row.path);
-    locationTable->setItem(r, FolderColumn, cell);
+    table->setItem(r, FolderColumn, cell);
 
     auto *status = new QCheckBox(statusText(row.enabled));
     status->setChecked(row.enabled);
-    locationTable->setCellWidget(r, StatusColumn, cellHolder(status, 8, true));
+    table->setCellWidget(r, StatusColumn, cellHolder(status, 8, true));
     connect(status, &QCheckBox::toggled, this, [this, status](bool on) {
         // The row may have moved since the box was made.
-        for (int i = 0; i < locationTable->rowCount(); ++i) {
-            if (cellChild<QCheckBox>(locationTable, i, StatusColumn) == status) {
+        for (int i = 0; i < table->rowCount(); ++i) {
+            if (cellChild<QCheckBox>(table, i, StatusColumn) == status) {
                 setLocationIncluded(i, on);
                 return;
             }
@@ -526,7 +388,7 @@ void Kestro::addLocationRow(const LocationRow &row)
     const auto addSwitch = [this, r](int column, bool on, QString (*text)(bool)) {
         auto *box = new QCheckBox(text(on));
         box->setChecked(on);
-        locationTable->setCellWidget(r, column, cellHolder(box, 8, true));
+        table->setCellWidget(r, column, cellHolder(box, 8, true));
         connect(box, &QCheckBox::toggled, this, [this, box, text](bool checked) {
             if (updatingLocations)
                 return;
@@ -542,41 +404,41 @@ void Kestro::addLocationRow(const LocationRow &row)
     mode->addItem(trText("📄 相同文件名"), int(KestroCore::FindMode::SameFileName));
     mode->addItem(trText("🗑 空文件"), int(KestroCore::FindMode::EmptyFiles));
     mode->setCurrentIndex(std::clamp(row.findMode, 0, 2));
-    locationTable->setCellWidget(r, FindModeColumn, cellHolder(mode, 4, false));
+    table->setCellWidget(r, FindModeColumn, cellHolder(mode, 4, false));
     connect(mode, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { saveScanLocations(); });
 
     addSwitch(OtherFilesColumn, row.showOtherFiles, otherFilesText);
 
     if (!row.enabled)
-        styleFolderCell(locationTable, r, false, QColor());
+        styleFolderCell(table, r, false, QColor());
     updatingLocations = false;
-    locationTable->resizeRowToContents(r);
+    table->resizeRowToContents(r);
 }
 
-LocationRow Kestro::readLocationRow(int row) const
+LocationRow LocationsPage::readLocationRow(int row) const
 {
     LocationRow result;
-    if (!locationTable || row < 0 || row >= locationTable->rowCount())
+    if (!table || row < 0 || row >= table->rowCount())
         return result;
-    if (const QTableWidgetItem *cell = locationTable->item(row, FolderColumn))
+    if (const QTableWidgetItem *cell = table->item(row, FolderColumn))
         result.path = cell->toolTip();
     const auto checked = [this, row](int column, bool fallback) {
-        const QCheckBox *box = cellChild<QCheckBox>(locationTable, row, column);
+        const QCheckBox *box = cellChild<QCheckBox>(table, row, column);
         return box ? box->isChecked() : fallback;
     };
     result.enabled = checked(StatusColumn, result.enabled);
     result.isProtected = checked(ProtectedColumn, result.isProtected);
     result.includeSubdirs = checked(SubdirsColumn, result.includeSubdirs);
     result.showOtherFiles = checked(OtherFilesColumn, result.showOtherFiles);
-    if (const QComboBox *mode = cellChild<QComboBox>(locationTable, row, FindModeColumn))
+    if (const QComboBox *mode = cellChild<QComboBox>(table, row, FindModeColumn))
         result.findMode = mode->currentData().toInt();
     return result;
 }
 
-void Kestro::saveScanLocations()
+void LocationsPage::saveScanLocations()
 {
     QStringList stored;
-    const int count = locationTable ? locationTable->rowCount() : 0;
+    const int count = table ? table->rowCount() : 0;
     for (int r = 0; r < count; ++r) {
         const LocationRow row = readLocationRow(r);
         if (!row.path.isEmpty())
@@ -587,140 +449,98 @@ void Kestro::saveScanLocations()
     settings.save();
 }
 
-void Kestro::setLocationIncluded(int row, bool included)
+void LocationsPage::setLocationIncluded(int row, bool included)
 {
     if (updatingLocations)
         return;
     updatingLocations = true;
-    if (QCheckBox *status = cellChild<QCheckBox>(locationTable, row, StatusColumn))
+    if (QCheckBox *status = cellChild<QCheckBox>(table, row, StatusColumn))
         status->setText(statusText(included));
-    styleFolderCell(locationTable, row, included, palette().color(QPalette::Text));
+    styleFolderCell(table, row, included, palette().color(QPalette::Text));
     updatingLocations = false;
     saveScanLocations();
 }
 
-void Kestro::onLocationCellChanged(int row, int column)
+void LocationsPage::onLocationCellChanged(int row, int column)
 {
     Q_UNUSED(column)
     if (updatingLocations)
         return;
     updatingLocations = true;
-    if (locationTable->item(row, FolderColumn))
-        styleFolderCell(locationTable, row, readLocationRow(row).enabled, palette().color(QPalette::Text));
+    if (table->item(row, FolderColumn))
+        styleFolderCell(table, row, readLocationRow(row).enabled, palette().color(QPalette::Text));
     updatingLocations = false;
     saveScanLocations();
 }
 
-void Kestro::addExcludeDir(const QString &path)
+void LocationsPage::addExcludeDir(const QString &path)
 {
-    if (path.isEmpty() || !excludeList)
+    if (path.isEmpty() || !excludes)
         return;
-    for (int i = 0; i < excludeList->count(); ++i) {
-        if (samePath(excludeList->item(i)->text(), path))
+    for (int i = 0; i < excludes->count(); ++i) {
+        if (KestroPlatform::samePath(excludes->item(i)->text(), path))
             return;
     }
-    excludeList->addItem(path);
+    excludes->addItem(path);
     saveExcludeDirs();
 }
 
-void Kestro::saveExcludeDirs()
+void LocationsPage::saveExcludeDirs()
 {
-    QStringList dirs;
-    for (int i = 0; i < excludeList->count(); ++i)
-        dirs.append(excludeList->item(i)->text());
     AppSettings &settings = AppSettings::instance();
-    settings.excludeDirs = dirs;
+    settings.excludeDirs = excludeDirs();
     settings.save();
 }
 
-void Kestro::onAddFolder()
+void LocationsPage::onAddFolder()
 {
     addScanLocation(pickFolder(trText("选择扫描文件夹")));
 }
 
-void Kestro::onAddExclude()
+void LocationsPage::onAddExclude()
 {
     addExcludeDir(pickFolder(trText("选择排除文件夹")));
 }
 
-void Kestro::onRemoveFolder()
+void LocationsPage::onRemoveFolder()
 {
     QSet<int> rowSet;
-    for (const QModelIndex &index : locationTable->selectionModel()->selectedIndexes())
+    for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
         rowSet.insert(index.row());
     QList<int> rows(rowSet.begin(), rowSet.end());
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     for (int r : rows)
-        locationTable->removeRow(r);
+        table->removeRow(r);
     saveScanLocations();
 }
 
-void Kestro::onRemoveExclude()
+void LocationsPage::onRemoveExclude()
 {
-    qDeleteAll(excludeList->selectedItems());
+    qDeleteAll(excludes->selectedItems());
     saveExcludeDirs();
 }
 
-void Kestro::onBrowseBackupRoot()
+void LocationsPage::onBrowseBackupRoot()
 {
     const QString folder = pickFolder(trText("选择备份目录"));
     if (folder.isEmpty())
         return;
-    backupRootEdit->setText(folder);
+    advanced->backupRootEdit()->setText(folder);
     AppSettings::instance().setBackupRoot(folder);
-    backupStore->setRoot(folder);
+    emit backupRootPicked(folder);
 }
 
-void Kestro::onAddDrives()
+void LocationsPage::onAddDrives()
 {
     const QList<DriveInfo> drives = listScanDrives();
     if (drives.isEmpty()) {
         showInformation(trText("提示"), trText("未检测到可扫描的磁盘或分区。"));
         return;
     }
-    auto *dialog = new QDialog(this);
-    dialog->setModal(true);
-    dialog->setWindowTitle(trText("选择要扫描的磁盘 / 分区"));
-    dialog->resize(560, 420);
-    auto *layout = new QVBoxLayout(dialog);
-    auto *hint = new QLabel(trText("勾选分区后加入扫描列表（不会立即开始扫描）。\n系统目录仍会默认排除。建议慎选系统盘整盘扫描。"));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    auto *list = new QListWidget;
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    layout->addWidget(list, 1);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(trText("加入扫描列表"));
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    for (const DriveInfo &drive : drives) {
-        const QString capacity = drive.totalBytes < 1
-            ? trText("容量未知")
-            : trText("%1 / 可用 %2").arg(formatDriveSize(drive.totalBytes), formatDriveSize(drive.freeBytes));
-        const QString text = QStringLiteral("%1  %2  [%3]  %4  %5%6")
-                                 .arg(drive.root, drive.volumeLabel.isEmpty() ? trText("无标签") : drive.volumeLabel,
-                                      drive.typeText.isEmpty() ? QString() : trText(drive.typeText.toUtf8().constData()),
-                                      drive.fileSystem.isEmpty() ? QStringLiteral("-") : drive.fileSystem, capacity,
-                                      drive.systemDrive ? trText("  ·系统盘") : QString());
-        auto *item = new QListWidgetItem(text, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, drive.root);
-        item->setData(kDriveSystemRole, drive.systemDrive);
-    }
+    auto *dialog = new DrivePickerDialog(drives, this);
     const bool accepted = runDialog(dialog);
-    QStringList roots;
-    bool systemChosen = false;
-    if (accepted) {
-        for (int i = 0; i < list->count(); ++i) {
-            const QListWidgetItem *item = list->item(i);
-            if (item->checkState() != Qt::Checked)
-                continue;
-            roots.append(item->data(Qt::UserRole).toString());
-            systemChosen = systemChosen || item->data(kDriveSystemRole).toBool();
-        }
-    }
+    const QStringList roots = accepted ? dialog->checkedRoots() : QStringList();
+    const bool systemChosen = accepted && dialog->systemDriveChecked();
     dialog->deleteLater();
     if (!accepted)
         return;
@@ -739,7 +559,7 @@ void Kestro::onAddDrives()
         addScanLocation(root);
 }
 
-bool Kestro::handleDrop(QDropEvent *event, bool toLocations)
+bool LocationsPage::handleDrop(QDropEvent *event, bool toLocations)
 {
     const QMimeData *data = event->mimeData();
     if (!data || !data->hasUrls())
@@ -757,10 +577,10 @@ bool Kestro::handleDrop(QDropEvent *event, bool toLocations)
     return true;
 }
 
-bool Kestro::eventFilter(QObject *watched, QEvent *event)
+bool LocationsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool onTable = locationTable && watched == locationTable->viewport();
-    const bool onExcludes = excludeList && watched == excludeList->viewport();
+    const bool onTable = table && watched == table->viewport();
+    const bool onExcludes = excludes && watched == excludes->viewport();
     if (onTable || onExcludes) {
         switch (event->type()) {
         case QEvent::DragEnter:
@@ -780,5 +600,49 @@ bool Kestro::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+int LocationsPage::locationCount() const
+{
+    return table->rowCount();
+}
+
+QStringList LocationsPage::excludeDirs() const
+{
+    QStringList dirs;
+    for (int i = 0; i < excludes->count(); ++i)
+        dirs.append(excludes->item(i)->text());
+    return dirs;
+}
+
+int LocationsPage::keepRule() const
+{
+    return advanced->keepRuleCombo()->currentData().toInt();
+}
+
+bool LocationsPage::skipHidden() const
+{
+    return advanced->skipHiddenCheck()->isChecked();
+}
+
+bool LocationsPage::skipSystemDirs() const
+{
+    return advanced->skipSystemDirsCheck()->isChecked();
+}
+
+bool LocationsPage::autoBackupBeforeDelete() const
+{
+    return advanced->autoBackupCheck()->isChecked();
+}
+
+QString LocationsPage::backupRootText() const
+{
+    return advanced->backupRootEdit()->text();
+}
+
+void LocationsPage::setLocked(bool locked)
+{
+    table->setEnabled(!locked);
+    excludes->setEnabled(!locked);
 }

@@ -277,8 +277,7 @@ private:
 
 QString pathIdentity(const QString &path)
 {
-    const QString p = KestroPlatform::cleanPath(path);
-    return KestroPlatform::kPathCaseSensitivity == Qt::CaseInsensitive ? p.toLower() : p;
+    return KestroPlatform::pathKey(path);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/imagefeaturecache.h"
 
 #include "platform/cachefile.h"
+#include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -172,21 +173,21 @@ bool clearImageFeatureCache(const QString &dataDirectory)
     const QDir parent = QFileInfo(folder).absoluteDir();
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
-        if (QFileInfo::exists(folder)) {
+        const QFileInfo info(folder);
+        if (info.exists() || info.isSymLink()) {
             const QString aside =
                 parent.filePath(kRemovingPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces));
-            if (!QDir().rename(folder, aside)) {
-                if (!QDir(folder).removeRecursively())
-                    return false;
-            }
+            // rename moves a link itself, never its target.
+            if (!QDir().rename(folder, aside) && !KestroPlatform::removeTreeNoFollow(folder))
+                return false;
         }
     }
     bool ok = true;
     // Also what an earlier clear left behind when the program stopped in it.
-    const QStringList leftovers =
-        parent.entryList({kRemovingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList leftovers = parent.entryList({kRemovingPrefix + QLatin1Char('*')},
+                                                   QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers)
-        ok = QDir(parent.filePath(name)).removeRecursively() && ok;
+        ok = KestroPlatform::removeTreeNoFollow(parent.filePath(name)) && ok;
     return ok;
 }
 

@@ -42,11 +42,6 @@ constexpr int kBlake3Index = 3;
 // Short computations finish before the progress window would only flash.
 constexpr int kProgressDelayMs = 300;
 
-QString pathKey(const QString &path)
-{
-    return KestroPlatform::kPathCaseSensitivity == Qt::CaseSensitive ? path : path.toCaseFolded();
-}
-
 QCryptographicHash::Algorithm qtAlgorithm(int index)
 {
     switch (index) {
@@ -283,9 +278,9 @@ void HashToolDialog::addPath(const QString &path)
     if (!info.isFile())
         return;
     const QString abs = info.absoluteFilePath();
-    if (listedPaths.contains(pathKey(abs)))
+    if (listedPaths.contains(KestroPlatform::pathKey(abs)))
         return;
-    listedPaths.insert(pathKey(abs));
+    listedPaths.insert(KestroPlatform::pathKey(abs));
     auto *item = new QTreeWidgetItem;
     item->setText(NameColumn, abs);
     item->setToolTip(NameColumn, abs);
@@ -412,13 +407,17 @@ void HashToolDialog::highlightDuplicates()
         if (!hash.isEmpty())
             ++counts[hash];
     }
+    // The pale background keeps its dark text in either theme.
     const QBrush highlight(QColor(255, 246, 217));
+    const QBrush onHighlight(QColor(33, 33, 33));
     for (int i = 0; i < fileTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = fileTree->topLevelItem(i);
         const QString hash = item->text(HashColumn);
         const bool repeated = !hash.isEmpty() && counts.value(hash) > 1;
-        for (int c = 0; c < ColumnCount; ++c)
+        for (int c = 0; c < ColumnCount; ++c) {
             item->setBackground(c, repeated ? highlight : QBrush());
+            item->setForeground(c, repeated ? onHighlight : QBrush());
+        }
     }
 }
 

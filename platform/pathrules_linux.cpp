@@ -16,6 +16,17 @@ QString cleanPath(const QString &path)
     return QDir::cleanPath(path);
 }
 
+QString pathKey(const QString &path)
+{
+    const QString clean = cleanPath(path);
+    return kPathCaseSensitivity == Qt::CaseSensitive ? clean : clean.toCaseFolded();
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    return pathKey(a) == pathKey(b);
+}
+
 QString userTrashFolder()
 {
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
     <context>
@@ -19,7 +19,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>Wiederherstellen fehlgeschlagen: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -29,32 +29,32 @@
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>Wechseldatenträger</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>Lokaler Datenträger</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>Netzlaufwerk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>Optisches Laufwerk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>RAM-Disk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>Unbekannt</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -74,7 +74,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>Datei nicht gefunden: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -84,22 +84,22 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>Löschen nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>Ziel existiert bereits: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>Verschieben nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>Kopieren nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -114,17 +114,17 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>Scanergebnisse exportieren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>Exportformat</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,17 +144,17 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>Durchsuchen...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>Ausgabepfad:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -179,22 +179,22 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>Speichern</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>Bilder vergleichen</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 A</source>
-            <translation>File A</translation>
+            <translation>Datei A</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 B</source>
-            <translation>File B</translation>
+            <translation>Datei B</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
@@ -222,52 +222,52 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>Optionen - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  Allgemein</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  Design</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  Über</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>Allgemeine Einstellungen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>Beim Schließen des Hauptfensters</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>In den Infobereich minimieren (empfohlen)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>Programm beenden</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>Signalton nach dem Scan</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>Vor dem Scan nachfragen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -297,7 +297,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>Cache &amp; Daten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -307,7 +307,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>Bildmerkmal-Cache leeren</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -317,17 +317,17 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>Design</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>Hell (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>Dunkel (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -357,7 +357,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>Dank an Open-Source-Komponenten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -383,17 +383,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>Fertig</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>Bildmerkmal-Cache geleert.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>Dateien entfernen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -403,12 +403,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>Entfernungsmethode</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>Zielordner:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -418,22 +418,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>Linkziel:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>Vor dem Entfernen sichern</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>Hash-Werkzeug - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>Unterordner scannen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -443,42 +443,42 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>Dateiname</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>Algorithmus</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>Größe</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>0 Dateien</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>Dateien wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>Ordner wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>Hash wird berechnet…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -488,32 +488,32 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ Dateien wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ Ordner wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>Neu berechnen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>Liste leeren</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>Kopieren: Hash</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>Kopieren: Dateiname</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -523,17 +523,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>In den Papierkorb verschieben</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>Endgültig löschen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>In Ordner verschieben</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -548,12 +548,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>文件查重 - Kestro</translation>
+            <translation>Kestro Duplikatsuche</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>Ordner wählen und loslegen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -563,7 +563,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>Vergleichsregeln festlegen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -588,77 +588,77 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>Portabler Modus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>Standardmodus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件</source>
-            <translation>File</translation>
+            <translation>Datei</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>Vorgangsprotokoll anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>Datenordner öffnen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>Vollständig beenden</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>Werkzeuge</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>Hash-Werkzeug</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>Optionen…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>Sprache</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>Hilfe</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Über Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro 文件查重</translation>
+            <translation>Kestro Duplikatsuche</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>Hauptfenster anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>Vollständig beenden</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -668,7 +668,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro Duplikatsuche&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -688,47 +688,47 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>Oberflächensprache</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>Sprache gespeichert. Kestro jetzt neu starten, um sie anzuwenden?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>Lokales Vorgangsprotokoll</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>Noch keine Protokolleinträge.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · Portabel</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>Duplikate bereinigen</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>Scan starten</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>Stopp</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>Toleranz</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -748,22 +748,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>勾选后参与分组：</translation>
+            <translation>When checked, used for grouping:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• 忽略内容：作为主分组条件</translation>
+            <translation>• Ignore content: the main grouping rule</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• 相同/相似内容：在内容匹配成功后进一步细分</translation>
+            <translation>• Same/similar content: splits content groups further</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>Alle Dateitypen (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -773,12 +773,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>z. B. jpg,png oder *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>z. B. tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -788,37 +788,37 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>Vorgaben ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>Enthalten</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>Ausgeschlossen</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>Unbegrenzt</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>Min. Größe</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>Max. Größe</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>bis</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -828,12 +828,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>否</translation>
+            <translation>Nein</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 Geschützt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -843,22 +843,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 否</source>
-            <translation>📂 No</translation>
+            <translation>📂 Nein</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>是</translation>
+            <translation>Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>Lokaler Datenträger (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -880,7 +880,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>Suchorte</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -890,7 +890,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>Ordnername</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -900,12 +900,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>Geschützt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>Duplikate suchen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -915,32 +915,32 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+文件夹</translation>
+            <translation>+ Ordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+磁盘</translation>
+            <translation>+ Laufwerk</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>Auswahl entfernen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>Ausgeschlossene Ordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ Ausschließen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>Entfernen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -950,12 +950,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>Neueste Datei behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>Älteste Datei behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -970,37 +970,37 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>Behalteregel</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>Versteckte Dateien überspringen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>Systemordner ausschließen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>Vor dem Löschen automatisch sichern</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>Optionen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>Sicherungsordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 Duplikate</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1010,7 +1010,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 Leere Dateien</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1025,12 +1025,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>Sicherungsordner wählen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>Hinweis</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1046,23 +1046,23 @@ or drag folders from Explorer into the scan list.</translation>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</translation>
+            <translation>Checked partitions join the scan list (the scan does not start yet).
+System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>Zur Scanliste hinzufügen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>Größe unbekannt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / %2 frei</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1072,12 +1072,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·Systemlaufwerk</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>Kein Laufwerk ausgewählt.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1094,7 +1094,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>Hinzufügen bestätigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1111,7 +1111,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>Abgleich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1121,67 +1121,67 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ Hinzufügen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>Nur anzeigen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>Muss übereinstimmen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>Ignorieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>Allgemeiner Modus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>Bildmodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>Audiomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>Videomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;Allgemeiner Modus&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>三种匹配方式互斥：</translation>
+            <translation>The three match methods are exclusive:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• 相同内容 = 字节精确匹配（默认）</translation>
+            <translation>• Same content = exact byte match (default)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• 相似内容 = 近似字节级比较</translation>
+            <translation>• Similar content = approximate byte comparison</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</translation>
+            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1191,7 +1191,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>Gleicher Inhalt</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1201,12 +1201,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>Ähnlicher Inhalt</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>Inhalt ignorieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1216,17 +1216,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>Ähnlichkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>Bildähnlichkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>Exakt gleich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1251,12 +1251,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>Genauigkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>Gleiche Abmessungen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1266,22 +1266,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>Gleiches Seitenverhältnis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>Seitenverhältnis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>Gedrehte finden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>Gespiegelte finden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1291,7 +1291,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>Weitere Optionen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1331,12 +1331,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>Leistung</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>Bild-Tags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1376,12 +1376,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>Vergleichsmethode</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>Dauer vergleichen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,17 +1391,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>Dauer</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>Interpret</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>Titel</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1411,7 +1411,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>Jahr</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1431,12 +1431,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>Abtastrate</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>Audio-Tags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1461,7 +1461,1136 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>Video-Tags</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>Gleicher Dateiname</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件拓展名</source>
+            <translation>Same extension</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>Ähnliche Dateinamen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>Ignore “copy” words in file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>Gleiche Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>Same created date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>Nur Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>Same modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>Gleiches Laufwerk</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>Folders and paths</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>Same folder name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>Match full path</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>Match path under scan root</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>Ignore duplicate groups in same folder</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>Text matching</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>Groß-/Kleinschreibung beachten</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>More duplicate criteria</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>Dateitypen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>Include camera RAW formats</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>Also apply exclude rules to folder names</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>Dokumente</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>Image types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>Image types (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>Beliebiger Typ</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>Beliebige Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>Skip zero-byte files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>Beliebiges Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>Created date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>Modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>Abmessungen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>Beliebige Abmessungen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>Harte Links</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>Count hard links for scanned files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>Exclude hard-linked files in duplicate list</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>Suchfilter</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描结果将显示在这里。</source>
+            <translation type="vanished">Scan results will appear here.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>Schreibtisch</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>Musik</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>选择位置</source>
+            <translation>Ort wählen</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>请选择要扫描的位置</source>
+            <translation>Select folders to scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>匹配规则</source>
+            <translation>Regeln</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>配置规则后点击「开始扫描」</source>
+            <translation>Configure rules, then click Start scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>预览清理</source>
+            <translation>Vorschau &amp; Bereinigung</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>勾选重复项并进行清理</source>
+            <translation>Select duplicates and clean up</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Ein Teil des Bildmerkmal-Caches konnte nicht entfernt werden:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Kestro konnte nicht neu gestartet werden. Die neue Sprache ist gespeichert und gilt ab dem nächsten Start.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>Diese Arbeitsumgebung hat keinen Infobereich; das Schließen des Hauptfensters beendet das Programm.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation type="vanished">Scannen ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>Das Linkziel ist diese Datei selbst; nichts wurde geändert: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>Die Datei wurde nach der Prüfung geändert und nicht ersetzt: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Gruppe #%1  (%2 Dateien, freigebbar %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>Datei / Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Geändert</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Jetzt scannen“ klicken.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>Ansicht:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>Liste</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Miniaturen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Doppelte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Ordnerpfad</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>Dateianzahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Doppelte Ordner</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Übrige / eindeutige Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Datei für die Vorschau auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Stapelaktionen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Duplikatliste in die Zwischenablage kopieren (Pfade anonymisiert)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Exportieren ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>Stapelskript (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Dateien in Ordner kopieren…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Erweiterte Exportoptionen…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Ordnergruppe #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan läuft; Stapelaktionen pausiert.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>„Doppelte Ordner“ ist schreibgeschützt; Löschen/Exportieren im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>„Übrige Dateien“ ist schreibgeschützt; zum Markieren in den Tab „Doppelte Dateien“ wechseln.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>Nach dem Scan links Duplikate markieren, dann Stapelaktionen ausführen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>Die Ansicht „Doppelte Ordner“ ist schreibgeschützt; Löschen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Übrige Dateien sind schreibgeschützt; Stapelaktionen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Pfad: %1
+Größe: %2
+Geändert: %3
+Endung: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Interpret: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Titel: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>Keine Bildvorschau
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Ordnerpfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Übergeordneten Ordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Bilder vergleichen (2 wählen)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Alle Duplikate dieser Gruppe markieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Nach Regel auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Zum Vergleichen zwei Bilder derselben Gruppe auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Dateien auflisten</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Metadaten lesen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Schnell-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Vollständiger Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Vergleich ähnlicher Inhalte</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Präfix-Stichproben-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Stichproben-Fingerabdruck-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Wahrnehmungs-Hash für Bilder</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Gefunden %3  Verarbeitet %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Dateien %1 · Duplikatgruppen %2 · Ordnergruppen %3 · Übrige %4 · Freigebbar ~%5 · %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Scan-Einstellungen bestätigen:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Modus: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Abgleich: gleicher Inhalt (byteweise)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Abgleich: ähnlicher Inhalt (≥ %1% Stichprobenübereinstimmung)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Abgleich: Inhalt ignorieren (Regeln für Name/Größe/Datum)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Bildähnlichkeit: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Varianten: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audiovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Videovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scan-Orte: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … %1 weitere</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Ausgeschlossene Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Größenlimits:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Eingeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Ausgeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Versteckte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>Systemordner</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Überspringen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>Der Scan läuft lokal; Dateien werden nicht hochgeladen.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Scan bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Lokal · Bild-Hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Mindestens einen Scan-Ort aktivieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>Der Sicherungsordner muss ein vollständiger Pfad sein:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Wird abgebrochen...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan läuft: Regeln und Orte gesperrt.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan abgeschlossen · Bild-Hash-Verfahren: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan fehlgeschlagen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Alle Duplikate auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Auswahl umkehren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Ergebnisse leeren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>In Sicherungsordner verschieben</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Auswahl löschen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Liste kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Aus Sicherung wiederherstellen...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件已在目标文件夹中: %1</source>
+            <translation>Datei liegt bereits im Zielordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>……另有 %1 项</source>
+            <translation>… und %1 weitere</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本。</source>
+            <translation>Skript kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个含换行符的路径：</source>
+            <translation>%1 Pfade mit Zeilenumbruch übersprungen:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制 %1 个文件</source>
+            <translation>%1 Dateien kopiert</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>失败 %1 个：</source>
+            <translation>%1 fehlgeschlagen:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Kestro 重复文件扫描报告</source>
+            <translation>Kestro-Bericht über doppelte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>生成时间: %1</source>
+            <translation>Erstellt: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>扫描模式: %1</source>
+            <translation>Suchmodus: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>范围: 仅已勾选文件</source>
+            <translation>Umfang: nur markierte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>说明: 路径已脱敏（用户名已隐藏）</source>
+            <translation>Hinweis: Pfade anonymisiert (Benutzername verborgen)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>[组 %1]</source>
+            <translation>[Gruppe %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source> 键: %1</source>
+            <translation> Schlüssel: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>  (%1 个文件)</source>
+            <translation>  (%1 Dateien)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>共 %1 组重复、%2 个文件</source>
+            <translation>%1 Duplikatgruppen, %2 Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
+            <translation>Liste in die Zwischenablage kopiert (%1, Pfade anonymisiert)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>仅勾选文件</source>
+            <translation>Nur markierte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>全部重复文件</source>
+            <translation>Alle doppelten Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件。</source>
+            <translation>Datei kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>未知导出格式。</source>
+            <translation>Unbekanntes Exportformat.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>导出失败。</source>
+            <translation>Export fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制文件到：%1
+%2</source>
+            <translation>Dateien kopiert nach: %1
+%2</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已导出：%1</source>
+            <translation>Exportiert: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Shell 脚本 (*.sh)</source>
+            <translation>Shell-Skript (*.sh)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>生成删除脚本 (.sh)</source>
+            <translation>Löschskript erzeugen (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>Keine Ergebnisse zum Exportieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Bitte einen Ausgabepfad angeben.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>
+部分失败：
+</source>
+            <translation>
+Teilweise fehlgeschlagen:
+</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已取消：%1 个文件未处理。</source>
+            <translation>Abgebrochen: %1 Dateien wurden nicht bearbeitet.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>与保留文件是同一文件，已跳过: %1</source>
+            <translation>Dieselbe Datei wie die behaltene; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>自扫描后已更改，已跳过: %1</source>
+            <translation>Seit der Suche geändert; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
+            <translation>Die behaltene Datei der Gruppe fehlt oder wurde seit der Suche geändert; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组没有保留的文件可供链接，已跳过: %1</source>
+            <translation>Keine behaltene Datei in der Gruppe für die Verknüpfung; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
+            <translation>Der Zielordner muss ein absoluter Pfad sein; keine Datei wurde verschoben.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>备份目录必须是绝对路径，未移动任何文件。</source>
+            <translation>Der Sicherungsordner muss ein absoluter Pfad sein; keine Datei wurde verschoben.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>请重新扫描以刷新结果。</source>
+            <translation>Erneut suchen, um die Ergebnisse zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份移动 %1 个文件。%2
+请重新扫描以刷新结果。</source>
+            <translation>%1 Dateien in die Sicherung verschoben. %2
+Erneut suchen, um zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
+            <translation>%1 Dateien gesichert und entfernt. Erneut suchen, um zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已处理 %1 个文件。%2</source>
+            <translation>%1 Dateien bearbeitet. %2</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>部分文件备份失败：
+%1</source>
+            <translation>Einige Sicherungen sind fehlgeschlagen:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>Bitte warten</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>Zuerst die zu löschenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>Ganze Gruppen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>In %1 Gruppen sind alle Dateien ausgewählt; danach bliebe von ihnen keine Kopie.
+Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen Dateien.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>Sichern und entfernen… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>Sicherungswarnung</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>Endgültiges Löschen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>%1 Dateien endgültig löschen? Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>Ersetzen durch Verknüpfungen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>%1 Dateien durch Verknüpfungen auf die behaltene Datei ihrer Gruppe ersetzen? Die Daten der Kopien werden ersetzt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>Dateien werden entfernt… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>Zuerst die zu bearbeitenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>Verschieben in die Sicherung bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>%1 Dateien in den Sicherungsordner verschieben:
+%2
+Fortfahren?</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>In die Sicherung verschieben… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>Der Sicherungsindex ist leer.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>Sicherung wiederherstellen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>Wiederherzustellende Datei:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>Wiederherstellen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>Wird wiederhergestellt:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>Datei wiederhergestellt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>Dateien nach Regel automatisch ausgewählt</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>Duplikate jeder Gruppe ausgewählt (die erste Datei bleibt)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>Auswahl umgekehrt</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>Ergebnisse geleert. Regeln anpassen und erneut suchen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>CSV / Text / Löschskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Löschskript (.sh)</translation>
         </message>
     </context>
 </TS>

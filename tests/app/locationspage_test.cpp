@@ -1,5 +1,5 @@
-#include "app/kestro.h"
 #include "app/locationrow.h"
+#include "app/locationspage.h"
 
 #include "services/appsettings.h"
 #include "services/drivelist.h"
@@ -56,9 +56,11 @@ TEST(LocationRowTest, ReadsStoredAndDamagedForms)
         {QStringLiteral("D:/Music|0"), QStringLiteral("D:/Music"), false, false, true, 0, false},
         {QStringLiteral("D:/Music|x|y"), QStringLiteral("D:/Music"), false, false, true, 0, false},
         {QStringLiteral("#off#D:/Old"), QStringLiteral("D:/Old"), false, false, true, 0, false},
-        {QStringLiteral("D:/A|1|0|1|7|0|extra|more"), QStringLiteral("D:/A"), true, false, true, 7, false},
+        {QStringLiteral("/tmp/x|y|1|0|1|0|0"), QStringLiteral("/tmp/x|y"), true, false, true, 0, false},
+        {QStringLiteral("/a|b|c|0|1|0|2|1"), QStringLiteral("/a|b|c"), false, true, false, 2, true},
+        {QStringLiteral("D:/A|1|0|1|7|0"), QStringLiteral("D:/A"), true, false, true, 7, false},
         {QStringLiteral("|1|1"), QString(), true, true, true, 0, false},
-        {QStringLiteral("||||||"), QString(), false, false, false, 0, false},
+        {QStringLiteral("|||||"), QString(), false, false, false, 0, false},
         {QString(), QString(), true, false, true, 0, false},
     };
     for (const Case &c : cases) {
@@ -72,8 +74,21 @@ TEST(LocationRowTest, ReadsStoredAndDamagedForms)
     }
 }
 
-TEST(LocationRowTest, StoredFormRoundTripsAPathWithPercentDigits)
+TEST(LocationRowTest, StoredFormRoundTripsPathsWithBarsAndPercentDigits)
 {
+    for (const QString &path : {QStringLiteral("/tmp/x|y"), QStringLiteral("|"), QStringLiteral("/a||b|"),
+                                QStringLiteral("/p|1|0|1|0|0")}) {
+        LocationRow row;
+        row.path = path;
+        row.isProtected = true;
+        row.findMode = 2;
+        const LocationRow back = locationRowFromString(locationRowToString(row));
+        EXPECT_EQ(back.path, path);
+        EXPECT_TRUE(back.enabled);
+        EXPECT_TRUE(back.isProtected);
+        EXPECT_EQ(back.findMode, 2);
+    }
+
     LocationRow row;
     row.path = QStringLiteral("D:/100%1 done");
     row.enabled = false;
@@ -111,9 +126,9 @@ TEST(LocationRowTest, OnlyEnabledUnprotectedRowsWithAPathBecomeScanRoots)
     EXPECT_EQ(roots[1].findMode, 0);
 }
 
-// Lets the tests hand drop events to the window's filter directly.
-struct ProbeWindow : Kestro {
-    using Kestro::eventFilter;
+// Lets the tests hand drop events to the page's filter directly.
+struct ProbePage : LocationsPage {
+    using LocationsPage::eventFilter;
 };
 
 class LocationPageTest : public ::testing::Test
@@ -129,11 +144,11 @@ protected:
 
     void open()
     {
-        window = std::make_unique<ProbeWindow>();
-        window->pickFolder = [this](const QString &) { return nextPick; };
-        table = window->findChild<QTableWidget *>(QStringLiteral("LocationTable"));
+        page = std::make_unique<ProbePage>();
+        page->pickFolder = [this](const QString &) { return nextPick; };
+        table = page->findChild<QTableWidget *>(QStringLiteral("LocationTable"));
         ASSERT_NE(table, nullptr);
-        excludes = window->findChild<QListWidget *>(QStringLiteral("ExcludeList"));
+        excludes = page->findChild<QListWidget *>(QStringLiteral("ExcludeList"));
         ASSERT_NE(excludes, nullptr);
     }
 
@@ -141,7 +156,7 @@ protected:
     {
         QStringList result;
         for (int r = 0; r < table->rowCount(); ++r)
-            result << window->readLocationRow(r).path;
+            result << page->readLocationRow(r).path;
         return result;
     }
 
@@ -150,11 +165,11 @@ protected:
     bool drop(QWidget *target, QMimeData *data)
     {
         QDropEvent event(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        const bool handled = window->eventFilter(target, &event);
+        const bool handled = page->eventFilter(target, &event);
         return handled && event.isAccepted();
     }
 
-    std::unique_ptr<ProbeWindow> window;
+    std::unique_ptr<ProbePage> page;
     QTableWidget *table = nullptr;
     QListWidget *excludes = nullptr;
     QString nextPick;
@@ -173,17 +188,17 @@ TEST_F(LocationPageTest, RestoresRowsWithoutWritingAndSavesNormalisedValues)
 
     EXPECT_EQ(paths(), (QStringList{QStringLiteral("D:/Music"), QStringLiteral("D:/Old"), QStringLiteral("D:/Seven"),
                                     QStringLiteral("D:/Neg")}));
-    const LocationRow music = window->readLocationRow(0);
+    const LocationRow music = page->readLocationRow(0);
     EXPECT_FALSE(music.enabled);
     EXPECT_TRUE(music.isProtected);
     EXPECT_FALSE(music.includeSubdirs);
     EXPECT_EQ(music.findMode, 2);
     EXPECT_TRUE(music.showOtherFiles);
     EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
-    EXPECT_EQ(window->readLocationRow(2).findMode, 2);
-    EXPECT_EQ(window->readLocationRow(3).findMode, 0);
+    EXPECT_EQ(page->readLocationRow(2).findMode, 2);
+    EXPECT_EQ(page->readLocationRow(3).findMode, 0);
     EXPECT_EQ(excludes->count(), 2);
-    EXPECT_TRUE(window->scanRootsFromLocations().size() == 2);
+    EXPECT_TRUE(page->scanRootsFromLocations().size() == 2);
 
     statusBox(1)->setChecked(true); // D:/Old on
     EXPECT_EQ(stored(&AppSettings::lastRoots),
@@ -195,21 +210,22 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
 {
     open();
     for (const char *p : {"/r0", "/r1", "/r2", "/r3", "/r4"})
-        window->addScanLocation(QString::fromLatin1(p));
-    window->addScanLocation(QStringLiteral("/R1/"));
-    window->addScanLocation(QString());
+        page->addScanLocation(QString::fromLatin1(p));
+    page->addScanLocation(QStringLiteral("/r1/"));
+    page->addScanLocation(QStringLiteral("/r2/./"));
+    page->addScanLocation(QString());
     EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 5);
 
     table->selectRow(1);
     table->selectionModel()->select(table->model()->index(3, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveFolder"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onRemoveFolder"));
     EXPECT_EQ(paths(), (QStringList{QStringLiteral("/r0"), QStringLiteral("/r2"), QStringLiteral("/r4")}));
     EXPECT_EQ(stored(&AppSettings::lastRoots).size(), 3);
 
     table->clearSelection();
     table->selectRow(0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveFolder"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onRemoveFolder"));
     // The former row 1 is row 0 now; its own box and cell follow the toggle.
     statusBox(0)->setChecked(false);
     EXPECT_EQ(statusBox(0)->text(), QStringLiteral("否"));
@@ -218,9 +234,9 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
     EXPECT_EQ(stored(&AppSettings::lastRoots), (QStringList{QStringLiteral("/r2|0|0|1|0|0"), QStringLiteral("/r4|1|0|1|0|0")}));
 
     nextPick = QStringLiteral("/picked");
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddFolder"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddFolder"));
     nextPick.clear(); // cancelled
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddFolder"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddFolder"));
     EXPECT_EQ(paths().last(), QStringLiteral("/picked"));
     EXPECT_EQ(table->rowCount(), 3);
 }
@@ -229,14 +245,30 @@ TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)
 {
     open();
     nextPick = QStringLiteral("/skip/a");
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddExclude"));
-    window->addExcludeDir(QStringLiteral("/SKIP/a/"));
-    window->addExcludeDir(QStringLiteral("/skip/b"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddExclude"));
+    page->addExcludeDir(QStringLiteral("/skip/a/"));
+    page->addExcludeDir(QStringLiteral("/skip/b"));
     EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/a"), QStringLiteral("/skip/b")}));
 
     excludes->item(0)->setSelected(true);
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onRemoveExclude"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onRemoveExclude"));
     EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/skip/b")}));
+}
+
+// Linux names differ by case; a backslash is a name character, not a separator.
+TEST_F(LocationPageTest, PathsDifferingByCaseOrBackslashAreTwoLocations)
+{
+    open();
+    page->addScanLocation(QStringLiteral("/x/photos"));
+    page->addScanLocation(QStringLiteral("/x/Photos"));
+    page->addScanLocation(QStringLiteral("/x\\photos"));
+    page->addScanLocation(QStringLiteral("/x//photos/"));
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/x/photos"), QStringLiteral("/x/Photos"),
+                                    QStringLiteral("/x\\photos")}));
+    page->addExcludeDir(QStringLiteral("/x/photos"));
+    page->addExcludeDir(QStringLiteral("/X/photos"));
+    page->addExcludeDir(QStringLiteral("/x/photos/"));
+    EXPECT_EQ(stored(&AppSettings::excludeDirs), (QStringList{QStringLiteral("/x/photos"), QStringLiteral("/X/photos")}));
 }
 
 TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
@@ -265,17 +297,25 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     EXPECT_EQ(table->rowCount(), 3);
 }
 
+TEST_F(LocationPageTest, TheTreeAddButtonShowsItsArrow)
+{
+    open();
+    auto *add = page->findChild<QPushButton *>(QStringLiteral("LocationTreeAddButton"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->icon().pixmap(add->iconSize()).isNull());
+}
+
 TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
 {
     TempTree tree;
     open();
     const QString folder = tree.path(QStringLiteral("new/backup"));
     nextPick = folder;
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onBrowseBackupRoot"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onBrowseBackupRoot"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(stored(&AppSettings::backupRoot), folder);
     QLineEdit *edit = nullptr;
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("..."))
             edit = button->parentWidget()->findChild<QLineEdit *>();
     }
@@ -294,19 +334,22 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     open();
     QStringList asked, told;
     bool answer = false;
-    window->confirmDefaultNo = [&](const QString &title, const QString &) {
+    page->confirmDefaultNo = [&](const QString &title, const QString &) {
         asked << title;
         return answer;
     };
-    window->showInformation = [&](const QString &, const QString &text) { told << text; };
+    page->showInformation = [&](const QString &, const QString &text) { told << text; };
+    // Mounts come and go on a shared machine: count what the picker listed.
+    int listed = 0;
     const auto pick = [&](bool checkAll) {
-        window->runDialog = [checkAll](QDialog *dialog) {
+        page->runDialog = [checkAll, &listed](QDialog *dialog) {
             auto *list = dialog->findChild<QListWidget *>();
+            listed = list->count();
             for (int i = 0; checkAll && i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Checked);
             return true;
         };
-        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onAddDrives"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddDrives"));
     };
 
     pick(false);
@@ -323,8 +366,8 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     pick(true);
     EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
     EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
-    EXPECT_EQ(table->rowCount(), drives.size());
-    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), drives.size());
+    EXPECT_EQ(table->rowCount(), listed);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), listed);
 }
 
 } // namespace

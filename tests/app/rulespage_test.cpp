@@ -1,4 +1,7 @@
-#include "app/kestro.h"
+#include "app/rulespage.h"
+#include "app/searchmodetabs.h"
+#include "app/tagtable.h"
+#include "core/duplicatescanner.h"
 
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -8,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +30,8 @@
 
 #include <memory>
 
+#include <ctime>
+
 namespace {
 
 void useTempSettings()
@@ -33,13 +39,13 @@ void useTempSettings()
     isolatedSettings().uiLanguage = QStringLiteral("zh_CN");
 }
 
-class ModePagesTest : public ::testing::Test
+class RulesPageTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         useTempSettings();
-        window = std::make_unique<Kestro>();
+        window = std::make_unique<RulesPage>();
     }
 
     QTabWidget *tabs() const { return window->findChild<QTabWidget *>(QStringLiteral("SearchModeTabs")); }
@@ -86,10 +92,10 @@ protected:
         return result;
     }
 
-    std::unique_ptr<Kestro> window;
+    std::unique_ptr<RulesPage> window;
 };
 
-TEST_F(ModePagesTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
+TEST_F(RulesPageTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
 {
     ASSERT_NE(tabs(), nullptr);
     ASSERT_EQ(tabs()->count(), 4);
@@ -110,7 +116,7 @@ TEST_F(ModePagesTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
     qDeleteAll(pages);
 }
 
-TEST_F(ModePagesTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
+TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
 {
     QTableWidget *image = tagTable("图片标签");
     QTableWidget *audio = tagTable("音频文件标签");
@@ -119,8 +125,10 @@ TEST_F(ModePagesTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
     EXPECT_EQ(names(image), (QStringList{QStringLiteral("Date/Time taken"), QStringLiteral("Make"),
                                          QStringLiteral("Model"), QStringLiteral("Description"),
                                          QStringLiteral("UserComment")}));
-    EXPECT_EQ(names(audio),
-              (QStringList{trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")}));
+    // The shown names are translated; the rules carry the fields' own names.
+    EXPECT_EQ(names(audio), (QStringList{QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album"),
+                                         QStringLiteral("Track Number")}));
+    EXPECT_EQ(cell(audio, 0, 0)->currentText(), trText("艺术家"));
     EXPECT_EQ(names(video),
               (QStringList{QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")}));
     for (const KestroCore::TagRule &rule : tagRulesFromTable(image))
@@ -129,7 +137,7 @@ TEST_F(ModePagesTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
     EXPECT_TRUE(tagRulesFromTable(nullptr).isEmpty());
 }
 
-TEST_F(ModePagesTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
+TEST_F(RulesPageTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
 {
     QTableWidget *table = tagTable("视频文件标签");
     ASSERT_NE(table, nullptr);
@@ -148,7 +156,7 @@ TEST_F(ModePagesTest, BlankAndIgnoredRowsGiveNoRuleAndShowOnlyKeepsItsMode)
     EXPECT_EQ(tagRulesFromTable(table).size(), 1);
 }
 
-TEST_F(ModePagesTest, AddAndRemoveButtonsChangeExactlyTheirRow)
+TEST_F(RulesPageTest, AddAndRemoveButtonsChangeExactlyTheirRow)
 {
     QTableWidget *table = tagTable("图片标签");
     ASSERT_NE(table, nullptr);
@@ -176,7 +184,7 @@ TEST_F(ModePagesTest, AddAndRemoveButtonsChangeExactlyTheirRow)
     EXPECT_EQ(rowOfButton(tagTable("音频文件标签"), removeButton(table, 0)), -1);
 }
 
-TEST_F(ModePagesTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
+TEST_F(RulesPageTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
 {
     auto *same = byText<QCheckBox>("相同内容");
     auto *similar = byText<QCheckBox>("相似内容");
@@ -212,7 +220,7 @@ TEST_F(ModePagesTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
     EXPECT_FALSE(spin->isEnabled());
 }
 
-TEST_F(ModePagesTest, RuleChecksEnableTheirValueWidget)
+TEST_F(RulesPageTest, RuleChecksEnableTheirValueWidget)
 {
     auto *check = byText<QCheckBox>("按摄制时间分组");
     ASSERT_NE(check, nullptr);
@@ -227,7 +235,7 @@ TEST_F(ModePagesTest, RuleChecksEnableTheirValueWidget)
     EXPECT_TRUE(spin->isEnabled());
 }
 
-TEST_F(ModePagesTest, TabHeightIsClampedToItsBounds)
+TEST_F(RulesPageTest, TabHeightIsClampedToItsBounds)
 {
     QTest::qWait(0);
     QCoreApplication::processEvents();
@@ -239,7 +247,7 @@ TEST_F(ModePagesTest, TabHeightIsClampedToItsBounds)
     }
 }
 
-TEST_F(ModePagesTest, RawCheckAndAllTypesTextFollowTheTab)
+TEST_F(RulesPageTest, RawCheckAndAllTypesTextFollowTheTab)
 {
     QCheckBox *raw = byText<QCheckBox>("支持数字照片原生格式（RAW）");
     QCheckBox *allTypes = nullptr;
@@ -257,7 +265,7 @@ TEST_F(ModePagesTest, RawCheckAndAllTypesTextFollowTheTab)
     EXPECT_TRUE(raw->isChecked());
 }
 
-TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
+TEST_F(RulesPageTest, SectionsStartOnTheirDefaultsAndCollectThem)
 {
     KestroCore::DuplicateCriteria criteria;
     criteria.ignoreCopyWords = false;
@@ -292,7 +300,7 @@ TEST_F(ModePagesTest, SectionsStartOnTheirDefaultsAndCollectThem)
         }
 }
 
-TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
+TEST_F(RulesPageTest, FilterSectionStartsFromTheStoredListsAndSizes)
 {
     AppSettings &settings = AppSettings::instance();
     const QStringList savedInclude = settings.includeExts;
@@ -303,7 +311,7 @@ TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
     settings.excludeExts = {QStringLiteral("tmp")};
     settings.minFileBytes = 3 * 1048576 + 5;
     settings.maxFileBytes = 7 * 1048576;
-    window = std::make_unique<Kestro>();
+    window = std::make_unique<RulesPage>();
     settings.includeExts = savedInclude;
     settings.excludeExts = savedExclude;
     settings.minFileBytes = savedMin;
@@ -318,7 +326,7 @@ TEST_F(ModePagesTest, FilterSectionStartsFromTheStoredListsAndSizes)
     EXPECT_EQ(sizes, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
 }
 
-TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
+TEST_F(RulesPageTest, SizeToleranceIsFormedInSixtyFourBits)
 {
     auto *sameSize = byText<QCheckBox>("相同文件大小");
     ASSERT_NE(sameSize, nullptr);
@@ -346,7 +354,7 @@ TEST_F(ModePagesTest, SizeToleranceIsFormedInSixtyFourBits)
     }
 }
 
-TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
+TEST_F(RulesPageTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
 {
     auto *anyDate = byText<QCheckBox>("任意日期");
     auto *anyDimensions = byText<QCheckBox>("任意尺寸");
@@ -364,8 +372,8 @@ TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
     KestroCore::SearchFilter filter;
     window->collectCriteriaAndFilters(criteria, filter);
     const QDate today = QDate::currentDate();
-    const qint64 from = QDateTime(today.addYears(-1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-    const qint64 to = QDateTime(today, QTime(23, 59, 59, 999), Qt::LocalTime).toMSecsSinceEpoch();
+    const qint64 from = today.addYears(-1).startOfDay().toMSecsSinceEpoch();
+    const qint64 to = today.endOfDay().toMSecsSinceEpoch();
     EXPECT_TRUE(filter.createdRange && filter.modifiedRange);
     EXPECT_EQ(filter.createdFromMs, from);
     EXPECT_EQ(filter.createdToMs, to);
@@ -382,7 +390,7 @@ TEST_F(ModePagesTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
     EXPECT_FALSE(again.createdRange || again.modifiedRange);
 }
 
-TEST_F(ModePagesTest, PresetsSetTheIncludedListAndAllTypes)
+TEST_F(RulesPageTest, PresetsSetTheIncludedListAndAllTypes)
 {
     QToolButton *presets = nullptr;
     for (QToolButton *button : window->findChildren<QToolButton *>())
@@ -415,6 +423,125 @@ TEST_F(ModePagesTest, PresetsSetTheIncludedListAndAllTypes)
     EXPECT_FALSE(included->isEnabled());
     window->collectCriteriaAndFilters(criteria, filter);
     EXPECT_TRUE(filter.allTypes);
+}
+
+TEST_F(RulesPageTest, ModeOptionsComeFromTheCurrentTabOnly)
+{
+    SearchModeTabs *modes = window->searchModeTabs();
+    auto *precision = modes->findChild<QComboBox *>(QStringLiteral("imagePrecisionCombo"));
+    auto *similarity = modes->findChild<QSpinBox *>(QStringLiteral("similarityPercentSpin"));
+    auto *audioTags = modes->findChild<QGroupBox *>(QStringLiteral("audioTagsGroup"));
+    ASSERT_TRUE(precision && similarity && audioTags);
+    precision->setCurrentIndex(4);
+    similarity->setValue(77);
+
+    KestroCore::ScanOptions general;
+    modes->collectModeOptions(general);
+    EXPECT_EQ(general.searchMode, KestroCore::SearchMode::General);
+    EXPECT_EQ(general.similarityPercent, 77);
+    EXPECT_EQ(general.imagePrecision, KestroCore::ImagePrecision::VeryClose); // not read outside its tab
+
+    tabs()->setCurrentIndex(1);
+    KestroCore::ScanOptions image;
+    modes->collectModeOptions(image);
+    EXPECT_EQ(image.searchMode, KestroCore::SearchMode::Image);
+    EXPECT_EQ(image.imagePrecision, 4);
+    EXPECT_EQ(image.similarThreshold, 22);
+    EXPECT_EQ(image.imageTags.size(), 5);
+
+    tabs()->setCurrentIndex(2);
+    audioTags->setChecked(false);
+    KestroCore::ScanOptions audio;
+    modes->collectModeOptions(audio);
+    EXPECT_EQ(audio.searchMode, KestroCore::SearchMode::Audio);
+    EXPECT_EQ(audio.audioMethod, KestroCore::AudioMethod::Opening2Min);
+    EXPECT_TRUE(audio.audioTags.isEmpty());
+
+    tabs()->setCurrentIndex(3);
+    KestroCore::ScanOptions video;
+    modes->collectModeOptions(video);
+    EXPECT_EQ(video.searchMode, KestroCore::SearchMode::Video);
+    EXPECT_EQ(video.videoDurationTolerance, QStringLiteral("00:00:00.000"));
+    EXPECT_EQ(video.videoTags.size(), 3);
+}
+
+// Tag rules made under any interface language group the same files.
+TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplified)
+{
+    useTempSettings();
+    const auto keysUnder = [](const char *language) {
+        applyUiLanguage(currentUiLanguage(), QString::fromLatin1(language));
+        SearchModeTabs tabs;
+        KestroCore::ScanOptions options;
+        options.searchMode = KestroCore::SearchMode::Audio;
+        options.audioTags = tagRulesFromTable(tabs.audioTagTable());
+        QList<KestroCore::FileEntry> files(3);
+        for (int i = 0; i < 3; ++i) {
+            files[i].path = QStringLiteral("/m/%1.mp3").arg(i);
+            files[i].artist = i < 2 ? QStringLiteral("Band") : QStringLiteral("Other band");
+            files[i].title = QStringLiteral("Song");
+            files[i].album = QStringLiteral("Album");
+        }
+        QStringList keys;
+        for (const KestroCore::FileEntry &file : files)
+            keys << KestroCore::DuplicateScanner::buildMatchKey(file, options, true);
+        return keys;
+    };
+    const QStringList simplified = keysUnder("zh_CN");
+    const QStringList traditional = keysUnder("zh_TW");
+    EXPECT_EQ(trText("艺术家"), QStringLiteral("藝術家")); // the rows showed Traditional names
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    ASSERT_EQ(simplified.size(), 3);
+    EXPECT_EQ(simplified[0], simplified[1]);
+    EXPECT_NE(simplified[0], simplified[2]);
+    EXPECT_EQ(traditional, simplified);
+}
+
+TEST_F(RulesPageTest, EveryModeTabHasAnIcon)
+{
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(tabs()->tabIcon(i).pixmap(18, 18).isNull()) << i;
+}
+
+TEST_F(RulesPageTest, DateEditsSpeakTheInterfaceLanguage)
+{
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("de_DE"));
+    RulesPage german;
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    auto *edit = german.findChild<QDateEdit *>(QStringLiteral("createdFromEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->locale().name(), QStringLiteral("de_DE"));
+    EXPECT_EQ(edit->displayFormat(), QLocale(QStringLiteral("de_DE")).dateFormat(QLocale::ShortFormat));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+}
+
+// Where the clock jumps from 23:59:59 to 01:00, a range starting that day
+// starts at 01:00 instead of falling back a whole day or failing.
+TEST_F(RulesPageTest, ADateRangeStartsWhereItsFirstDayStarts)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDate skipped(2018, 11, 4); // clocks went from 00:00 to 01:00
+    if (QDateTime(skipped, QTime(0, 30), Qt::LocalTime).isValid()) {
+        qputenv("TZ", savedTz);
+        tzset();
+        GTEST_SKIP() << "no time zone data for America/Sao_Paulo";
+    }
+    byText<QCheckBox>("任意日期")->setChecked(false);
+    window->findChild<QDateEdit *>(QStringLiteral("createdFromEdit"))->setDate(skipped);
+    window->findChild<QDateEdit *>(QStringLiteral("createdToEdit"))->setDate(skipped);
+    KestroCore::DuplicateCriteria criteria;
+    KestroCore::SearchFilter filter;
+    window->collectCriteriaAndFilters(criteria, filter);
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(filter.createdFromMs);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(filter.createdToMs);
+    qputenv("TZ", savedTz);
+    tzset();
+    EXPECT_EQ(start.date(), skipped);
+    EXPECT_EQ(start.time(), QTime(1, 0));
+    EXPECT_EQ(end.date(), skipped);
+    EXPECT_EQ(end.time(), QTime(23, 59, 59, 999));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The wizard frame of the main window: the sidebar with its step rows, the
-// page frame and the step switch.
+#include "app/wizardsidebar.h"
+
 #include "app/kestro.h"
 
 #include "services/appsettings.h"
@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -27,9 +25,9 @@ struct WizardStep {
     const char *hint;
 };
 const WizardStep kWizardSteps[] = {
-    { "选择位置", "请选择要扫描的位置" },
-    { "匹配规则", "配置规则后点击「开始扫描」" },
-    { "预览清理", "勾选重复项并进行清理" },
+    { QT_TRANSLATE_NOOP("Kestro", "选择位置"), QT_TRANSLATE_NOOP("Kestro", "请选择要扫描的位置") },
+    { QT_TRANSLATE_NOOP("Kestro", "匹配规则"), QT_TRANSLATE_NOOP("Kestro", "配置规则后点击「开始扫描」") },
+    { QT_TRANSLATE_NOOP("Kestro", "预览清理"), QT_TRANSLATE_NOOP("Kestro", "勾选重复项并进行清理") },
 };
 constexpr int kWizardStepCount = int(sizeof(kWizardSteps) / sizeof(kWizardSteps[0]));
 
@@ -113,59 +111,86 @@ private:
     QLabel *titleLabel = nullptr;
 };
 
-QWidget *Kestro::buildWizardSidebar()
+WizardSidebar::WizardSidebar(QWidget *parent)
+    : QFrame(parent)
 {
-    auto *sidebar = new QFrame;
-    sidebar->setObjectName(QStringLiteral("WizardSidebar"));
-    sidebar->setFixedWidth(180);
-    auto *layout = new QVBoxLayout(sidebar);
+    setObjectName(QStringLiteral("WizardSidebar"));
+    setFixedWidth(180);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 16, 14, 16);
     layout->setSpacing(10);
 
     auto *brandRow = new QHBoxLayout;
-    auto *logo = new QLabel(sidebar);
+    auto *logo = new QLabel(this);
     logo->setFixedSize(36, 36);
     const QPixmap logoPixmap = makeAppIcon().pixmap(36, 36);
     if (!logoPixmap.isNull())
         logo->setPixmap(logoPixmap);
     brandRow->addWidget(logo, 0);
-    auto *brandTitle = new QLabel(QStringLiteral("Kestro"), sidebar);
+    auto *brandTitle = new QLabel(QStringLiteral("Kestro"), this);
     brandTitle->setObjectName(QStringLiteral("BrandTitle"));
     brandRow->addWidget(brandTitle, 1);
     layout->addLayout(brandRow);
 
-    brandBadge = new QLabel(sidebar);
-    brandBadge->setObjectName(QStringLiteral("BrandBadge"));
-    brandBadge->setAlignment(Qt::AlignCenter);
+    badge = new QLabel(this);
+    badge->setObjectName(QStringLiteral("BrandBadge"));
+    badge->setAlignment(Qt::AlignCenter);
     if (AppSettings::instance().portable)
-        brandBadge->setText(trText(" · 便携"));
+        badge->setText(trText(" · 便携"));
     // The style sheet frames the badge; an empty frame would look broken.
-    brandBadge->setVisible(!brandBadge->text().isEmpty());
-    layout->addWidget(brandBadge, 0);
+    badge->setVisible(!badge->text().isEmpty());
+    layout->addWidget(badge, 0);
     layout->addSpacing(8);
 
-    auto *sectionTitle = new QLabel(trText("重复文件清理"), sidebar);
+    auto *sectionTitle = new QLabel(trText("重复文件清理"), this);
     sectionTitle->setObjectName(QStringLiteral("WizardSectionTitle"));
     layout->addWidget(sectionTitle);
 
-    stepRows.clear();
     for (int number = 1; number <= kWizardStepCount; ++number) {
-        auto *row = new WizardStepRow(number, trText(kWizardSteps[number - 1].title), sidebar);
-        row->callback = [this, number] { goToStep(number - 1); };
-        stepRows.append(row);
+        auto *row = new WizardStepRow(number, trText(kWizardSteps[number - 1].title), this);
+        row->callback = [this, number] { emit stepRequested(number - 1); };
+        rows.append(row);
         layout->addWidget(row, 0);
     }
     layout->addStretch(1);
 
-    startButton = new QPushButton(trText("开始扫描"), sidebar);
-    startButton->setObjectName(QStringLiteral("PrimaryButton"));
-    startButton->setMinimumHeight(40);
-    layout->addWidget(startButton);
-    stopButton = new QPushButton(trText("停止"), sidebar);
-    stopButton->setEnabled(false);
-    stopButton->setMinimumHeight(36);
-    layout->addWidget(stopButton);
-    return sidebar;
+    start = new QPushButton(trText("开始扫描"), this);
+    start->setObjectName(QStringLiteral("PrimaryButton"));
+    start->setMinimumHeight(40);
+    layout->addWidget(start);
+    stop = new QPushButton(trText("停止"), this);
+    stop->setObjectName(QStringLiteral("stopButton"));
+    stop->setEnabled(false);
+    stop->setMinimumHeight(36);
+    layout->addWidget(stop);
+}
+
+WizardSidebar::~WizardSidebar() = default;
+
+int WizardSidebar::stepCount()
+{
+    return kWizardStepCount;
+}
+
+QString WizardSidebar::stepHint(int index)
+{
+    return index >= 0 && index < kWizardStepCount ? trText(kWizardSteps[index].hint) : QString();
+}
+
+void WizardSidebar::setActiveStep(int index)
+{
+    for (int k = 0; k < rows.size(); ++k) {
+        WizardStepRow *row = rows.at(k);
+        row->setActive(k == index);
+        if (k == index && row->isEnabled())
+            row->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void WizardSidebar::setStepsEnabled(bool enabled, int keepEnabled)
+{
+    for (int k = 0; k < rows.size(); ++k)
+        rows.at(k)->setEnabled(enabled || k == keepEnabled);
 }
 
 QWidget *makeWizardPage(QWidget *body, const QString &title, const QString &hint)
@@ -183,20 +208,4 @@ QWidget *makeWizardPage(QWidget *body, const QString &title, const QString &hint
     layout->addWidget(hintLabel, 0);
     layout->addWidget(body, 1);
     return page;
-}
-
-void Kestro::goToStep(int index)
-{
-    const int last = wizardPages ? std::max(wizardPages->count() - 1, 0) : 0;
-    const int i = std::max(std::min(index, last), 0);
-    if (wizardPages)
-        wizardPages->setCurrentIndex(i);
-    for (int k = 0; k < stepRows.size(); ++k) {
-        WizardStepRow *row = stepRows.at(k);
-        row->setActive(k == i);
-        if (k == i && row->isEnabled())
-            row->setFocus(Qt::OtherFocusReason);
-    }
-    if (i < kWizardStepCount)
-        statusBar()->showMessage(trText(kWizardSteps[i].hint));
 }

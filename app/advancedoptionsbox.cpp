@@ -1,0 +1,112 @@
+#include "app/advancedoptionsbox.h"
+
+#include "core/scanrecords.h"
+#include "services/appsettings.h"
+#include "services/language.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel *makeAdvancedFormLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("ScanAdvancedFormLabel"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+// Folded away at first.
+AdvancedOptionsBox::AdvancedOptionsBox(QWidget *parent)
+    : QGroupBox(parent)
+{
+    const AppSettings &settings = AppSettings::instance();
+    setTitle(trText("高级选项（保留规则、备份等）"));
+    setObjectName(QStringLiteral("ScanAdvancedOptionsBox"));
+    setCheckable(true);
+    setChecked(false);
+    auto *advancedLayout = new QVBoxLayout(this);
+    advancedLayout->setContentsMargins(8, 16, 8, 8);
+    advancedLayout->setSpacing(0);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("OptionsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->hide();
+    connect(this, &QGroupBox::toggled, scroll, &QWidget::setVisible);
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("ScanAdvancedOptionsInner"));
+    auto *grid = new QGridLayout(inner);
+    grid->setContentsMargins(8, 4, 10, 12);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(10);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(4, 1);
+
+    keepRule = new QComboBox;
+    keepRule->addItem(trText("保留最新文件"), int(KestroCore::KeepRule::Newest));
+    keepRule->addItem(trText("保留最旧文件"), int(KestroCore::KeepRule::Oldest));
+    keepRule->addItem(trText("保留最上层目录"), int(KestroCore::KeepRule::ShallowestPath));
+    keepRule->addItem(trText("保留最深路径"), int(KestroCore::KeepRule::DeepestPath));
+    keepRule->setCurrentIndex(std::clamp(settings.keepRule, 0, keepRule->count() - 1));
+    keepRule->setMinimumHeight(26);
+    grid->addWidget(makeAdvancedFormLabel(trText("保留规则")), 0, 0);
+    grid->addWidget(keepRule, 0, 1);
+
+    auto *options = new QWidget;
+    auto *optionsLayout = new QVBoxLayout(options);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    optionsLayout->setSpacing(6);
+    skipHidden = new QCheckBox(trText("跳过隐藏文件"));
+    skipHidden->setChecked(settings.skipHidden);
+    skipSystemDirs = new QCheckBox(trText("排除系统目录"));
+    skipSystemDirs->setChecked(settings.skipSystemDirs);
+    autoBackup = new QCheckBox(trText("删除前自动备份"));
+    autoBackup->setChecked(settings.autoBackupBeforeDelete);
+    optionsLayout->addWidget(skipHidden);
+    optionsLayout->addWidget(skipSystemDirs);
+    optionsLayout->addWidget(autoBackup);
+    grid->addWidget(makeAdvancedFormLabel(trText("选项")), 1, 0);
+    grid->addWidget(options, 1, 1);
+
+    auto *backupRow = new QWidget;
+    auto *backupLayout = new QHBoxLayout(backupRow);
+    backupLayout->setContentsMargins(0, 0, 0, 0);
+    backupLayout->setSpacing(6);
+    backupRoot = new QLineEdit(settings.backupRoot);
+    backupRoot->setMinimumHeight(26);
+    auto *browseBackup = new QPushButton(QStringLiteral("..."));
+    browseBackup->setFixedWidth(32);
+    browseBackup->setMinimumHeight(26);
+    connect(browseBackup, &QPushButton::clicked, this, &AdvancedOptionsBox::browseBackupRootRequested);
+    backupLayout->addWidget(backupRoot, 1);
+    backupLayout->addWidget(browseBackup);
+    grid->addWidget(makeAdvancedFormLabel(trText("备份目录")), 1, 2);
+    grid->addWidget(backupRow, 1, 3);
+
+    scroll->setWidget(inner);
+    advancedLayout->addWidget(scroll);
+    keepRule->setObjectName(QStringLiteral("keepRuleCombo"));
+    skipHidden->setObjectName(QStringLiteral("skipHiddenCheck"));
+    skipSystemDirs->setObjectName(QStringLiteral("skipSystemDirsCheck"));
+    autoBackup->setObjectName(QStringLiteral("autoBackupCheck"));
+    backupRoot->setObjectName(QStringLiteral("backupRootEdit"));
+}
+
+AdvancedOptionsBox::~AdvancedOptionsBox() = default;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QFrame;
+class QWidget;
+
+// A titled rule section: header (icon text, title, help button) over the
+// body in a scroll area. Made without parent.
+QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body);
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+class QLabel;
+class QSpinBox;
+
+// Builders shared by the criteria and filter sections.
+constexpr int kRuleIndent = 22;
+QLabel *makeGroupIcon(QWidget *parent, const QString &iconText, const QString &toolTip);
+// Every group, the last one too, is followed by its divider.
+void addRuleGroup(QVBoxLayout *body, QLabel *icon, QWidget *content);
+QVBoxLayout *makeSectionBody(QWidget **body);
+// title is a source text, translated here.
+QFrame *finishSection(const char *title, const QString &iconText, const QString &help, QWidget *body,
+                      QVBoxLayout *bodyLayout);
+// Indented row; a lone check box gets a trailing stretch.
+QHBoxLayout *indentedRow(std::initializer_list<QWidget *> widgets, int stretchIndex = -1);
+QSpinBox *makeRangeSpin(int minimum, int maximum, int value, const QString &suffix = QString());
+// text is a source text, translated here.
+QCheckBox *makeCheck(const char *text, bool checked);
+void enableAll(std::initializer_list<QWidget *> widgets, bool enabled);
+
+// A group's content widget under body, with its icon, appended to the body;
+// title is a source text, translated here.
+template <typename Layout>
+Layout *addGroup(QWidget *body, QVBoxLayout *bodyLayout, const char *title, const QString &iconText, int top,
+                 int spacing)
+{
+    auto *content = new QWidget(body);
+    auto *layout = new Layout(content);
+    layout->setContentsMargins(0, top, 0, top);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    addRuleGroup(bodyLayout, makeGroupIcon(body, iconText, QCoreApplication::translate("Kestro", title)), content);
+    return layout;
+}
