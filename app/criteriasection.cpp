@@ -35,16 +35,16 @@ CriteriaSection::CriteriaSection(QWidget *parent)
     QWidget *body = nullptr;
     QVBoxLayout *bodyLayout = makeSectionBody(&body);
 
-    auto *names = addGroup<QVBoxLayout>(body, bodyLayout, "文件名", QStringLiteral("📝"), 2, 4);
-    sameNameCheck = makeCheck("相同文件名", false);
-    sameExtensionCheck = makeCheck("相同文件拓展名", false);
-    similarNameCheck = makeCheck("相似文件名", false);
-    ignoreCopyWordsCheck = makeCheck("忽略文件名中「副本」字样", true);
+    auto *names = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件名"), QStringLiteral("📝"), 2, 4);
+    sameNameCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件名"), false);
+    sameExtensionCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件拓展名"), false);
+    similarNameCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相似文件名"), false);
+    ignoreCopyWordsCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "忽略文件名中「副本」字样"), true);
     for (QCheckBox *check : {sameNameCheck, sameExtensionCheck, similarNameCheck, ignoreCopyWordsCheck})
         names->addWidget(check);
 
-    auto *size = addGroup<QHBoxLayout>(body, bodyLayout, "文件大小", QStringLiteral("⚖"), 6, -1);
-    sameSizeCheck = makeCheck("相同文件大小", false);
+    auto *size = addGroup<QHBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件大小"), QStringLiteral("⚖"), 6, -1);
+    sameSizeCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件大小"), false);
     sizeToleranceSpin = makeRangeSpin(0, 1048576, 0);
     sizeToleranceUnitCombo = new QComboBox;
     sizeToleranceUnitCombo->addItems(
@@ -57,26 +57,26 @@ CriteriaSection::CriteriaSection(QWidget *parent)
     connect(sameSizeCheck, &QCheckBox::toggled, sizeToleranceSpin, &QWidget::setEnabled);
     connect(sameSizeCheck, &QCheckBox::toggled, sizeToleranceUnitCombo, &QWidget::setEnabled);
 
-    auto *dates = addGroup<QVBoxLayout>(body, bodyLayout, "日期", QStringLiteral("📅"), 2, 2);
-    sameCreatedCheck = makeCheck("相同创建日期", false);
-    createdDateOnlyCheck = makeCheck("仅匹配日期", false);
-    sameModifiedCheck = makeCheck("相同修改日期", false);
-    modifiedDateOnlyCheck = makeCheck("仅匹配日期", false);
+    auto *dates = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "日期"), QStringLiteral("📅"), 2, 2);
+    sameCreatedCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同创建日期"), false);
+    createdDateOnlyCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "仅匹配日期"), false);
+    sameModifiedCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同修改日期"), false);
+    modifiedDateOnlyCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "仅匹配日期"), false);
     dates->addWidget(sameCreatedCheck);
     dates->addLayout(indentedRow({createdDateOnlyCheck}));
     dates->addWidget(sameModifiedCheck);
     dates->addLayout(indentedRow({modifiedDateOnlyCheck}));
 
-    auto *drive = addGroup<QVBoxLayout>(body, bodyLayout, "磁盘", QStringLiteral("💾"), 8, -1);
-    sameDriveCheck = makeCheck("相同磁盘", false);
+    auto *drive = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "磁盘"), QStringLiteral("💾"), 8, -1);
+    sameDriveCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同磁盘"), false);
     drive->addWidget(sameDriveCheck);
 
-    auto *folders = addGroup<QVBoxLayout>(body, bodyLayout, "文件夹与路径", QStringLiteral("📁"), 2, 2);
-    sameFolderNameCheck = makeCheck("相同的文件夹名称", false);
-    matchFullPathCheck = makeCheck("匹配完整路径", false);
+    auto *folders = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件夹与路径"), QStringLiteral("📁"), 2, 2);
+    sameFolderNameCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同的文件夹名称"), false);
+    matchFullPathCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "匹配完整路径"), false);
     pathDepthSpin = makeRangeSpin(1, 20, 1);
-    matchPathUnderRootCheck = makeCheck("匹配扫描位置以下路径", false);
-    ignoreSameFolderGroupsCheck = makeCheck("忽略在同一文件夹的重复组别", false);
+    matchPathUnderRootCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "匹配扫描位置以下路径"), false);
+    ignoreSameFolderGroupsCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "忽略在同一文件夹的重复组别"), false);
     folders->addWidget(sameFolderNameCheck);
     folders->addLayout(indentedRow({matchFullPathCheck}));
     folders->addLayout(indentedRow({new QLabel(trText("匹配文件夹路径深度")), pathDepthSpin}, 1));
@@ -84,10 +84,10 @@ CriteriaSection::CriteriaSection(QWidget *parent)
     folders->addSpacing(4);
     folders->addWidget(ignoreSameFolderGroupsCheck);
 
-    auto *text = addGroup<QVBoxLayout>(body, bodyLayout, "文本匹配", QStringLiteral("⚙"), 2, 4);
+    auto *text = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文本匹配"), QStringLiteral("⚙"), 2, 4);
     auto *subTitle = new QLabel(trText("文本匹配选项"));
     subTitle->setObjectName(QStringLiteral("SearchRuleSubTitle"));
-    caseSensitiveCheck = makeCheck("大小写敏感", false);
+    caseSensitiveCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "大小写敏感"), false);
     textToleranceSpin = makeRangeSpin(0, 100, 3);
     text->addWidget(subTitle);
     text->addWidget(caseSensitiveCheck);
@@ -98,7 +98,7 @@ CriteriaSection::CriteriaSection(QWidget *parent)
                              .join(QLatin1Char('\n'));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(finishSection("更多判断重复的选项", QStringLiteral("🔍"), help, body, bodyLayout));
+    layout->addWidget(finishSection(QT_TRANSLATE_NOOP("Kestro", "更多判断重复的选项"), QStringLiteral("🔍"), help, body, bodyLayout));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Findable by the names the scan run knows them by.
     sameNameCheck->setObjectName(QStringLiteral("sameNameCheck"));

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,11 +31,6 @@ int sizeSpinMb(qint64 bytes)
     return int(std::clamp<qint64>(bytes / kBytesPerMb, 0, kMaxSizeMb));
 }
 
-qint64 localMs(const QDate &date, const QTime &time)
-{
-    return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
-}
-
 } // namespace
 
 FilterSection::FilterSection(QWidget *parent)
@@ -49,10 +43,10 @@ FilterSection::FilterSection(QWidget *parent)
     QWidget *body = nullptr;
     QVBoxLayout *bodyLayout = makeSectionBody(&body);
 
-    auto *types = addGroup<QVBoxLayout>(body, bodyLayout, "文件类型", QStringLiteral("📄"), 2, 6);
-    allTypesCheck = makeCheck("所有文件类型 (%1)", true);
+    auto *types = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件类型"), QStringLiteral("📄"), 2, 6);
+    allTypesCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "所有文件类型 (%1)"), true);
     allTypesCheck->setToolTip(trText("勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。"));
-    includeRawCheck = makeCheck("支持数字照片原生格式（RAW）", false);
+    includeRawCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "支持数字照片原生格式（RAW）"), false);
     includedExtsEdit = new QLineEdit;
     includedExtsEdit->setPlaceholderText(trText("如 jpg,png 或 *.*"));
     includedExtsEdit->setText(settings.includeExts.isEmpty() ? QStringLiteral("*.*")
@@ -61,7 +55,7 @@ FilterSection::FilterSection(QWidget *parent)
     excludedExtsEdit = new QLineEdit;
     excludedExtsEdit->setPlaceholderText(trText("如 tmp,log"));
     excludedExtsEdit->setText(settings.excludeExts.join(QLatin1Char(',')));
-    excludeFolderNamesCheck = makeCheck("同时将排除规则应用到文件夹名称", false);
+    excludeFolderNamesCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "同时将排除规则应用到文件夹名称"), false);
     excludeFolderNamesCheck->setToolTip(trText("后续版本将支持按文件夹名称排除。"));
     excludeFolderNamesCheck->setEnabled(false);
 
@@ -80,12 +74,12 @@ FilterSection::FilterSection(QWidget *parent)
         bool allTypes;
         bool raw;
     } presetRows[] = {
-        {"文档", QStringLiteral("doc,docx,pdf,txt,rtf,xls,xlsx,ppt,pptx"), false, false},
-        {"图片类型", imageList, false, false},
-        {"图片类型 - (RAW)", imageList, false, true},
-        {"音频", KestroCore::defaultAudioExtensions().join(QLatin1Char(',')), false, false},
-        {"视频", KestroCore::defaultVideoExtensions().join(QLatin1Char(',')), false, false},
-        {"任意类型", QStringLiteral("*.*"), true, false},
+        {QT_TRANSLATE_NOOP("Kestro", "文档"), QStringLiteral("doc,docx,pdf,txt,rtf,xls,xlsx,ppt,pptx"), false, false},
+        {QT_TRANSLATE_NOOP("Kestro", "图片类型"), imageList, false, false},
+        {QT_TRANSLATE_NOOP("Kestro", "图片类型 - (RAW)"), imageList, false, true},
+        {QT_TRANSLATE_NOOP("Kestro", "音频"), KestroCore::defaultAudioExtensions().join(QLatin1Char(',')), false, false},
+        {QT_TRANSLATE_NOOP("Kestro", "视频"), KestroCore::defaultVideoExtensions().join(QLatin1Char(',')), false, false},
+        {QT_TRANSLATE_NOOP("Kestro", "任意类型"), QStringLiteral("*.*"), true, false},
     };
     for (const auto &preset : presetRows) {
         const QString extensions = preset.extensions;
@@ -116,8 +110,8 @@ FilterSection::FilterSection(QWidget *parent)
     types->addLayout(excludedRow);
     types->addWidget(excludeFolderNamesCheck);
 
-    auto *sizes = addGroup<QVBoxLayout>(body, bodyLayout, "文件大小", QStringLiteral("⚖"), 2, 6);
-    anySizeCheck = makeCheck("任意文件大小", true);
+    auto *sizes = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件大小"), QStringLiteral("⚖"), 2, 6);
+    anySizeCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "任意文件大小"), true);
     minSizeSpin = makeRangeSpin(0, 1048576, sizeSpinMb(settings.minFileBytes),
                                 QStringLiteral(" MB"));
     minSizeSpin->setSpecialValueText(QStringLiteral("0"));
@@ -127,16 +121,16 @@ FilterSection::FilterSection(QWidget *parent)
         QStringLiteral(" MB"));
     maxSizeSpin->setSpecialValueText(trText("不限"));
     enableAll({minSizeSpin, maxSizeSpin}, false);
-    skipZeroBytesCheck = makeCheck("忽略零字节文件", true);
+    skipZeroBytesCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "忽略零字节文件"), true);
     sizes->addWidget(anySizeCheck);
     auto *sizeRow = indentedRow({new QLabel(trText("文件最小")), minSizeSpin, new QLabel(trText("文件最大")), maxSizeSpin});
     sizeRow->addStretch();
     sizes->addLayout(sizeRow);
     sizes->addWidget(skipZeroBytesCheck);
 
-    auto *dateLayout = addGroup<QVBoxLayout>(body, bodyLayout, "日期", QStringLiteral("📅"), 2, 6);
+    auto *dateLayout = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "日期"), QStringLiteral("📅"), 2, 6);
     QWidget *dateContent = dateLayout->parentWidget();
-    anyDateCheck = makeCheck("任意日期", true);
+    anyDateCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "任意日期"), true);
     dateLayout->addWidget(anyDateCheck);
     const auto addDateRangeRow = [&](const char *label, QDateEdit *&from, QDateEdit *&to) {
         from = new QDateEdit(yearAgo, dateContent);
@@ -154,11 +148,11 @@ FilterSection::FilterSection(QWidget *parent)
         }
         dateLayout->addLayout(row);
     };
-    addDateRangeRow("文件创建日期", createdFromEdit, createdToEdit);
-    addDateRangeRow("文件修改日期", modifiedFromEdit, modifiedToEdit);
+    addDateRangeRow(QT_TRANSLATE_NOOP("Kestro", "文件创建日期"), createdFromEdit, createdToEdit);
+    addDateRangeRow(QT_TRANSLATE_NOOP("Kestro", "文件修改日期"), modifiedFromEdit, modifiedToEdit);
 
-    auto *dimensions = addGroup<QVBoxLayout>(body, bodyLayout, "尺寸", QStringLiteral("🖼"), 2, 6);
-    anyDimensionsCheck = makeCheck("任意尺寸", true);
+    auto *dimensions = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "尺寸"), QStringLiteral("🖼"), 2, 6);
+    anyDimensionsCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "任意尺寸"), true);
     minWidthSpin = makeRangeSpin(0, 99999, 32, QStringLiteral(" px"));
     minHeightSpin = makeRangeSpin(0, 99999, 32, QStringLiteral(" px"));
     maxWidthSpin = makeRangeSpin(0, 99999, 5000, QStringLiteral(" px"));
@@ -171,9 +165,9 @@ FilterSection::FilterSection(QWidget *parent)
     dimensionRow->addStretch();
     dimensions->addLayout(dimensionRow);
 
-    auto *links = addGroup<QVBoxLayout>(body, bodyLayout, "硬链接", QStringLiteral("🔗"), 6, -1);
-    countHardLinksCheck = makeCheck("统计所搜索文件硬链接数量", false);
-    excludeHardLinkedCheck = makeCheck("排除重复列表内硬链接文件", false);
+    auto *links = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "硬链接"), QStringLiteral("🔗"), 6, -1);
+    countHardLinksCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "统计所搜索文件硬链接数量"), false);
+    excludeHardLinkedCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "排除重复列表内硬链接文件"), false);
     links->addWidget(countHardLinksCheck);
     links->addWidget(excludeHardLinkedCheck);
 
@@ -189,7 +183,7 @@ FilterSection::FilterSection(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(finishSection("搜索过滤器", QStringLiteral("🔽"),
+    layout->addWidget(finishSection(QT_TRANSLATE_NOOP("Kestro", "搜索过滤器"), QStringLiteral("🔽"),
                                     trText("在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。"), body, bodyLayout));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Findable by the names the scan run knows them by.
@@ -247,12 +241,11 @@ void FilterSection::collectFilter(KestroCore::SearchFilter &filter) const
     if (!filter.anyDate && createdFromEdit && createdToEdit && modifiedFromEdit && modifiedToEdit) {
         filter.createdRange = true;
         filter.modifiedRange = true;
-        const QTime dayStart(0, 0);
-        const QTime dayEnd(23, 59, 59, 999);
-        filter.createdFromMs = localMs(createdFromEdit->date(), dayStart);
-        filter.createdToMs = localMs(createdToEdit->date(), dayEnd);
-        filter.modifiedFromMs = localMs(modifiedFromEdit->date(), dayStart);
-        filter.modifiedToMs = localMs(modifiedToEdit->date(), dayEnd);
+        // A day may start at 01:00 where the clock skips midnight.
+        filter.createdFromMs = createdFromEdit->date().startOfDay().toMSecsSinceEpoch();
+        filter.createdToMs = createdToEdit->date().endOfDay().toMSecsSinceEpoch();
+        filter.modifiedFromMs = modifiedFromEdit->date().startOfDay().toMSecsSinceEpoch();
+        filter.modifiedToMs = modifiedToEdit->date().endOfDay().toMSecsSinceEpoch();
     }
     filter.anyDimensions = checked(anyDimensionsCheck);
     if (!filter.anyDimensions) {

@@ -1,6 +1,9 @@
 #include "app/kestro.h"
 
+#include "app/batchactionrunner.h"
 #include "app/locationspage.h"
+#include "app/resultspage.h"
+#include "app/scanrun.h"
 #include "app/rulespage.h"
 #include "app/threadshutdown.h"
 #include "app/wizardsidebar.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -33,19 +37,8 @@
 
 namespace {
 
-// Fixed, never translated.
-const QString kImageHashBackend = QStringLiteral("OpenCV-pHash");
-
 // How long teardown waits for a scan to notice its cancel flag.
 constexpr unsigned long kScanThreadStopMs = 3000;
-
-QWidget *placeholderBody(const char *text)
-{
-    auto *label = new QLabel(trText(text));
-    label->setObjectName(QStringLiteral("SecondaryHintLabel"));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -63,20 +56,43 @@ Kestro::Kestro()
     backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());
     operationLog = std::make_unique<OperationLog>(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")),
                                                   settings.logKeyLabel);
+    batchRunner = new BatchActionRunner(this, *backupStore, *operationLog);
 
     askYesNo = [this](const QString &title, const QString &text) {
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
     };
+    startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments, QString());
+    };
+    quitApplication = [] { QCoreApplication::quit(); };
+    showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    askScanConfirmation = [this](const QString &title, const QString &text, bool *dontAskAgain) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
+        QPushButton *start = box.addButton(trText("开始扫描"), QMessageBox::AcceptRole);
+        box.addButton(trText("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(start);
+        auto *check = new QCheckBox(trText("不再显示此确认"));
+        box.setCheckBox(check);
+        box.exec();
+        if (dontAskAgain)
+            *dontAskAgain = check->isChecked();
+        return box.clickedButton() == start;
+    };
 
     buildUi();
     setupTray();
+    updateBatchActions();
 
-    // One long-lived thread serves every scan; the worker goes with it.
+    // One long-lived thread serves every scan; the worker goes with it. Its
+    // three signals are connected here and nowhere else.
     scanThread = new QThread(this);
     scanWorker = new KestroCore::ScanWorker;
     scanWorker->moveToThread(scanThread);
     connect(scanThread, &QThread::finished, scanWorker, &QObject::deleteLater);
+    connect(scanWorker, &KestroCore::ScanWorker::progress, this, &Kestro::onScanProgress);
+    connect(scanWorker, &KestroCore::ScanWorker::finished, this, &Kestro::onScanFinished);
+    connect(scanWorker, &KestroCore::ScanWorker::failed, this, &Kestro::onScanFailed);
     scanThread->start(QThread::InheritPriority);
 
     operationLog->append(QStringLiteral("app_start"), QStringLiteral("Kestro started"));
@@ -108,6 +124,8 @@ void Kestro::buildUi()
     layout->setSpacing(0);
     wizardSidebar = new WizardSidebar(central);
     connect(wizardSidebar, &WizardSidebar::stepRequested, this, &Kestro::goToStep);
+    connect(wizardSidebar->startButton(), &QPushButton::clicked, this, &Kestro::onStartScan);
+    connect(wizardSidebar->stopButton(), &QPushButton::clicked, this, &Kestro::onStopScan);
     layout->addWidget(wizardSidebar, 0);
 
     wizardPages = new QStackedWidget(central);
@@ -119,13 +137,20 @@ void Kestro::buildUi()
                                           trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
     rules = new RulesPage;
     wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
-    wizardPages->addWidget(makeWizardPage(placeholderBody("扫描结果将显示在这里。"), trText("预览重复项并清理"),
+    results = new ResultsPage;
+    wizardPages->addWidget(makeWizardPage(results, trText("预览重复项并清理"),
                                           trText("勾选要移除的副本，建议先备份再删除")));
+    connectResultsPage();
     layout->addWidget(wizardPages, 1);
     setCentralWidget(central);
 
     statusBar()->showMessage(trText("%1 · 本地运行 · 零广告 · 图片哈希: %2")
-                                 .arg(settings.portable ? trText("便携模式") : trText("标准模式"), kImageHashBackend));
+                                 .arg(settings.portable ? trText("便携模式") : trText("标准模式"), imageHashBackendName()));
+
+    // A permanent widget: the menus' status tips replace temporary messages.
+    stepHintLabel = new QLabel(statusBar());
+    stepHintLabel->setObjectName(QStringLiteral("StepHintLabel"));
+    statusBar()->addPermanentWidget(stepHintLabel);
 
     buildMenus();
     goToStep(0);
@@ -216,7 +241,7 @@ void Kestro::onAbout()
     const QStringList paragraphs = {
         trText("版本") + QLatin1Char(' ') + QCoreApplication::applicationVersion(),
         mode,
-        trText("图片哈希后端：") + kImageHashBackend,
+        trText("图片哈希后端：") + imageHashBackendName(),
         trText("产品准则：轻量专一、零广告、无后台驻留、文件不出本机。"),
         trText("扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。"),
     };
@@ -268,8 +293,12 @@ void Kestro::onUiLanguageChanged()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString());
-    QCoreApplication::quit();
+    // Quitting without a new instance would leave the user with no program.
+    if (!startDetached(QCoreApplication::applicationFilePath(), arguments)) {
+        showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
+        return;
+    }
+    quitApplication();
 }
 
 void Kestro::onOpenDataFolder()
@@ -301,8 +330,10 @@ void Kestro::goToStep(int index)
     wizardPages->setCurrentIndex(i);
     wizardSidebar->setActiveStep(i);
     const QString hint = WizardSidebar::stepHint(i);
-    if (!hint.isEmpty())
-        statusBar()->showMessage(hint);
+    if (!hint.isEmpty()) {
+        stepHintLabel->setText(hint);
+        statusBar()->clearMessage();
+    }
 }
 
 QString Kestro::currentModeName() const

@@ -7,22 +7,28 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
 
 class BackupStore;
+class BatchActionRunner;
+class ExportActions;
+struct ExportData;
 class LocationsPage;
 class OperationLog;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
 class QThread;
+class ResultsPage;
 class RulesPage;
 class WizardSidebar;
 
@@ -33,9 +39,11 @@ QIcon makeAppIcon();
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
 
-// The main window: a three-step wizard (locations, rules, results) with its
-// sidebar, the menus, the tray icon and the scan thread. The pages of the
-// scan setup, the scan run and the results join the class later.
+// The main window: a three-step wizard whose sidebar and pages are classes of
+// their own (WizardSidebar, LocationsPage, RulesPage, ResultsPage). The window
+// wires them together, builds a scan's options from the pages, runs the scan
+// on its thread and hands the result to the results page; it keeps the menus,
+// the tray, the language and the window-wide state.
 class Kestro : public QMainWindow
 {
     Q_OBJECT
@@ -63,8 +71,48 @@ public:
     // The restart question, replaceable so tests can answer it; true only
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
+    // The restart's launch (true when the new process started), the quit
+    // that follows it and the warning when it did not start; replaceable so
+    // tests can take either road.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    std::function<void()> quitApplication;
+    std::function<void(const QString &title, const QString &text)> showWarning;
+
+    // The scan's options from the pages as they stand; changes nothing.
+    KestroCore::ScanOptions collectScanOptions() const;
+    // The confirmation box's text for options.
+    QString buildScanConfirmText(const KestroCore::ScanOptions &options) const;
+    // Asks unless skipScanConfirm is set; true to start.
+    bool confirmScanStart(const KestroCore::ScanOptions &options);
+    void setScanRunning(bool running);
+    bool isScanRunning() const { return scanRunning; }
+    // The footer's status line of the results page.
+    void setStatusText(const QString &text);
+    void updateBatchActions();
+
+    // The last finished scan's result and the marks: one byte per file of
+    // each group, the one record every batch action reads. Both live in the
+    // results page, which shows them.
+    const KestroCore::ScanResult &scanResult() const;
+    const QList<QByteArray> &checkStates() const;
+
+    // The exports of the results; tests answer its dialogs and boxes.
+    ExportActions &exportActions();
+    // False, after a notice, when there are no groups to export.
+    bool canExport();
+    // The results, the marks and the mode of the scan, as the exports read them.
+    ExportData exportData() const;
+
+    // Prompts of the scan run, replaceable so tests can answer them. The
+    // confirmation returns true for "开始扫描" and reports the "不再显示此确认"
+    // box in dontAskAgain; warnings go through showWarning above.
+    std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
+    ResultsPage *resultsPage() const { return results; }
+    // Removal, backup and restore, with their prompt seams.
+    BatchActionRunner *batchActions() const { return batchRunner; }
+    KestroCore::ScanWorker *worker() const { return scanWorker; }
     LocationsPage *locationsPage() const { return locations; }
     RulesPage *rulesPage() const { return rules; }
     QStackedWidget *pages() const { return wizardPages; }
@@ -74,6 +122,26 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+public slots:
+    void onStartScan();
+    void onStopScan();
+    void onScanProgress(KestroCore::ScanProgress progress);
+    void onScanFinished(KestroCore::ScanResult result);
+    void onScanFailed(QString message);
+
+    // The batch actions of the results page; each button reaches its slot once.
+    void onAutoSelect();
+    void onSelectAllDupes();
+    void onSelectGroupDupes(int group);
+    void onInvertSelection();
+    void onClearResults();
+    void onDeleteSelected();
+    void onBackupSelected();
+    void onRestoreBackup();
+    void onExportResults();
+    void onCopyResultsText();
+    void onQuickExport(int format);
 
 private slots:
     void onViewLogs();
@@ -92,11 +160,23 @@ private:
     void setupTray();
     void onThemeChanged();
     void showAndActivate();
+    void connectResultsPage();
+    // The backup folder a start uses: the edit's text trimmed, the data
+    // folder's "Backup" when empty; empty when the text is relative.
+    QString startBackupRoot() const;
+    QString modeStatusLine() const;
 
     WizardSidebar *wizardSidebar = nullptr;
     LocationsPage *locations = nullptr;
     RulesPage *rules = nullptr;
+    ResultsPage *results = nullptr;
+    bool scanRunning = false;
+    // The mode the last scan ran with, for the report: the tab may have
+    // changed since.
+    QString scanModeName;
+    ExportActions *exports = nullptr;
     QStackedWidget *wizardPages = nullptr;
+    QLabel *stepHintLabel = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QActionGroup *languageGroup = nullptr;
     bool quitting = false;
@@ -104,4 +184,5 @@ private:
     KestroCore::ScanWorker *scanWorker = nullptr;
     std::unique_ptr<BackupStore> backupStore;
     std::unique_ptr<OperationLog> operationLog;
+    BatchActionRunner *batchRunner = nullptr;
 };

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kFlagFields = 5;
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -34,7 +36,12 @@ LocationRow locationRowFromString(const QString &text)
 {
     LocationRow row;
     if (text.contains(QLatin1Char('|'))) {
-        const QStringList parts = text.split(QLatin1Char('|'));
+        QStringList parts = text.split(QLatin1Char('|'));
+        // The five flags are the last fields, so the path itself may hold '|'.
+        if (parts.size() > kFlagFields) {
+            const QStringList path = parts.mid(0, parts.size() - kFlagFields);
+            parts = QStringList{path.join(QLatin1Char('|'))} + parts.mid(parts.size() - kFlagFields);
+        }
         row.path = parts.value(0);
         row.enabled = fieldValue(parts, 1, 1) != 0;
         row.isProtected = fieldValue(parts, 2, 0) != 0;

@@ -16,10 +16,11 @@ struct LocationRow {
     bool showOtherFiles = false;
 };
 
-// "path|enabled|protected|subdirs|findMode|showOther".
+// "path|enabled|protected|subdirs|findMode|showOther"; the path may hold '|'.
 QString locationRowToString(const LocationRow &row);
 // Reads the stored form and the older forms ("#off#path", a bare path);
-// missing or damaged fields take the defaults.
+// missing or damaged fields take the defaults. With more than six fields the
+// last five are the flags and the rest is the path.
 LocationRow locationRowFromString(const QString &text);
 // The rows that take part in a scan: enabled, not protected, with a path;
 // in table order.

@@ -9,13 +9,10 @@
 #include "services/drivelist.h"
 #include "services/language.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -25,13 +22,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -176,9 +171,12 @@ QTreeWidget *LocationsPage::buildFolderTree()
         const char *label;
         QStandardPaths::StandardLocation location;
     } standard[] = {
-        {"桌面", QStandardPaths::DesktopLocation},   {"文档", QStandardPaths::DocumentsLocation},
-        {"下载", QStandardPaths::DownloadLocation},  {"图片", QStandardPaths::PicturesLocation},
-        {"音乐", QStandardPaths::MusicLocation},     {"视频", QStandardPaths::MoviesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "桌面"), QStandardPaths::DesktopLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "文档"), QStandardPaths::DocumentsLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "下载"), QStandardPaths::DownloadLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "图片"), QStandardPaths::PicturesLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
+        {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
     for (const auto &entry : standard) {
         const QString path = QStandardPaths::writableLocation(entry.location);
@@ -236,7 +234,8 @@ LocationsPage::LocationsPage(QWidget *parent)
     auto *treeAdd = new QPushButton;
     treeAdd->setObjectName(QStringLiteral("LocationTreeAddButton"));
     treeAdd->setFlat(true);
-    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/right.png")));
+    treeAdd->setIcon(QIcon(QStringLiteral(":/resources/location-add.svg")));
+    treeAdd->setIconSize(QSize(22, 22));
     treeAdd->setToolTip(trText("将选中的文件夹加入搜索位置"));
     treeAdd->setFixedSize(34, 34);
     treeAdd->setCursor(Qt::PointingHandCursor);
@@ -266,10 +265,14 @@ LocationsPage::LocationsPage(QWidget *parent)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->setTextElideMode(Qt::ElideNone);
+    table->setTextElideMode(Qt::ElideMiddle);
     table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setMinimumSectionSize(48);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The switches' texts differ in length by language; their columns follow.
+    for (int c = StatusColumn; c <= OtherFilesColumn; ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);

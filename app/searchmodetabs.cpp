@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,10 +18,8 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,10 +33,7 @@ constexpr int kMaxModeTabHeight = 420;
 
 QIcon modeTabIcon(const QString &name)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/resources/%1.png").arg(name), QSize(20, 20));
-    icon.addFile(QStringLiteral(":/resources/%1@2x.png").arg(name), QSize(40, 40));
-    return icon;
+    return QIcon(QStringLiteral(":/resources/%1.svg").arg(name));
 }
 
 QScrollArea *wrapInScrollPage(QWidget *page)
@@ -93,8 +87,7 @@ QHBoxLayout *makeToleranceRow(QCheckBox *check, QWidget *value, int gap)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(check);
-    if (gap > 0)
-        row->addSpacing(gap);
+    row->addSpacing(std::max(gap, 6));
     row->addWidget(new QLabel(trText("容差")));
     row->addWidget(value, 1);
     value->setEnabled(check->isChecked());
@@ -122,11 +115,11 @@ QGroupBox *makeTagsGroup(const QString &title, TagTable *table)
     return box;
 }
 
-// Default rows offer the long list and start on their own name.
-void addDefaultTagRows(TagTable *table, const QStringList &names, const QStringList &choices)
+// Default rows offer the long list and start on their own field.
+void addDefaultTagRows(TagTable *table, int defaultCount, const QList<TagField> &choices)
 {
-    for (const QString &name : names)
-        table->addTagRow(choices, name);
+    for (int i = 0; i < defaultCount && i < choices.size(); ++i)
+        table->addTagRow(choices, choices.at(i).key);
 }
 
 // Options column on the left, tags box on the right.
@@ -329,13 +322,12 @@ QWidget *SearchModeTabs::buildImageModePage()
     useFeatureCacheCheck->setChecked(true);
     extraForm->addRow(trText("性能"), useFeatureCacheCheck);
 
-    const QStringList defaults = {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"),
-                                  QStringLiteral("Description"), QStringLiteral("UserComment")};
-    imageTags = new TagTable(defaults + QStringList{QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude")});
-    addDefaultTagRows(imageTags, defaults,
-                      defaults
-                          + QStringList{QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"),
-                                        QStringLiteral("LensModel"), QStringLiteral("ISO"), QStringLiteral("FNumber")});
+    const QList<TagField> fields = namedTagFields(
+        {QStringLiteral("Date/Time taken"), QStringLiteral("Make"), QStringLiteral("Model"), QStringLiteral("Description"),
+         QStringLiteral("UserComment"), QStringLiteral("GPSLatitude"), QStringLiteral("GPSLongitude"),
+         QStringLiteral("LensModel"), QStringLiteral("ISO"), QStringLiteral("FNumber")});
+    imageTags = new TagTable(fields.mid(0, 7));
+    addDefaultTagRows(imageTags, 5, fields);
     imageTagsGroup = makeTagsGroup(trText("图片标签"), imageTags);
 
     auto *column = new QVBoxLayout;
@@ -358,11 +350,15 @@ QWidget *SearchModeTabs::buildAudioModePage()
     audioDurationToleranceSpin = makeSpin(0, 3600000, 5000, trText(" 毫秒"));
     form->addRow(trText("时长"), makeToleranceRow(audioMatchDurationCheck, audioDurationToleranceSpin, 8));
 
-    const QStringList defaults = {trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")};
-    audioTags = new TagTable(defaults + QStringList{trText("年代"), trText("流派")});
-    addDefaultTagRows(audioTags, defaults,
-                      defaults + QStringList{trText("年代"), trText("流派"), trText("歌词作者"), trText("比特率"),
-                                             trText("采样率")});
+    const QList<TagField> fields = {
+        {QStringLiteral("Artist"), trText("艺术家")},       {QStringLiteral("Title"), trText("标题")},
+        {QStringLiteral("Album"), trText("专辑")},          {QStringLiteral("Track Number"), QStringLiteral("Track Number")},
+        {QStringLiteral("Year"), trText("年代")},           {QStringLiteral("Genre"), trText("流派")},
+        {QStringLiteral("Lyricist"), trText("歌词作者")},   {QStringLiteral("Bitrate"), trText("比特率")},
+        {QStringLiteral("Sample rate"), trText("采样率")},
+    };
+    audioTags = new TagTable(fields.mid(0, 6));
+    addDefaultTagRows(audioTags, 4, fields);
     audioTagsGroup = makeTagsGroup(trText("音频文件标签"), audioTags);
 
     auto *column = new QVBoxLayout;
@@ -384,13 +380,11 @@ QWidget *SearchModeTabs::buildVideoModePage()
     videoDurationToleranceEdit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
     form->addRow(trText("时长"), makeToleranceRow(videoMatchDurationCheck, videoDurationToleranceEdit, 8));
 
-    const QStringList defaults = {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")};
-    videoTags = new TagTable(defaults + QStringList{QStringLiteral("Genre"), QStringLiteral("Duration")});
-    addDefaultTagRows(videoTags, defaults,
-                      defaults
-                          + QStringList{QStringLiteral("Genre"), QStringLiteral("Duration"),
-                                        QStringLiteral("Resolution"), QStringLiteral("Encoder"),
-                                        QStringLiteral("Bitrate")});
+    const QList<TagField> fields = namedTagFields(
+        {QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director"), QStringLiteral("Genre"),
+         QStringLiteral("Duration"), QStringLiteral("Resolution"), QStringLiteral("Encoder"), QStringLiteral("Bitrate")});
+    videoTags = new TagTable(fields.mid(0, 5));
+    addDefaultTagRows(videoTags, 3, fields);
     videoTagsGroup = makeTagsGroup(trText("视频文件标签"), videoTags);
 
     auto *column = new QVBoxLayout;
@@ -410,6 +404,21 @@ int SearchModeTabs::currentSearchMode() const
 int SearchModeTabs::imagePrecision() const
 {
     return imagePrecisionCombo->currentData().toInt();
+}
+
+QString SearchModeTabs::imagePrecisionText() const
+{
+    return imagePrecisionCombo->currentText();
+}
+
+QString SearchModeTabs::audioMethodText() const
+{
+    return audioMethodCombo->currentText();
+}
+
+QString SearchModeTabs::videoMethodText() const
+{
+    return videoMethodCombo->currentText();
 }
 
 void SearchModeTabs::collectModeOptions(KestroCore::ScanOptions &options) const

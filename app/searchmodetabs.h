@@ -28,6 +28,10 @@ public:
     int currentSearchMode() const;
     // The current item data of the precision combo.
     int imagePrecision() const;
+    // The shown texts of the precision and method combos.
+    QString imagePrecisionText() const;
+    QString audioMethodText() const;
+    QString videoMethodText() const;
     // Sets searchMode and the fields of the current tab's mode; the fields
     // of the other modes keep what options holds.
     void collectModeOptions(KestroCore::ScanOptions &options) const;

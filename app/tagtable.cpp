@@ -9,7 +9,15 @@
 
 #include <algorithm>
 
-TagTable::TagTable(const QStringList &addChoices, QWidget *parent)
+QList<TagField> namedTagFields(const QStringList &names)
+{
+    QList<TagField> fields;
+    for (const QString &name : names)
+        fields.append({name, name});
+    return fields;
+}
+
+TagTable::TagTable(const QList<TagField> &addChoices, QWidget *parent)
     : QTableWidget(0, 3, parent)
     , addChoices(addChoices)
 {
@@ -22,18 +30,18 @@ TagTable::TagTable(const QStringList &addChoices, QWidget *parent)
 
 TagTable::~TagTable() = default;
 
-void TagTable::addTagRow(const QStringList &choices, const QString &current)
+void TagTable::addTagRow(const QList<TagField> &choices, const QString &currentKey)
 {
     const int row = rowCount();
     insertRow(row);
 
     auto *nameCombo = new QComboBox(this);
     nameCombo->setEditable(true);
-    nameCombo->addItems(choices);
+    for (const TagField &field : choices)
+        nameCombo->addItem(field.text, field.key);
+    const int current = currentKey.isEmpty() ? 0 : nameCombo->findData(currentKey);
     if (!choices.isEmpty())
-        nameCombo->setCurrentIndex(0);
-    if (!current.isEmpty())
-        nameCombo->setCurrentText(current);
+        nameCombo->setCurrentIndex(std::max(current, 0));
     setCellWidget(row, 0, nameCombo);
 
     auto *modeCombo = new QComboBox(this);
@@ -91,9 +99,13 @@ QList<KestroCore::TagRule> tagRulesFromTable(const QTableWidget *table)
         auto *nameCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 0));
         if (!nameCombo)
             continue;
-        const QString name = nameCombo->currentText().trimmed();
-        if (name.isEmpty())
+        const QString text = nameCombo->currentText().trimmed();
+        if (text.isEmpty())
             continue;
+        // The current index may still point at a field the user typed over.
+        const int field = nameCombo->findText(text);
+        const QString key = field >= 0 ? nameCombo->itemData(field).toString() : QString();
+        const QString name = key.isEmpty() ? text : key;
         int mode = KestroCore::TagRuleMode::MustMatch;
         if (auto *modeCombo = qobject_cast<QComboBox *>(table->cellWidget(row, 1)))
             mode = modeCombo->currentData().toInt();

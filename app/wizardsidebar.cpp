@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -27,9 +25,9 @@ struct WizardStep {
     const char *hint;
 };
 const WizardStep kWizardSteps[] = {
-    { "选择位置", "请选择要扫描的位置" },
-    { "匹配规则", "配置规则后点击「开始扫描」" },
-    { "预览清理", "勾选重复项并进行清理" },
+    { QT_TRANSLATE_NOOP("Kestro", "选择位置"), QT_TRANSLATE_NOOP("Kestro", "请选择要扫描的位置") },
+    { QT_TRANSLATE_NOOP("Kestro", "匹配规则"), QT_TRANSLATE_NOOP("Kestro", "配置规则后点击「开始扫描」") },
+    { QT_TRANSLATE_NOOP("Kestro", "预览清理"), QT_TRANSLATE_NOOP("Kestro", "勾选重复项并进行清理") },
 };
 constexpr int kWizardStepCount = int(sizeof(kWizardSteps) / sizeof(kWizardSteps[0]));
 

@@ -143,7 +143,7 @@ int cacheBench(int images, QSize size)
     ScanOptions o;
     o.searchMode = SearchMode::Image;
     const QList<FileEntry> files = entriesOf(paths);
-    clearImageFeatureCache();
+    clearImageFeatureCache(EngineSettings::dataDirectory());
     t.restart();
     const ScanResult cold = scanImages(files, o);
     const qint64 coldMs = t.elapsed();
@@ -192,7 +192,7 @@ int groupingBench(int n, const BenchOptions &b)
                                  {QStringLiteral("pixels"), 1000.0},
                                  {QStringLiteral("histogramValid"), false},
                                  {QStringLiteral("histogram"), QString()}};
-        const QString entryPath = imageFeatureCachePath(path);
+        const QString entryPath = imageFeatureCachePath(EngineSettings::dataDirectory(), path);
         QDir().mkpath(QFileInfo(entryPath).absolutePath());
         QFile out(entryPath);
         if (out.open(QIODevice::WriteOnly))

@@ -29,6 +29,10 @@
 //                          every run is a first scan (the hashing alone)
 //     --read-sizes         measure digest throughput per read chunk size
 //                          over the tree's largest files (one thread)
+//     --phases             with --print-groups: the time at which each phase
+//                          began, to stderr
+//     --stop-after MS      one scan, stopped MS milliseconds after it began;
+//                          prints how long the scan took to return after it
 
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
@@ -43,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -56,6 +61,8 @@
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <malloc.h>
 
 using namespace KestroCore;
 
@@ -79,6 +86,8 @@ struct BenchArgs {
     bool peers = true;
     bool readSizes = false;
     bool noCache = false;
+    bool phases = false;
+    int stopAfterMs = -1;
 };
 
 // Table-driven, so that further switches are one line each.
@@ -121,6 +130,8 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
         {"--no-peers", false, [&](const QString &) { out.peers = false; return true; }},
         {"--read-sizes", false, [&](const QString &) { out.readSizes = true; return true; }},
         {"--no-cache", false, [&](const QString &) { out.noCache = true; return true; }},
+        {"--phases", false, [&](const QString &) { out.phases = true; return true; }},
+        {"--stop-after", true, [&](const QString &v) { return toInt(v, out.stopAfterMs, 0); }},
     };
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -331,6 +342,15 @@ double median(QList<double> v)
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
+long rssKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 long peakRssKiB()
 {
     rusage u {};
@@ -496,9 +516,59 @@ int main(int argc, char **argv)
     EngineSettings::setDataDirectory(args.noCache ? QString() : dataDir);
     KestroPlatform::setOpenHookForTesting(&countOpen);
 
+    if (args.stopAfterMs >= 0) {
+        EngineSettings::setContentHashAlgorithm(args.algorithms.constFirst());
+        std::atomic<bool> stop {false};
+        std::atomic<qint64> stoppedAt {0};
+        QElapsedTimer t;
+        t.start();
+        QThread *stopper = QThread::create([&] {
+            QThread::msleep(ulong(args.stopAfterMs));
+            stoppedAt = t.nsecsElapsed();
+            stop = true;
+        });
+        stopper->start();
+        QString lastPhase;
+        DuplicateScanner::scan(
+            options, [&](const ScanProgress &p) { lastPhase = p.phase; }, [&] { return stop.load(); });
+        const qint64 returned = t.nsecsElapsed();
+        stopper->wait();
+        delete stopper;
+        if (stoppedAt.load() == 0 || returned < stoppedAt.load())
+            std::printf("the scan ended before the stop (%.3f s)\n", double(returned) / 1e9);
+        else
+            std::printf("stopped at %.3f s during %s; the scan returned %.1f ms later\n",
+                        double(stoppedAt.load()) / 1e9, qPrintable(lastPhase),
+                        double(returned - stoppedAt.load()) / 1e6);
+        return 0;
+    }
+
     if (args.printGroups || args.printFolders) {
         EngineSettings::setContentHashAlgorithm(args.algorithms.constFirst());
-        const ScanResult r = DuplicateScanner::scan(options, {}, {});
+        QElapsedTimer phaseClock;
+        phaseClock.start();
+        QString phase;
+        QMutex phaseMutex;
+        const ScanResult r = DuplicateScanner::scan(
+            options,
+            [&](const ScanProgress &p) {
+                if (!args.phases)
+                    return;
+                QMutexLocker lock(&phaseMutex);
+                if (p.phase != phase) {
+                    if (qEnvironmentVariableIsSet("KESTRO_TRIM")) malloc_trim(0);
+                    phase = p.phase;
+                    std::fprintf(stderr, "%8.3f s  %-16s resident %6.1f MiB\n", double(phaseClock.nsecsElapsed()) / 1e9,
+                                 qPrintable(phase), double(rssKiB()) / 1024.0);
+                }
+            },
+            {});
+        // The scan's own time, as the window sees it (no process start).
+        std::fprintf(stderr, "scan: %.3f s\n", double(phaseClock.nsecsElapsed()) / 1e9);
+        if (args.phases)
+            std::fprintf(stderr, "%8.3f s  done (%lld groups), resident %.1f MiB, peak %.1f MiB\n",
+                         double(phaseClock.nsecsElapsed()) / 1e9, static_cast<long long>(r.groups.size()),
+                         double(rssKiB()) / 1024.0, double(peakRssKiB()) / 1024.0);
         const auto printBlock = [](const QStringList &paths) {
             for (const QString &path : paths)
                 std::printf("%s\n", QFile::encodeName(path).constData());

@@ -2,9 +2,12 @@
 
 #include "core/enginesettings.h"
 
+#include <QtAlgorithms>
+
 #include <blake3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace KestroCore {
 namespace {
@@ -53,16 +56,18 @@ QByteArray sizeText(qint64 size)
     return QByteArray::number(size);
 }
 
-bool sizeAccepted(const FileReader &file, qint64 expectedSize)
-{
-    return file.isOpen() && (expectedSize < 0 || file.size() == expectedSize);
-}
-
 } // namespace
 
-int contentHashLength()
+FileCheck fileCheckOf(const FileEntry &entry)
 {
-    return contentHashLength(EngineSettings::contentHashAlgorithm());
+    FileCheck check(entry.size);
+    if (entry.hasFileId) {
+        check.identity = true;
+        check.volume = entry.volumeSerial;
+        check.inode = entry.fileIndex;
+        check.modifiedMs = entry.modifiedMs;
+    }
+    return check;
 }
 
 int contentHashLength(int algorithm)
@@ -70,29 +75,24 @@ int contentHashLength(int algorithm)
     return algorithm == EngineSettings::Blake3 ? 32 : 16;
 }
 
-bool forEachMappedChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
+bool forEachFileChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
 {
     const FileReader file(path);
     return file.isOpen() && file.readSequential(onChunk);
 }
 
-bool hashFileMapped(const QString &path, QCryptographicHash &hash)
+bool hashWholeFile(const QString &path, QCryptographicHash &hash)
 {
-    return forEachMappedChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
+    return forEachFileChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
 }
 
-QByteArray fullContentHash(const QString &path)
+QByteArray fullContentHash(const QString &path, int algorithm, const FileCheck &check, const CancelCheck &isCancelled)
 {
-    return fullContentHash(path, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray fullContentHash(const QString &path, int algorithm, qint64 expectedSize)
-{
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     ContentDigest digest(algorithm);
-    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }))
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, -1, 0, isCancelled))
         return {};
     return digest.result();
 }
@@ -102,15 +102,10 @@ QByteArray fullContentHashBlake3(const QString &path)
     return fullContentHash(path, EngineSettings::Blake3);
 }
 
-QByteArray quickContentHash(const QString &path)
+QByteArray quickContentHash(const QString &path, int algorithm, const FileCheck &check)
 {
-    return quickContentHash(path, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedSize)
-{
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     const qint64 size = file.size();
     if (size <= 0)
@@ -131,21 +126,17 @@ QByteArray quickContentHash(const QString &path, int algorithm, qint64 expectedS
     return digest.result();
 }
 
-QByteArray prefixContentHash(const QString &path, qint64 maxBytes)
-{
-    return prefixContentHash(path, maxBytes, EngineSettings::contentHashAlgorithm());
-}
-
-QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, qint64 expectedSize)
+QByteArray prefixContentHash(const QString &path, qint64 maxBytes, int algorithm, const FileCheck &check,
+                             const CancelCheck &isCancelled)
 {
     if (maxBytes < 1)
-        return fullContentHash(path, algorithm, expectedSize);
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+        return fullContentHash(path, algorithm, check, isCancelled);
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     ContentDigest digest(algorithm);
     digest.add(sizeText(file.size()));
-    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, maxBytes))
+    if (!file.readSequential([&](const char *data, qint64 n) { digest.add(data, n); }, maxBytes, 0, isCancelled))
         return {};
     return digest.result();
 }
@@ -180,10 +171,10 @@ void addSampleAt(SampledHashState &state, qint64 offset)
     state.md5->addData(QByteArrayView(block, n));
 }
 
-QByteArray sampledContentHash(const QString &path, qint64 expectedSize)
+QByteArray sampledContentHash(const QString &path, const FileCheck &check)
 {
-    const FileReader file(path);
-    if (!sizeAccepted(file, expectedSize))
+    const FileReader file(path, check);
+    if (!file.isOpen())
         return {};
     QCryptographicHash md5(QCryptographicHash::Md5);
     md5.addData(sizeText(file.size()));
@@ -244,10 +235,88 @@ int sampledSimilarityPercent(const QString &pathA, const QString &pathB)
     return int(std::clamp<qint64>(equal * 100 / compared, 0, 100));
 }
 
+bool readSampleBlocks(const QString &path, const FileCheck &check, QByteArray &out)
+{
+    out.clear();
+    const FileReader file(path, check);
+    if (!file.isOpen() || file.size() < 1)
+        return false;
+    const qint64 size = file.size();
+    const QList<qint64> offsets = sampleOffsets(size);
+    qint64 total = 0;
+    for (const qint64 offset : offsets)
+        total += std::min(kContentBlockBytes, size - offset);
+    out.resize(total);
+    qint64 at = 0;
+    for (const qint64 offset : offsets) {
+        const qint64 n = std::min(kContentBlockBytes, size - offset);
+        if (!file.readExactly(offset, out.data() + at, n)) {
+            out.clear();
+            return false;
+        }
+        at += n;
+    }
+    return true;
+}
+
+namespace {
+
+// Equal bytes of a[from..to) and b[from..to), eight at a time: a byte of
+// a ^ b is zero exactly where they agree.
+qint64 equalBytes(const char *a, const char *b, qsizetype from, qsizetype to)
+{
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    qint64 equal = 0;
+    qsizetype i = from;
+    for (; i + 8 <= to; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        const quint64 d = x ^ y;
+        // High bit of each byte set where that byte of d is zero.
+        const quint64 zero = ~(((d & kLow7) + kLow7) | d | kLow7);
+        equal += qPopulationCount(zero);
+    }
+    for (; i < to; ++i)
+        equal += a[i] == b[i] ? 1 : 0;
+    return equal;
+}
+
+} // namespace
+
+int sampleSimilarity(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return 0;
+    const qint64 equal = equalBytes(a.constData(), b.constData(), 0, a.size());
+    return int(std::clamp<qint64>(equal * 100 / a.size(), 0, 100));
+}
+
+bool samplesReach(const QByteArray &a, const QByteArray &b, int percent)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return percent <= 0;
+    const qint64 n = a.size();
+    // floor(equal * 100 / n) >= percent exactly when equal * 100 >= percent * n.
+    const qint64 needed = (qint64(percent) * n + 99) / 100;
+    const qint64 allowedMisses = n - needed;
+    // Checked once per stretch, so that dissimilar files stop early.
+    constexpr qsizetype kStretch = 512;
+    qint64 misses = 0;
+    for (qsizetype from = 0; from < n; from += kStretch) {
+        const qsizetype to = std::min<qsizetype>(from + kStretch, n);
+        misses += (to - from) - equalBytes(a.constData(), b.constData(), from, to);
+        if (misses > allowedMisses)
+            return false;
+    }
+    return true;
+}
+
 QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)
 {
     QCryptographicHash hash(algorithm);
-    return hashFileMapped(path, hash) ? hash.result() : QByteArray();
+    return hashWholeFile(path, hash) ? hash.result() : QByteArray();
 }
 
 } // namespace KestroCore

@@ -6,10 +6,12 @@
 //   MediaMetadata::enrich media fields, only when a rule needs them
 //   applyDimensionFilter  files without fitting width and height
 //   applyDateFilter       files outside the created/modified ranges
+//   findDuplicateFolders  on the filtered list, before the comparison, so
+//                         that the comparison can own the list
 //   comparison            per location kind: the search mode's pass, the
 //                         name pass, or the "empty" group
 //   collapseHardLinks     repeated paths of one physical file
-//   findDuplicateFolders / collectRemainingFiles, then the totals
+//   collectRemainingFiles, then the totals
 //
 // Cancellation is checked between the stages; at a checkpoint the scan
 // returns the empty result.
@@ -56,7 +58,7 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context
 {
     switch (kind) {
     case FindMode::SameFileName:
-        return DuplicateScanner::groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
+        return groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:
@@ -135,6 +137,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
 
     reportProgress(onProgress, 0, 0, 0, QString(), Phase::Enumerating);
     qint64 counter = 0;
+    WalkReport walkReport;
     QList<FileEntry> files = collectFiles(
         opts,
         [&](const FileEntry &entry, qint64 count) {
@@ -142,7 +145,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
             if (count % kEnumerationReportInterval == 0)
                 reportProgress(onProgress, count, 0, 0, entry.path, Phase::Enumerating);
         },
-        isCancelled);
+        isCancelled, &walkReport);
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
     if (isCancelledNow(isCancelled))
@@ -170,7 +173,13 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
             return {};
     }
 
-    const QList<FileEntry> allFiles = files;
+    // The duplicate folders rest on the filtered list alone, so they are
+    // found before the comparison: then the comparison pass can own the list
+    // and move its entries into the groups instead of copying them.
+    const qint64 filesScanned = files.size();
+    QList<FolderGroup> folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool());
+    if (isCancelledNow(isCancelled))
+        return {};
 
     bool present[3] = {false, false, false};
     if (opts.roots.isEmpty())
@@ -178,6 +187,12 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     for (const ScanRoot &root : std::as_const(opts.roots))
         present[normalizedFindMode(root.findMode)] = true;
     const int kinds = int(present[0]) + int(present[1]) + int(present[2]);
+    bool wanted = false;
+    for (const ScanRoot &root : std::as_const(opts.roots))
+        wanted = wanted || root.showOtherFiles;
+    QList<FileEntry> allFiles;
+    if (wanted || kinds > 1)
+        allFiles = files;
 
     ScanResult result;
     if (kinds == 1) {
@@ -191,18 +206,17 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         }
     }
 
-    // Folder analysis of a cancelled scan would only delay the stop: the
-    // worker throws the result away.
+    // The rest of a cancelled scan would only delay the stop: the worker
+    // throws the result away.
     if (isCancelledNow(isCancelled))
         return {};
 
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
-    result.filesScanned = allFiles.size();
-    result.folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool());
-    bool wanted = false;
-    for (const ScanRoot &root : std::as_const(opts.roots))
-        wanted = wanted || root.showOtherFiles;
+    result.filesScanned = filesScanned;
+    result.unreadableFolders = std::move(walkReport.unreadableFolders);
+    result.skippedNames = walkReport.skippedNames;
+    result.folderGroups = std::move(folderGroups);
     result.remainingFiles = collectRemainingFiles(allFiles, result.groups, wanted);
     result.elapsedMs = timer.elapsed();
     return result;

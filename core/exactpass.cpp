@@ -23,17 +23,46 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <numeric>
+#include <vector>
 
 namespace KestroCore {
 
+namespace {
+
+// A digest kept inline: a slot per candidate of a large tree would otherwise
+// cost a heap block per digest.
+struct InlineDigest {
+    quint8 length = 0;
+    std::array<char, 32> bytes {};
+
+    void set(const QByteArray &d)
+    {
+        length = quint8(d.size() <= int(bytes.size()) ? d.size() : 0);
+        std::copy_n(d.constData(), length, bytes.data());
+    }
+    QByteArray toByteArray() const { return QByteArray(bytes.data(), length); }
+    bool isEmpty() const { return length == 0; }
+    void clear() { length = 0; }
+    int compare(const InlineDigest &o) const
+    {
+        if (length != o.length)
+            return length < o.length ? -1 : 1;
+        return std::memcmp(bytes.data(), o.bytes.data(), length);
+    }
+};
+
+} // namespace
+
 // One candidate's digests; item i of a map writes only slot i.
 struct ExactHashSlot {
-    QByteArray quickHash;
-    QByteArray fullHash;
-    QByteArray cachedFullHash; // found beside the quick digest in the cache
-    bool quickIsNew = false;   // computed in this scan, not yet stored
+    InlineDigest quick;
+    // Found beside the quick digest in the cache, or computed in the full stage.
+    InlineDigest full;
+    bool quickIsNew = false; // computed in this scan, not yet stored
 };
 
 namespace {
@@ -41,13 +70,6 @@ namespace {
 // Progress rows are sent once per this many finished files, and at the last.
 constexpr qint64 kQuickReportInterval = 64;
 constexpr qint64 kFullReportInterval = 32;
-
-QByteArray quickKey(qint64 size, const QByteArray &quick)
-{
-    QByteArray key(reinterpret_cast<const char *>(&size), sizeof size);
-    key += quick;
-    return key;
-}
 
 // Counts finished items and sends the throttled progress rows of one map.
 class MapProgress
@@ -111,11 +133,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
     const int digestLength = contentHashLength(algorithm);
     FingerprintCache cache(context.dataDirectory(), algorithm);
     if (!candidates.isEmpty())
-        cache.prepareFolders();
+        cache.prepare(pool);
 
     // Sized once, and written through a raw pointer, so that no map item can
     // make the list detach under another.
-    QList<ExactHashSlot> slotList(candidates.size());
+    std::vector<ExactHashSlot> slotList(size_t(candidates.size()));
     ExactHashSlot *const hashes = slotList.data();
     const FileEntry *const allEntries = std::as_const(files).constData();
     const int *const candidateIndex = candidates.constData();
@@ -134,41 +156,58 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             ExactHashSlot &slot = hashes[i];
             // The full digest comes with the same read of the entry, so the
             // full stage needn't read it again.
-            cache.loadBoth(f.path, f.size, f.modifiedMs, slot.quickHash, slot.cachedFullHash);
-            if (slot.quickHash.isEmpty()) {
-                slot.quickHash = quickContentHash(f.path, algorithm, f.size);
+            QByteArray quick;
+            QByteArray cachedFull;
+            cache.loadBoth(f.path, stampOf(f), quick, cachedFull);
+            if (quick.isEmpty()) {
+                quick = quickContentHash(f.path, algorithm, fileCheckOf(f));
                 slot.quickIsNew = true;
             }
+            slot.quick.set(quick);
+            slot.full.set(cachedFull);
             progress.finished(f.path);
         });
     }
     if (isCancelledNow(isCancelled))
         return result;
 
-    QHash<QByteArray, QList<int>> quickGroups;
-    for (const int i : std::as_const(quickWork))
-        quickGroups[quickKey(entry(i).size, hashes[i].quickHash)].append(i);
+    // Runs of equal (size, quick digest) by sorting, not hashing: a hash of
+    // keys per candidate costs more memory than the whole file list. An
+    // empty quick digest leaves the size alone as the key.
+    const auto quickLess = [&](int a, int b) {
+        const qint64 sa = entry(a).size;
+        const qint64 sb = entry(b).size;
+        if (sa != sb)
+            return sa < sb;
+        const int c = hashes[a].quick.compare(hashes[b].quick);
+        return c != 0 ? c < 0 : a < b;
+    };
+    std::sort(quickWork.begin(), quickWork.end(), quickLess);
     QList<int> fullWork;
     QList<int> quickOnly;
-    for (const QList<int> &g : std::as_const(quickGroups)) {
-        if (g.size() > 1)
-            fullWork.append(g);
-        else
-            quickOnly.append(g.first());
+    for (qsizetype i = 0; i < quickWork.size();) {
+        qsizetype j = i + 1;
+        while (j < quickWork.size() && entry(quickWork[i]).size == entry(quickWork[j]).size
+               && hashes[quickWork[i]].quick.compare(hashes[quickWork[j]].quick) == 0)
+            ++j;
+        QList<int> &into = j - i > 1 ? fullWork : quickOnly;
+        for (qsizetype k = i; k < j; ++k)
+            into.append(quickWork[k]);
+        i = j;
     }
-    quickGroups.clear();
+    quickWork = QList<int>();
     // A file that goes on to the full stage stores both digests there in
     // one write; on a first scan the entry writes are most of the cost.
     QtConcurrent::blockingMap(pool, quickOnly, [&](int i) {
         ExactHashSlot &slot = hashes[i];
         if (slot.quickIsNew && !isCancelledNow(isCancelled)) {
             const FileEntry &f = entry(i);
-            cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+            cache.store(f.path, stampOf(f), slot.quick.toByteArray(), slot.full.toByteArray());
         }
-        slot.quickHash.clear();
-        slot.cachedFullHash.clear();
+        slot.quick.clear();
+        slot.full.clear();
     });
-    quickOnly.clear();
+    quickOnly = QList<int>();
     // Largest first, so that the longest reads don't start last and leave
     // the other threads idle at the end.
     std::stable_sort(fullWork.begin(), fullWork.end(),
@@ -182,55 +221,89 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
                 return;
             const FileEntry &f = entry(i);
             ExactHashSlot &slot = hashes[i];
-            if (!slot.cachedFullHash.isEmpty()) {
-                slot.fullHash = std::move(slot.cachedFullHash);
-            } else {
-                slot.fullHash = fullContentHash(f.path, algorithm, f.size);
-                if (slot.fullHash.size() == digestLength)
-                    cache.storeFull(f.path, f.size, f.modifiedMs, slot.quickHash, slot.fullHash);
-                else if (slot.quickIsNew)
-                    cache.storeQuick(f.path, f.size, f.modifiedMs, slot.quickHash);
+            if (slot.full.isEmpty()) {
+                const QByteArray full = fullContentHash(f.path, algorithm, fileCheckOf(f), isCancelled);
+                slot.full.set(full);
+                if (full.size() == digestLength)
+                    cache.store(f.path, stampOf(f), slot.quick.toByteArray(), full);
+                else if (slot.quickIsNew && !isCancelledNow(isCancelled))
+                    cache.store(f.path, stampOf(f), slot.quick.toByteArray(), {});
             }
-            slot.cachedFullHash.clear();
-            slot.quickHash.clear();
+            slot.quick.clear();
             progress.finished(f.path);
         });
     }
     if (isCancelledNow(isCancelled))
         return result;
 
-    // Members go back to input order below, and the final sort breaks ties
-    // by path, so that no order in the result rests on hashing.
-    QHash<QByteArray, int> groupOf;
-    QList<QList<int>> fullGroups;
+    // Equal full digests by sorting too; members go back to input order, and
+    // the final sort breaks ties by path, so no order rests on hashing.
+    QList<int> byFull;
+    byFull.reserve(fullWork.size());
     for (const int i : std::as_const(fullWork)) {
-        const QByteArray &digest = hashes[i].fullHash;
-        if (digest.isEmpty())
-            continue;
-        const auto it = groupOf.constFind(digest);
-        if (it != groupOf.constEnd()) {
-            fullGroups[*it].append(i);
-        } else {
-            groupOf.insert(digest, int(fullGroups.size()));
-            fullGroups.append(QList<int> {i});
+        if (!hashes[i].full.isEmpty())
+            byFull.append(i);
+    }
+    fullWork = QList<int>();
+    std::sort(byFull.begin(), byFull.end(), [&](int a, int b) {
+        const int c = hashes[a].full.compare(hashes[b].full);
+        return c != 0 ? c < 0 : a < b;
+    });
+    // The runs of equal digests, as candidate indices and one key each; the
+    // slots go before a single group is made, so that the two never take
+    // memory at the same time.
+    QByteArray runDigests; // one digest per run, back to back
+    QList<qsizetype> runStart;
+    QList<int> members;
+    for (qsizetype i = 0; i < byFull.size();) {
+        qsizetype j = i + 1;
+        while (j < byFull.size() && hashes[byFull[i]].full.compare(hashes[byFull[j]].full) == 0)
+            ++j;
+        if (j - i > 1) {
+            runDigests += hashes[byFull[i]].full.toByteArray();
+            runStart.append(members.size());
+            for (qsizetype k = i; k < j; ++k)
+                members.append(candidateIndex[byFull[k]]);
+        }
+        i = j;
+    }
+    runStart.append(members.size());
+    byFull = QList<int>();
+    std::vector<ExactHashSlot>().swap(slotList);
+    candidates = QList<int>();
+
+    // When the pass owns the list (the scan hands it over), entries are moved
+    // into the groups instead of copied, and those that join no group are
+    // let go first, so that their room is free for the groups.
+    FileEntry *const ownEntries = files.isDetached() ? files.data() : nullptr;
+    if (ownEntries) {
+        std::vector<bool> grouped(size_t(files.size()), false);
+        for (const int m : std::as_const(members))
+            grouped[size_t(m)] = true;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (!grouped[size_t(i)])
+                ownEntries[i] = FileEntry();
         }
     }
-
     QList<DuplicateGroup> groups;
-    for (QList<int> &members : fullGroups) {
-        if (members.size() < 2)
-            continue;
-        std::sort(members.begin(), members.end()); // back to input order
+    const qsizetype runs = runStart.size() - 1;
+    groups.reserve(runs);
+    for (qsizetype g = 0; g < runs; ++g) {
         QList<FileEntry> groupFiles;
-        groupFiles.reserve(members.size());
-        for (const int i : std::as_const(members))
-            groupFiles.append(entry(i));
-        groups.append(context.makeGroup(QString::fromLatin1(hashes[members.first()].fullHash.toHex()),
-                                        std::move(groupFiles)));
+        groupFiles.reserve(runStart[g + 1] - runStart[g]);
+        for (qsizetype k = runStart[g]; k < runStart[g + 1]; ++k) {
+            if (ownEntries)
+                groupFiles.append(std::move(ownEntries[members[k]]));
+            else
+                groupFiles.append(allEntries[members[k]]);
+        }
+        const QByteArray digest = runDigests.mid(g * digestLength, digestLength);
+        groups.append(context.makeGroup(QString::fromLatin1(digest.toHex()), std::move(groupFiles)));
     }
-    slotList.clear();
+    runDigests = QByteArray();
+    members = QList<int>();
 
-    groups = DuplicateScanner::refineGroupsByKeys(std::move(groups), options, isCancelled);
+    groups = refineGroupsByKeys(std::move(groups), options, isCancelled);
     for (const DuplicateGroup &g : std::as_const(groups))
         result.reclaimableBytes += g.reclaimableBytes;
     // Ties go by the first path, so that the order never rests on hashing.

@@ -7,11 +7,16 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace KestroCore {
 
 using KestroPlatform::DirEntry;
+using KestroPlatform::Folder;
 using KestroPlatform::kPathCaseSensitivity;
 
 namespace {
@@ -25,9 +30,18 @@ bool isAscii(const QByteArray &bytes)
     return true;
 }
 
+// Built at its exact size: a path is kept for every file of the scan, and
+// one put together by appending would carry spare room.
 QString childPath(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    const bool slash = !folder.endsWith(QLatin1Char('/'));
+    QString path;
+    path.reserve(folder.size() + (slash ? 1 : 0) + name.size());
+    path += folder;
+    if (slash)
+        path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 // Suffix as QFileInfo::suffix gives it: the text after the last dot.
@@ -71,6 +85,7 @@ struct Walk {
     qint64 &count;
     const FileCallback &onFile;
     const CancelPredicate &isCancelled;
+    WalkReport report;
 
     QStringList excluded;
     QStringList system;
@@ -78,7 +93,8 @@ struct Walk {
     QSet<QString> excludeExts;
     QHash<QString, bool> recursionByRoot;
     QSet<QPair<quint64, quint64>> visitedFolders;
-    bool wantIdentity = false;
+    // (volume, inode, index among the files found) of every file with one link.
+    std::vector<std::tuple<quint32, quint64, qsizetype>> singleLinked;
 
     Walk(const ScanOptions &o, QList<FileEntry> &out_, qint64 &count_, const FileCallback &onFile_,
          const CancelPredicate &cancel)
@@ -96,7 +112,6 @@ struct Walk {
             if (!recursionByRoot.contains(p))
                 recursionByRoot.insert(p, r.includeSubdirs);
         }
-        wantIdentity = o.filter.excludeHardLinked;
     }
 
     bool cancelled() const { return isCancelledNow(isCancelled); }
@@ -128,14 +143,35 @@ struct Walk {
         return true;
     }
 
-    void walk(const QString &folder, bool isLocation = false)
+    void unreadable(const QString &folder, int error)
+    {
+        // A folder that vanished since its parent was listed had nothing to lose.
+        if (error != ENOENT)
+            report.unreadableFolders.append(folder);
+    }
+
+    void walkLocation(const QString &location)
+    {
+        Folder folder = Folder::openLocation(QFile::encodeName(location));
+        // A location that is missing or a file yields nothing, silently.
+        if (!folder.isOpen()) {
+            if (folder.openError() != ENOENT && folder.openError() != ENOTDIR)
+                unreadable(location, folder.openError());
+            return;
+        }
+        walk(folder, location);
+    }
+
+    void walk(const Folder &dir, const QString &folder)
     {
         if (cancelled())
             return;
         QList<DirEntry> entries;
         KestroPlatform::DirInfo info;
-        if (!KestroPlatform::readDirectory(QFile::encodeName(folder), entries, info, isLocation) || info.pseudoFileSystem)
+        if (!dir.list(entries, info) || info.pseudoFileSystem)
             return;
+        if (info.error != 0)
+            unreadable(folder, info.error);
         if (info.device != 0 || info.inode != 0) {
             const QPair<quint64, quint64> id(info.device, info.inode);
             if (visitedFolders.contains(id))
@@ -157,13 +193,20 @@ struct Walk {
                 name = QFile::decodeName(e.name);
                 // A name that does not survive the round trip would name
                 // another path (or none) later; leave it out, never alias it.
-                if (QFile::encodeName(name) != e.name)
+                if (QFile::encodeName(name) != e.name) {
+                    ++report.skippedNames;
                     continue;
+                }
             }
             const QString path = childPath(folder, name);
             if (e.kind == DirEntry::Directory) {
-                if (!excludedFolder(path))
-                    walk(path);
+                if (excludedFolder(path))
+                    continue;
+                const Folder child = dir.openChild(e.name);
+                if (child.isOpen())
+                    walk(child, path);
+                else
+                    unreadable(path, child.openError());
                 continue;
             }
             if (options.skipHidden && name.startsWith(QLatin1Char('.')))
@@ -175,15 +218,46 @@ struct Walk {
             entry.size = e.size;
             entry.modifiedMs = e.modifiedMs;
             entry.createdMs = e.createdMs;
-            if (wantIdentity) {
-                entry.volumeSerial = KestroPlatform::foldDevice(e.device);
-                entry.fileIndex = e.inode;
-                entry.hasFileId = true;
-            }
+            entry.changedNs = e.changedNs;
+            entry.volumeSerial = KestroPlatform::foldDevice(e.device);
+            entry.fileIndex = e.inode;
+            entry.hasFileId = true;
+            if (e.linkCount == 1)
+                singleLinked.emplace_back(entry.volumeSerial, entry.fileIndex, out.size());
             out.append(std::move(entry));
             ++count;
             if (onFile)
                 onFile(out.constLast(), count);
+        }
+    }
+
+    // One inode with one link under two paths is one file reached twice
+    // (a bind mount): only the first path stays. Removing "the copy" would
+    // remove the only data.
+    void dropAliases()
+    {
+        std::sort(singleLinked.begin(), singleLinked.end());
+        QSet<qsizetype> aliases;
+        for (size_t i = 1; i < singleLinked.size(); ++i) {
+            const auto &[volume, inode, index] = singleLinked[i];
+            const auto &[prevVolume, prevInode, prevIndex] = singleLinked[i - 1];
+            Q_UNUSED(prevIndex);
+            if (volume == prevVolume && inode == prevInode)
+                aliases.insert(index); // sorted by index within one inode: the first path stays
+        }
+        std::vector<std::tuple<quint32, quint64, qsizetype>>().swap(singleLinked);
+        if (aliases.isEmpty())
+            return;
+        qsizetype i = 0;
+        out.removeIf([&](const FileEntry &) { return aliases.contains(i++); });
+    }
+
+    void finish(WalkReport *into)
+    {
+        dropAliases();
+        if (into) {
+            into->unreadableFolders += report.unreadableFolders;
+            into->skippedNames += report.skippedNames;
         }
     }
 };
@@ -218,14 +292,15 @@ bool isExcludedPath(const QString &path, const ScanOptions &options)
 }
 
 void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out, qint64 &count,
-                        const FileCallback &onFile, const CancelPredicate &isCancelled)
+                        const FileCallback &onFile, const CancelPredicate &isCancelled, WalkReport *report)
 {
     Walk walk(options, out, count, onFile, isCancelled);
-    walk.walk(KestroPlatform::cleanPath(folder), true);
+    walk.walkLocation(KestroPlatform::cleanPath(folder));
+    walk.finish(report);
 }
 
 QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
-                              const CancelPredicate &isCancelled)
+                              const CancelPredicate &isCancelled, WalkReport *report)
 {
     QList<FileEntry> result;
     qint64 count = 0;
@@ -247,8 +322,9 @@ QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &on
         }
         if (isExcludedItself)
             continue;
-        walk.walk(p, true);
+        walk.walkLocation(p);
     }
+    walk.finish(report);
     return result;
 }
 

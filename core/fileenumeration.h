@@ -16,17 +16,28 @@ inline bool isCancelledNow(const CancelPredicate &isCancelled)
     return isCancelled && isCancelled();
 }
 
-// Walks options.rootPaths in order and returns one entry per admitted file.
-// Only regular files are admitted; no symbolic link below a location is
-// followed, pseudo file systems are never entered, and a folder reached twice
-// (nested locations, bind mounts) is walked once, so no path and no folder
-// appears twice. onFile gets the running count (1 for the first file).
+// What a walk passed over without a file entry to show for it.
+struct WalkReport {
+    QStringList unreadableFolders; // could not be opened or listed whole
+    qint64 skippedNames = 0;       // names not valid in the file-name encoding
+};
+
+// Walks options.rootPaths in order and returns one entry per admitted file,
+// each with its device, inode and status-change time. Only regular files are
+// admitted; no symbolic link below a location is followed (sub-folders are
+// opened relative to their parent), pseudo file systems are never entered,
+// and a folder reached twice (nested locations, bind mounts) is walked once.
+// A file reached under a second path (same device and inode, one link: a
+// bind mount) keeps its first path only, so no file is offered as its own
+// duplicate; hard links (more than one link) keep every name. onFile gets
+// the running count (1 for the first file).
 QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
-                              const CancelPredicate &isCancelled);
+                              const CancelPredicate &isCancelled, WalkReport *report = nullptr);
 
 // Walks one folder (and, by the recursion rules, its sub-folders).
 void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out,
-                        qint64 &count, const FileCallback &onFile, const CancelPredicate &isCancelled);
+                        qint64 &count, const FileCallback &onFile, const CancelPredicate &isCancelled,
+                        WalkReport *report = nullptr);
 
 // The path lies in an excluded folder, a system folder (skipSystemDirs) or
 // has a hidden name (skipHidden: a name that starts with a dot).

@@ -3,22 +3,23 @@
 #include "core/contenthash.h"
 #include "core/enginesettings.h"
 #include "platform/cachefile.h"
+#include "platform/direntries.h"
 #include "platform/filereader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QtConcurrent>
+#include <QtEndian>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace KestroCore {
 namespace {
-
-const QString kAlgoKey = QStringLiteral("algo");
-const QString kSizeKey = QStringLiteral("size");
-const QString kMtimeKey = QStringLiteral("mtimeMs");
-const QString kQuickKey = QStringLiteral("quick");
-const QString kFullKey = QStringLiteral("full");
 
 // One lock per first byte of the entry's hash: entries of one sub-folder
 // share a lock, and 256 of them leave a pool of any size rarely waiting.
@@ -32,32 +33,263 @@ QByteArray pathDigest(const QString &path)
     return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
 }
 
+quint64 digestPrefix(const QByteArray &digest)
+{
+    return qFromBigEndian<quint64>(digest.constData());
+}
+
 QMutex &lockFor(const QByteArray &digest)
 {
     static QMutex locks[kLockCount];
     return locks[quint8(digest.at(0))];
 }
 
-// A JSON number read the way it was written (from a double), truncated;
-// anything else, or a value no qint64 holds, reads as 0.
-qint64 truncatedNumber(const QJsonValue &value)
+QString subFolderName(int i)
 {
-    const double d = value.toDouble(0);
-    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
-        return 0;
-    return qint64(d);
+    return QString::number(i, 16).rightJustified(2, QLatin1Char('0'));
+}
+
+int hexValue(char16_t u)
+{
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Text of a JSON number the way QJsonDocument writes an integral double.
+QByteArray numberText(qint64 v)
+{
+    if (std::llabs(v) < (qint64(1) << 53))
+        return QByteArray::number(v);
+    return QByteArray::number(double(v), 'g', 17);
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 } // namespace
 
-QString fingerprintAlgorithmName(int algorithm)
+// The fields of one entry as the validity rule reads them. Strings are kept
+// only when they were JSON strings, numbers only when they were numbers.
+struct CacheEntryFields {
+    QByteArray algo;
+    bool algoIsString = false;
+    double size = 0;
+    double mtimeMs = 0;
+    QByteArray inode;
+    bool inodeIsString = false;
+    QByteArray ctimeNs;
+    bool ctimeIsString = false;
+    QByteArray quick;
+    QByteArray full;
+    bool any = false; // the object had at least one member
+};
+
+namespace {
+
+void setString(CacheEntryFields &f, QByteArrayView key, QByteArrayView value)
 {
-    return algorithm == EngineSettings::Blake3 ? QStringLiteral("blake3") : QStringLiteral("md5");
+    if (key == "algo") {
+        f.algo = value.toByteArray();
+        f.algoIsString = true;
+    } else if (key == "inode") {
+        f.inode = value.toByteArray();
+        f.inodeIsString = true;
+    } else if (key == "ctimeNs") {
+        f.ctimeNs = value.toByteArray();
+        f.ctimeIsString = true;
+    } else if (key == "quick") {
+        f.quick = value.toByteArray();
+    } else if (key == "full") {
+        f.full = value.toByteArray();
+    } else if (key == "size") {
+        f.size = 0;
+    } else if (key == "mtimeMs") {
+        f.mtimeMs = 0;
+    }
 }
 
-QString fingerprintAlgorithmName()
+// A number, or (nonString) a value that is neither string nor number.
+void setOther(CacheEntryFields &f, QByteArrayView key, double number, bool isNumber)
 {
-    return fingerprintAlgorithmName(EngineSettings::contentHashAlgorithm());
+    if (key == "size")
+        f.size = isNumber ? number : 0;
+    else if (key == "mtimeMs")
+        f.mtimeMs = isNumber ? number : 0;
+    else if (key == "algo")
+        f.algo.clear(), f.algoIsString = false;
+    else if (key == "inode")
+        f.inode.clear(), f.inodeIsString = false;
+    else if (key == "ctimeNs")
+        f.ctimeNs.clear(), f.ctimeIsString = false;
+    else if (key == "quick")
+        f.quick.clear();
+    else if (key == "full")
+        f.full.clear();
+}
+
+// The entry as this cache writes it: one flat object of strings without
+// escapes and plain numbers. Anything else gives false, and the caller falls
+// back to the full JSON parser, so this never decides what an entry means.
+bool parseFlatEntry(const QByteArray &text, CacheEntryFields &out)
+{
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    const auto skip = [&] {
+        while (p < end && isSpace(*p))
+            ++p;
+    };
+    const auto string = [&](QByteArrayView &s) {
+        if (p >= end || *p != '"')
+            return false;
+        const char *start = ++p;
+        while (p < end && *p != '"') {
+            if (*p == '\\' || static_cast<unsigned char>(*p) < 0x20)
+                return false;
+            ++p;
+        }
+        if (p >= end)
+            return false;
+        s = QByteArrayView(start, p - start);
+        ++p;
+        return true;
+    };
+    skip();
+    if (p >= end || *p != '{')
+        return false;
+    ++p;
+    skip();
+    if (p < end && *p == '}') {
+        ++p;
+    } else {
+        for (;;) {
+            skip();
+            QByteArrayView key;
+            if (!string(key))
+                return false;
+            skip();
+            if (p >= end || *p != ':')
+                return false;
+            ++p;
+            skip();
+            if (p >= end)
+                return false;
+            if (*p == '"') {
+                QByteArrayView value;
+                if (!string(value))
+                    return false;
+                setString(out, key, value);
+            } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
+                double d = 0;
+                const auto [next, error] = std::from_chars(p, end, d);
+                if (error != std::errc() || next == p)
+                    return false;
+                p = next;
+                setOther(out, key, d, true);
+            } else {
+                QByteArrayView word;
+                for (const char *w : {"true", "false", "null"}) {
+                    const qsizetype n = qsizetype(std::strlen(w));
+                    if (end - p >= n && QByteArrayView(p, n) == QByteArrayView(w, n))
+                        word = QByteArrayView(p, n);
+                }
+                if (word.isEmpty())
+                    return false;
+                p += word.size();
+                setOther(out, key, 0, false);
+            }
+            out.any = true;
+            skip();
+            if (p < end && *p == ',') {
+                ++p;
+                continue;
+            }
+            if (p < end && *p == '}') {
+                ++p;
+                break;
+            }
+            return false;
+        }
+    }
+    skip();
+    return p == end;
+}
+
+bool parseEntry(const QByteArray &text, CacheEntryFields &out)
+{
+    out = CacheEntryFields();
+    if (parseFlatEntry(text, out))
+        return out.any;
+    out = CacheEntryFields();
+    const QJsonObject entry = QJsonDocument::fromJson(text).object();
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        if (it.value().isString())
+            setString(out, key, it.value().toString().toUtf8());
+        else
+            setOther(out, key, it.value().toDouble(), it.value().isDouble());
+    }
+    out.any = !entry.isEmpty();
+    return out.any;
+}
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <typename View>
+QByteArray strictHex(View hex, qsizetype bytes)
+{
+    if (bytes < 0 || hex.size() != 2 * bytes)
+        return {};
+    QByteArray out(bytes, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes; ++i) {
+        const int high = hexValue(unitOf(hex[2 * i]));
+        const int low = hexValue(unitOf(hex[2 * i + 1]));
+        if (high < 0 || low < 0)
+            return {};
+        out[i] = char((high << 4) | low);
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray strictHexToBytes(QStringView hex, qsizetype bytes)
+{
+    return strictHex(hex, bytes);
+}
+
+QByteArray strictHexToBytes(QByteArrayView hex, qsizetype bytes)
+{
+    return strictHex(hex, bytes);
+}
+
+FileStamp stampOf(const FileEntry &entry)
+{
+    FileStamp s;
+    s.size = entry.size;
+    s.mtimeMs = entry.modifiedMs;
+    s.inode = entry.hasFileId ? entry.fileIndex : 0;
+    s.changedNs = entry.changedNs;
+    return s;
+}
+
+QString FingerprintCache::algorithmName(int algorithm)
+{
+    return algorithm == EngineSettings::Blake3 ? QStringLiteral("blake3") : QStringLiteral("md5");
 }
 
 FingerprintCache::FingerprintCache(const QString &dataDirectory, int algorithm)
@@ -69,20 +301,63 @@ FingerprintCache::FingerprintCache(const QString &dataDirectory, int algorithm)
         m_folder = QDir(dataDirectory).filePath(QStringLiteral("fingerprint_cache"));
 }
 
-FingerprintCache FingerprintCache::fromSettings()
-{
-    return FingerprintCache(EngineSettings::dataDirectory(), EngineSettings::contentHashAlgorithm());
-}
+FingerprintCache::~FingerprintCache() = default;
 
-void FingerprintCache::prepareFolders()
+void FingerprintCache::prepare(QThreadPool *pool)
 {
     if (!isEnabled())
         return;
-    QDir dir;
-    bool ok = dir.mkpath(m_folder);
-    for (int i = 0; ok && i < kLockCount; ++i)
-        ok = dir.mkpath(m_folder + QLatin1Char('/') + QString::number(i, 16).rightJustified(2, QLatin1Char('0')));
-    m_foldersReady = ok;
+    bool ok = QDir().mkpath(m_folder);
+    QList<int> subFolders(kLockCount);
+    std::iota(subFolders.begin(), subFolders.end(), 0);
+    QList<std::vector<quint64>> found(kLockCount);
+    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> opened(kLockCount);
+    std::atomic<bool> allListed {ok};
+    const auto listOne = [&](int i) {
+        const QString sub = m_folder + QLatin1Char('/') + subFolderName(i);
+        QList<QByteArray> names;
+        if (!KestroPlatform::listNames(QFile::encodeName(sub), names)) {
+            // A missing sub-folder holds no entry; make it for the stores.
+            if (!QDir().mkpath(sub) || !KestroPlatform::listNames(QFile::encodeName(sub), names))
+                allListed = false;
+        }
+        opened[size_t(i)] = std::make_unique<KestroPlatform::CacheDirectory>(sub);
+        if (!opened[size_t(i)]->isOpen())
+            allListed = false;
+        std::vector<quint64> &out = found[i];
+        out.reserve(size_t(names.size()));
+        for (const QByteArray &name : std::as_const(names)) {
+            bool parsed = false;
+            const quint64 prefix = name.left(16).toULongLong(&parsed, 16);
+            if (parsed && name.size() == 64 + 5)
+                out.push_back(prefix);
+        }
+    };
+    if (ok) {
+        if (pool)
+            QtConcurrent::blockingMap(pool, subFolders, listOne);
+        else
+            std::for_each(subFolders.begin(), subFolders.end(), listOne);
+    }
+    m_present.clear();
+    m_subFolders.clear();
+    m_foldersReady = allListed;
+    m_listed = allListed;
+    if (!m_listed)
+        return;
+    m_subFolders = std::move(opened);
+    size_t total = 0;
+    for (const std::vector<quint64> &f : std::as_const(found))
+        total += f.size();
+    m_present.reserve(total);
+    for (const std::vector<quint64> &f : std::as_const(found))
+        m_present.insert(m_present.end(), f.begin(), f.end());
+    std::sort(m_present.begin(), m_present.end());
+}
+
+bool FingerprintCache::mayExist(const QByteArray &pathDigest) const
+{
+    return !m_listed || std::binary_search(m_present.begin(), m_present.end(), digestPrefix(pathDigest));
 }
 
 QString FingerprintCache::entryFile(const QByteArray &pathDigest) const
@@ -96,10 +371,29 @@ QString FingerprintCache::entryPath(const QString &path) const
     return isEnabled() ? entryFile(pathDigest(path)) : QString();
 }
 
-bool FingerprintCache::readFile(const QString &file, QJsonObject &out)
+bool FingerprintCache::readBytes(const QByteArray &pathDigest, QByteArray &out) const
+{
+    if (!m_subFolders.empty())
+        return m_subFolders[quint8(pathDigest.at(0))]->read(pathDigest.toHex() + ".json", kMaxEntryBytes, out);
+    return KestroPlatform::readSmallFile(entryFile(pathDigest), kMaxEntryBytes, out);
+}
+
+void FingerprintCache::writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const
+{
+    if (!m_subFolders.empty()) {
+        m_subFolders[quint8(pathDigest.at(0))]->replace(pathDigest.toHex() + ".json", bytes);
+        return;
+    }
+    const QString file = entryFile(pathDigest);
+    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return;
+    KestroPlatform::replaceCacheFile(file, bytes);
+}
+
+bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
 {
     QByteArray content;
-    if (!KestroPlatform::readSmallFile(file, kMaxEntryBytes, content))
+    if (!isEnabled() || !readBytes(pathDigest(path), content))
         return false;
     const QJsonObject entry = QJsonDocument::fromJson(content).object();
     if (entry.isEmpty())
@@ -108,161 +402,105 @@ bool FingerprintCache::readFile(const QString &file, QJsonObject &out)
     return true;
 }
 
-void FingerprintCache::writeFile(const QString &file, const QJsonObject &entry) const
-{
-    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return;
-    KestroPlatform::replaceCacheFile(file, QJsonDocument(entry).toJson(QJsonDocument::Compact));
-}
-
-bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
-{
-    return isEnabled() && readFile(entryFile(pathDigest(path)), out);
-}
-
 void FingerprintCache::writeEntry(const QString &path, const QJsonObject &entry) const
 {
     if (isEnabled())
-        writeFile(entryFile(pathDigest(path)), entry);
+        writeBytes(pathDigest(path), QJsonDocument(entry).toJson(QJsonDocument::Compact));
 }
 
-bool FingerprintCache::entryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs) const
+bool FingerprintCache::fieldsMatch(const CacheEntryFields &f, const FileStamp &stamp) const
 {
-    if (truncatedNumber(entry.value(kSizeKey)) != size || truncatedNumber(entry.value(kMtimeKey)) != mtimeMs)
+    const auto truncated = [](double d) -> qint64 {
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            return 0;
+        return qint64(d);
+    };
+    if (truncated(f.size) != stamp.size || truncated(f.mtimeMs) != stamp.mtimeMs)
         return false;
-    const QString algo = entry.value(kAlgoKey).toString();
-    return algo.isEmpty() || algo == fingerprintAlgorithmName(m_algorithm);
+    // Without an inode there is nothing to tell two files of one name apart.
+    if (stamp.inode == 0 || !f.inodeIsString || !f.ctimeIsString || f.inode != QByteArray::number(stamp.inode)
+        || f.ctimeNs != QByteArray::number(stamp.changedNs))
+        return false;
+    return !f.algoIsString || f.algo.isEmpty() || f.algo == algorithmName(m_algorithm).toLatin1();
 }
 
-bool FingerprintCache::loadValidEntry(const QString &path, qint64 size, qint64 mtimeMs, QJsonObject &entry) const
+bool FingerprintCache::entryMatches(const QJsonObject &entry, const FileStamp &stamp) const
 {
-    if (size < 1 || !isEnabled())
+    CacheEntryFields fields;
+    return parseEntry(QJsonDocument(entry).toJson(QJsonDocument::Compact), fields) && fieldsMatch(fields, stamp);
+}
+
+bool FingerprintCache::loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const
+{
+    if (stamp.size < 1 || !isEnabled())
         return false;
     const QByteArray digest = pathDigest(path);
+    if (!mayExist(digest))
+        return false;
+    QByteArray content;
     {
         QMutexLocker lock(&lockFor(digest));
-        if (!readFile(entryFile(digest), entry))
+        if (!readBytes(digest, content))
             return false;
     }
-    return entryMatches(entry, size, mtimeMs);
+    return parseEntry(content, fields) && fieldsMatch(fields, stamp);
 }
 
-QByteArray FingerprintCache::digestOf(const QJsonObject &entry, const QString &key) const
+QByteArray FingerprintCache::digestOf(const QByteArray &hex) const
 {
-    QByteArray out = QByteArray::fromHex(entry.value(key).toString().toLatin1());
-    if (out.size() != contentHashLength(m_algorithm))
-        out.clear();
-    return out;
+    return strictHexToBytes(QByteArrayView(hex), contentHashLength(m_algorithm));
 }
 
-bool FingerprintCache::loadQuick(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const
+bool FingerprintCache::loadQuick(const QString &path, const FileStamp &stamp, QByteArray &out) const
 {
-    QJsonObject entry;
-    out = loadValidEntry(path, size, mtimeMs, entry) ? digestOf(entry, kQuickKey) : QByteArray();
+    CacheEntryFields fields;
+    out = loadValidEntry(path, stamp, fields) ? digestOf(fields.quick) : QByteArray();
     return !out.isEmpty();
 }
 
-bool FingerprintCache::loadFull(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const
+bool FingerprintCache::loadFull(const QString &path, const FileStamp &stamp, QByteArray &out) const
 {
-    QJsonObject entry;
-    out = loadValidEntry(path, size, mtimeMs, entry) ? digestOf(entry, kFullKey) : QByteArray();
+    CacheEntryFields fields;
+    out = loadValidEntry(path, stamp, fields) ? digestOf(fields.full) : QByteArray();
     return !out.isEmpty();
 }
 
-bool FingerprintCache::loadBoth(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &quick,
+bool FingerprintCache::loadBoth(const QString &path, const FileStamp &stamp, QByteArray &quick,
                                 QByteArray &full) const
 {
     quick.clear();
     full.clear();
-    QJsonObject entry;
-    if (!loadValidEntry(path, size, mtimeMs, entry))
+    CacheEntryFields fields;
+    if (!loadValidEntry(path, stamp, fields))
         return false;
-    quick = digestOf(entry, kQuickKey);
-    full = digestOf(entry, kFullKey);
+    quick = digestOf(fields.quick);
+    full = digestOf(fields.full);
     return !quick.isEmpty() || !full.isEmpty();
 }
 
-void FingerprintCache::store(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
+void FingerprintCache::store(const QString &path, const FileStamp &stamp, const QByteArray &quick,
                              const QByteArray &full) const
 {
     const int length = contentHashLength(m_algorithm);
     const bool withQuick = quick.size() == length;
     const bool withFull = full.size() == length;
-    if (size < 1 || !isEnabled() || (!withQuick && !withFull))
+    if (stamp.size < 1 || stamp.inode == 0 || !isEnabled() || (!withQuick && !withFull))
         return;
-    const QByteArray digest = pathDigest(path);
-    const QString file = entryFile(digest);
-    QMutexLocker lock(&lockFor(digest));
-    QJsonObject entry;
-    if (!readFile(file, entry) || !entryMatches(entry, size, mtimeMs))
-        entry = QJsonObject();
-    entry.insert(kAlgoKey, fingerprintAlgorithmName(m_algorithm));
-    entry.insert(kSizeKey, double(size));
-    entry.insert(kMtimeKey, double(mtimeMs));
-    if (withQuick)
-        entry.insert(kQuickKey, QString::fromLatin1(quick.toHex()));
+    // The keys in the order QJsonDocument writes them, so that an entry reads
+    // the same whoever wrote it.
+    QByteArray json;
+    json.reserve(256);
+    json += "{\"algo\":\"" + algorithmName(m_algorithm).toLatin1() + "\",\"ctimeNs\":\""
+        + QByteArray::number(stamp.changedNs) + '"';
     if (withFull)
-        entry.insert(kFullKey, QString::fromLatin1(full.toHex()));
-    writeFile(file, entry);
-}
-
-void FingerprintCache::storeQuick(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick) const
-{
-    store(path, size, mtimeMs, quick, {});
-}
-
-void FingerprintCache::storeFull(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
-                                 const QByteArray &full) const
-{
-    if (full.size() != contentHashLength(m_algorithm))
-        return;
-    store(path, size, mtimeMs, quick, full);
-}
-
-QString fingerprintCachePath(const QString &path)
-{
-    return FingerprintCache::fromSettings().entryPath(path);
-}
-
-bool readFingerprintEntry(const QString &path, QJsonObject &out)
-{
-    return FingerprintCache::fromSettings().readEntry(path, out);
-}
-
-void writeFingerprintEntry(const QString &path, const QJsonObject &entry)
-{
-    FingerprintCache::fromSettings().writeEntry(path, entry);
-}
-
-bool fingerprintEntryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs)
-{
-    return FingerprintCache::fromSettings().entryMatches(entry, size, mtimeMs);
-}
-
-bool fingerprintEntryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs, int algorithm)
-{
-    return FingerprintCache(QString(), algorithm).entryMatches(entry, size, mtimeMs);
-}
-
-bool loadQuickFingerprint(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out)
-{
-    return FingerprintCache::fromSettings().loadQuick(path, size, mtimeMs, out);
-}
-
-bool loadFullFingerprint(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out)
-{
-    return FingerprintCache::fromSettings().loadFull(path, size, mtimeMs, out);
-}
-
-void storeQuickFingerprint(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick)
-{
-    FingerprintCache::fromSettings().storeQuick(path, size, mtimeMs, quick);
-}
-
-void storeFullFingerprint(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
-                          const QByteArray &full)
-{
-    FingerprintCache::fromSettings().storeFull(path, size, mtimeMs, quick, full);
+        json += ",\"full\":\"" + full.toHex() + '"';
+    json += ",\"inode\":\"" + QByteArray::number(stamp.inode) + "\",\"mtimeMs\":" + numberText(stamp.mtimeMs);
+    if (withQuick)
+        json += ",\"quick\":\"" + quick.toHex() + '"';
+    json += ",\"size\":" + numberText(stamp.size) + '}';
+    const QByteArray digest = pathDigest(path);
+    QMutexLocker lock(&lockFor(digest));
+    writeBytes(digest, json);
 }
 
 QMutex &fingerprintCacheMutex(const QString &path)

@@ -1,89 +1,116 @@
 #pragma once
 
-// Quick and full digests of the exact pass, kept between scans so that a file
-// whose size and modification time have not changed is not read again.
+// Quick and full digests of the exact pass, kept between scans so that an
+// unchanged file is not read again.
 //
 // One compact JSON object per hashed path, at
 //   <data folder>/fingerprint_cache/<h[0..1]>/<h>.json,  h = hex SHA-256 of
 // the path's UTF-8 bytes, with the keys "algo" ("md5" or "blake3"), "size",
-// "mtimeMs", "quick" and "full" (lower-case hex). An entry is valid for a file
-// when size and mtimeMs equal the file's and algo is empty or the algorithm's
-// name; a digest is taken only when its length fits the algorithm. A missing,
-// damaged or foreign entry reads as a miss; no failure is reported.
+// "mtimeMs", "inode", "ctimeNs", "quick" and "full" (lower-case hex). Size and
+// time alone don't tell a file from another moved over it with the same size
+// and second (files unpacked from one archive), so an entry is valid only when
+// its inode and status-change time (decimal text: a double can't hold them
+// exactly) match the file's too, and algo is empty or the algorithm's name.
+// An entry without them, or with a digest that is not exact hex of the
+// algorithm's length, is a miss. A missing, damaged or foreign entry reads as
+// a miss; no failure is reported.
 //
 // Each load and store of one entry is atomic against every other load and
 // store of that entry in the process (a mutex chosen by the entry's hash);
-// different entries never wait for each other. Entries are written in place
-// under that mutex, without a sync; a cut entry reads as a miss. With no data folder set the cache is off: loads miss and
-// stores write nothing.
+// different entries rarely wait for each other. A store replaces the entry
+// whole with what it is given, in place and without a sync; a cut entry
+// reads as a miss.
+
+#include "core/scanrecords.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
+class QThreadPool;
+
+namespace KestroPlatform {
+class CacheDirectory;
+}
+
 namespace KestroCore {
 
+struct CacheEntryFields;
+
+// What a cache entry is valid for: the file as the walk listed it.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 mtimeMs = 0;
+    quint64 inode = 0;
+    qint64 changedNs = 0;
+};
+FileStamp stampOf(const FileEntry &entry);
+
 // One scan's view of the cache: the data folder and the algorithm are taken
-// once, when it is made, so that a change of either setting during a scan
-// applies to the next scan.
+// when it is made. With no data folder the cache is off: loads miss and
+// stores write nothing.
 class FingerprintCache
 {
 public:
     FingerprintCache(const QString &dataDirectory, int algorithm);
-    // The current data folder and content-hash algorithm.
-    static FingerprintCache fromSettings();
+    ~FingerprintCache();
+    FingerprintCache(const FingerprintCache &) = delete;
+    FingerprintCache &operator=(const FingerprintCache &) = delete;
 
     int algorithm() const { return m_algorithm; }
     bool isEnabled() const { return !m_folder.isEmpty(); }
     QString folder() const { return m_folder; }
+    static QString algorithmName(int algorithm);
 
-    // Creates the cache folder and its 256 sub-folders, so that the stores
-    // of this object no longer make their folder one by one.
-    void prepareFolders();
+    // Creates the cache folder and its 256 sub-folders, holds them open, and
+    // lists which entries exist (on pool, when given), so that a load of a
+    // path without an entry misses without a failed open, no store makes a
+    // folder, and each entry is opened by its name within its folder. Loads
+    // see the entries listed here; the object's own stores don't change that.
+    void prepare(QThreadPool *pool = nullptr);
 
     QString entryPath(const QString &path) const;
     bool readEntry(const QString &path, QJsonObject &out) const;
     void writeEntry(const QString &path, const QJsonObject &entry) const;
-    bool entryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs) const;
+    bool entryMatches(const QJsonObject &entry, const FileStamp &stamp) const;
 
-    bool loadQuick(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const;
-    bool loadFull(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out) const;
+    bool loadQuick(const QString &path, const FileStamp &stamp, QByteArray &out) const;
+    bool loadFull(const QString &path, const FileStamp &stamp, QByteArray &out) const;
     // Both digests from one read of the entry; each is empty unless valid.
     // True when either was found.
-    bool loadBoth(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &quick, QByteArray &full) const;
-    void storeQuick(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick) const;
-    // quick is recorded too when it is given (and of the right length).
-    void storeFull(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
-                   const QByteArray &full) const;
+    bool loadBoth(const QString &path, const FileStamp &stamp, QByteArray &quick, QByteArray &full) const;
+    // Replaces the entry with the given digests (each recorded when it has
+    // the algorithm's length; nothing happens when neither has). No entry is
+    // read first: the caller knows what the file's entry should hold.
+    void store(const QString &path, const FileStamp &stamp, const QByteArray &quick, const QByteArray &full) const;
 
 private:
     QString entryFile(const QByteArray &pathDigest) const;
-    static bool readFile(const QString &file, QJsonObject &out);
-    void writeFile(const QString &file, const QJsonObject &entry) const;
-    bool loadValidEntry(const QString &path, qint64 size, qint64 mtimeMs, QJsonObject &entry) const;
-    QByteArray digestOf(const QJsonObject &entry, const QString &key) const;
-    void store(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
-               const QByteArray &full) const;
+    bool mayExist(const QByteArray &pathDigest) const;
+    bool readBytes(const QByteArray &pathDigest, QByteArray &out) const;
+    void writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const;
+    bool fieldsMatch(const CacheEntryFields &fields, const FileStamp &stamp) const;
+    bool loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const;
+    QByteArray digestOf(const QByteArray &hex) const;
 
     QString m_folder;
     int m_algorithm;
     bool m_foldersReady = false;
+    bool m_listed = false;
+    // First 8 bytes of the path digest of every entry listed by prepare, sorted.
+    std::vector<quint64> m_present;
+    // The 256 sub-folders, by the first byte of the path digest, once prepared.
+    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> m_subFolders;
 };
 
-// The same operations on the current settings, read at each call.
-QString fingerprintCachePath(const QString &path);
-QString fingerprintAlgorithmName();
-QString fingerprintAlgorithmName(int algorithm);
-bool readFingerprintEntry(const QString &path, QJsonObject &out);
-void writeFingerprintEntry(const QString &path, const QJsonObject &entry);
-bool fingerprintEntryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs);
-bool fingerprintEntryMatches(const QJsonObject &entry, qint64 size, qint64 mtimeMs, int algorithm);
-bool loadQuickFingerprint(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out);
-bool loadFullFingerprint(const QString &path, qint64 size, qint64 mtimeMs, QByteArray &out);
-void storeQuickFingerprint(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick);
-void storeFullFingerprint(const QString &path, qint64 size, qint64 mtimeMs, const QByteArray &quick,
-                          const QByteArray &full);
+// The bytes of hex text that holds exactly 2 * bytes hexadecimal digits
+// (either case) and nothing else; empty for anything else.
+QByteArray strictHexToBytes(QStringView hex, qsizetype bytes);
+QByteArray strictHexToBytes(QByteArrayView hex, qsizetype bytes);
 
 // The lock that guards the entry of path.
 QMutex &fingerprintCacheMutex(const QString &path);

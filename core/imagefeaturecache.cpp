@@ -1,9 +1,9 @@
 #include "core/imagefeaturecache.h"
 
-#include "core/enginesettings.h"
 #include "core/imagehash.h"
 #include "platform/cachefile.h"
 #include "platform/filereader.h"
+#include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -45,10 +45,11 @@ QReadWriteLock &folderLock()
     return lock;
 }
 
-QString entryFile(const QByteArray &digest)
+QString entryFile(const QString &dataDirectory, const QByteArray &digest)
 {
     const QString h = QString::fromLatin1(digest.toHex());
-    return imageFeatureCacheDir() + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
+    return imageFeatureCacheDir(dataDirectory) + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h
+        + QStringLiteral(".json");
 }
 const QString kFolderName = QStringLiteral("image_feature_cache");
 // A cleared cache is moved to a name with this prefix before it is deleted.
@@ -59,12 +60,21 @@ QString hex16(quint64 value)
     return QStringLiteral("%1").arg(value, 16, 16, QLatin1Char('0'));
 }
 
+// Exactly the 16 digits hex16 writes: toULongLong would also take a sign,
+// spaces, a "0x" or fewer digits, and so read damage as another hash.
 bool parseHex(const QJsonValue &value, quint64 &out)
 {
     if (!value.isString())
         return false;
+    const QString text = value.toString();
+    if (text.size() != 16)
+        return false;
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
     bool ok = false;
-    out = value.toString().toULongLong(&ok, 16);
+    out = text.toULongLong(&ok, 16);
     return ok;
 }
 
@@ -125,12 +135,6 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     return true;
 }
 
-// Without a data folder the cache is off: a relative path would put it in
-// whatever folder the program was started from.
-bool haveDataFolder()
-{
-    return !EngineSettings::dataDirectory().isEmpty();
-}
 
 } // namespace
 
@@ -140,27 +144,30 @@ QBasicMutex &imageFeatureCacheMutex()
     return mutex;
 }
 
-QString imageFeatureCacheDir()
+QString imageFeatureCacheDir(const QString &dataDirectory)
 {
-    return QDir(EngineSettings::dataDirectory()).filePath(kFolderName);
+    return dataDirectory.isEmpty() ? QString() : QDir(dataDirectory).filePath(kFolderName);
 }
 
-QString imageFeatureCachePath(const QString &path)
+QString imageFeatureCachePath(const QString &dataDirectory, const QString &path)
 {
-    return entryFile(pathDigest(path));
+    if (dataDirectory.isEmpty())
+        return QString();
+    return entryFile(dataDirectory, pathDigest(path));
 }
 
-bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry)
+bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                      ImageFeatureCacheEntry &entry)
 {
     entry = ImageFeatureCacheEntry();
-    if (!haveDataFolder())
+    if (dataDirectory.isEmpty())
         return false;
     const QByteArray digest = pathDigest(path);
     QByteArray content;
     {
         QReadLocker shared(&folderLock());
         QMutexLocker lock(&lockFor(digest));
-        if (!KestroPlatform::readSmallFile(entryFile(digest), kMaxEntryBytes, content))
+        if (!KestroPlatform::readSmallFile(entryFile(dataDirectory, digest), kMaxEntryBytes, content))
             return false;
     }
     const QJsonObject o = QJsonDocument::fromJson(content).object();
@@ -171,9 +178,10 @@ bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFea
     return true;
 }
 
-void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const ImageFeatureCacheEntry &entry)
+void storeImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                       const ImageFeatureCacheEntry &entry)
 {
-    if (!entry.valid || !haveDataFolder())
+    if (!entry.valid || dataDirectory.isEmpty())
         return;
     QJsonArray variants;
     for (const quint64 h : entry.variantHashes)
@@ -193,7 +201,7 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
     const QByteArray digest = pathDigest(path);
-    const QString target = entryFile(digest);
+    const QString target = entryFile(dataDirectory, digest);
     QReadLocker shared(&folderLock());
     QMutexLocker lock(&lockFor(digest));
     // Folders are made only when a write finds them missing: the first
@@ -204,30 +212,30 @@ void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const I
         KestroPlatform::replaceCacheFile(target, json);
 }
 
-bool clearImageFeatureCache()
+bool clearImageFeatureCache(const QString &dataDirectory)
 {
-    if (!haveDataFolder())
+    if (dataDirectory.isEmpty())
         return true;
-    const QString folder = imageFeatureCacheDir();
+    const QString folder = imageFeatureCacheDir(dataDirectory);
     const QDir parent = QFileInfo(folder).absoluteDir();
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
         QWriteLocker alone(&folderLock());
-        if (QFileInfo::exists(folder)) {
+        const QFileInfo info(folder);
+        if (info.exists() || info.isSymLink()) {
             const QString aside =
                 parent.filePath(kRemovingPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces));
-            if (!QDir().rename(folder, aside)) {
-                if (!QDir(folder).removeRecursively())
-                    return false;
-            }
+            // rename moves a link itself, never its target.
+            if (!QDir().rename(folder, aside) && !KestroPlatform::removeTreeNoFollow(folder))
+                return false;
         }
     }
     bool ok = true;
     // Also what an earlier clear left behind when the program stopped in it.
-    const QStringList leftovers =
-        parent.entryList({kRemovingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList leftovers = parent.entryList({kRemovingPrefix + QLatin1Char('*')},
+                                                   QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers)
-        ok = QDir(parent.filePath(name)).removeRecursively() && ok;
+        ok = KestroPlatform::removeTreeNoFollow(parent.filePath(name)) && ok;
     return ok;
 }
 

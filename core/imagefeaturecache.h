@@ -32,19 +32,25 @@ constexpr int kVariantFlips = 2;
 // moves the folder aside).
 QBasicMutex &imageFeatureCacheMutex();
 
-QString imageFeatureCacheDir();
+// Every function takes the data folder; with none the cache is off (loads
+// miss, stores and clears do nothing), so a relative path never puts it in
+// the working folder.
+QString imageFeatureCacheDir(const QString &dataDirectory);
 // <dir>/<h[0..1]>/<h>.json, h the SHA-256 of the path's UTF-8 bytes as given.
-QString imageFeatureCachePath(const QString &path);
+QString imageFeatureCachePath(const QString &dataDirectory, const QString &path);
 
 // True when an undamaged entry of this size and time with at least one
-// variant was read into entry; anything else is a miss.
-bool loadImageFeature(const QString &path, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry);
+// variant was read into entry; anything else is a miss. Hashes are taken
+// only as exactly 16 hexadecimal digits.
+bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                      ImageFeatureCacheEntry &entry);
 // Writes the entry whole when entry.valid; a failure leaves no trace.
-void storeImageFeature(const QString &path, qint64 size, qint64 mtimeMs, const ImageFeatureCacheEntry &entry);
+void storeImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
+                       const ImageFeatureCacheEntry &entry);
 
 // Removes the whole cache. Loads after it find no entry. The folder is moved
 // aside under the mutex and deleted outside it, so a running scan waits for
 // one rename only. False when some file could not be removed.
-bool clearImageFeatureCache();
+bool clearImageFeatureCache(const QString &dataDirectory);
 
 } // namespace KestroCore

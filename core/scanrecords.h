@@ -145,10 +145,17 @@ struct FileEntry {
     qint64 modifiedMs = 0;
     qint64 createdMs = 0;
     quint64 imageHash = 0;
+    // The flags sit together, beside the 32-bit serial, so that the record
+    // carries no padding: a scan of a large tree holds one per file.
     bool imageHashValid = false;
+    bool hasFileId = false;
+    bool hasGps = false;
     quint32 volumeSerial = 0;
     quint64 fileIndex = 0;
-    bool hasFileId = false;
+    // Status-change time in nanoseconds since 1970, from the walk; with the
+    // file index it tells a file from another put under the same name with
+    // the same size and time.
+    qint64 changedNs = 0;
     qint64 durationMs = 0;
     int width = 0;
     int height = 0;
@@ -160,7 +167,6 @@ struct FileEntry {
     qint64 mediaDateMs = 0;
     double latitude = 0;
     double longitude = 0;
-    bool hasGps = false;
 };
 
 struct DuplicateGroup {
@@ -192,6 +198,11 @@ struct ScanResult {
     qint64 reclaimableBytes = 0;
     qint64 elapsedMs = 0;
     qint64 candidateFiles = 0;
+    // Folders that could not be read whole (a read error halfway through a
+    // listing, no access): their files are missing from the result.
+    QStringList unreadableFolders;
+    // Names left out because they are not valid in the file-name encoding.
+    qint64 skippedNames = 0;
 };
 
 QStringList defaultVideoExtensions();
@@ -205,6 +216,14 @@ QStringList rawImageExtensions();
 void registerScanMetaTypes();
 
 } // namespace KestroCore
+
+// Every member is a number or an implicitly shared Qt value, so the records
+// may be moved in memory as bytes: a list of 200,000 entries then grows by
+// realloc (pages it doesn't use yet are never touched) instead of by a copy
+// that holds the old and the new array at once.
+Q_DECLARE_TYPEINFO(KestroCore::FileEntry, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(KestroCore::DuplicateGroup, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(KestroCore::FolderGroup, Q_RELOCATABLE_TYPE);
 
 Q_DECLARE_METATYPE(KestroCore::ScanOptions)
 Q_DECLARE_METATYPE(KestroCore::ScanProgress)

@@ -19,6 +19,11 @@ ScanResult runScan(const ScanOptions &options, const ProgressCallback &onProgres
 
 } // namespace
 
+QString scanCancelledMessage()
+{
+    return QString::fromUtf8(kCancelledMessage);
+}
+
 QString scanFailureMessage(std::exception_ptr error)
 {
     try {

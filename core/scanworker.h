@@ -10,6 +10,10 @@
 
 namespace KestroCore {
 
+// The failed signal's message for a cancelled scan, untranslated, so the
+// window can tell a stop from a failure.
+QString scanCancelledMessage();
+
 // Runs scans on the thread it was moved to, one per queued start, and ends
 // each with exactly one finished or failed signal. The window invokes start
 // by name, so the signatures below spell out the KestroCore:: types: moc

@@ -173,7 +173,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             ImageFeatureCacheEntry cached;
             // Variants made under other rotation or mirror settings would
             // find too much or too little; the primary hash is the same.
-            if (loadImageFeature(e.path, e.size, mtime, cached)
+            if (loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached)
                 && (!wantVariants || cached.variantFlags == flags)) {
                 slot.feature.primaryHash = cached.primaryHash;
                 slot.feature.variantHashes = cached.variantHashes;
@@ -209,7 +209,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 store.variantFlags = wantVariants ? flags : 0;
                 store.quarterTurns = slot.feature.quarterTurns;
                 store.pixels = slot.pixels;
-                storeImageFeature(e.path, e.size, mtime, store);
+                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }
         if (options.matchHistogram && !slot.histogramValid)

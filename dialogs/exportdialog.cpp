@@ -14,23 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The save picker's filter; every id the dialog does not know gets the CSV one.
-QString saveFilterFor(int format)
-{
-    switch (format) {
-    case ExportFormat::TextList:
-        return trText("文本 (*.txt)");
-    case ExportFormat::BatchScript:
-        return trText("批处理 (*.bat)");
-    default:
-        return QStringLiteral("CSV (*.csv)");
-    }
-}
-
-} // namespace
-
 ExportDialog::ExportDialog(QWidget *parent)
     : QDialog(parent)
     , pickFolder([](QWidget *owner, const QString &title) {
@@ -54,7 +37,7 @@ ExportDialog::ExportDialog(QWidget *parent)
         {ExportFormat::CsvList, QT_TRANSLATE_NOOP("Kestro", "CSV 清单 (.csv)")},
         {ExportFormat::TextList, QT_TRANSLATE_NOOP("Kestro", "文本清单 (.txt)")},
         {ExportFormat::CopyToFolder, QT_TRANSLATE_NOOP("Kestro", "复制文件到文件夹")},
-        {ExportFormat::BatchScript, QT_TRANSLATE_NOOP("Kestro", "生成批处理脚本 (.bat)")},
+        {ExportFormat::BatchScript, QT_TRANSLATE_NOOP("Kestro", "生成删除脚本 (.sh)")},
     };
     for (const auto &format : formats) {
         auto *radio = new QRadioButton(trText(format.text), formatBox);
@@ -95,7 +78,7 @@ void ExportDialog::browseOutput()
     const int format = formatGroup ? formatGroup->checkedId() : int(ExportFormat::CsvList);
     const QString picked = format == ExportFormat::CopyToFolder
                                ? pickFolder(this, trText("选择目标文件夹"))
-                               : pickSaveFile(this, trText("保存"), saveFilterFor(format));
+                               : pickSaveFile(this, trText("保存"), exportFileFilter(format));
     if (!picked.isEmpty())
         outputPathEdit->setText(picked);
 }

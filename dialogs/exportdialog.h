@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/resultexport.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -8,10 +10,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-
-// The export formats: the export dialog's radio ids and the data of the
-// quick-export actions.
-struct ExportFormat { enum Value : int { CsvList = 0, TextList = 1, CopyToFolder = 2, BatchScript = 3 }; };
 
 // Asks for the format, the output path and the options of an export. Modal,
 // built for one export and read directly after exec(); it writes nothing and

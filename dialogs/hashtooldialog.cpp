@@ -407,13 +407,17 @@ void HashToolDialog::highlightDuplicates()
         if (!hash.isEmpty())
             ++counts[hash];
     }
+    // The pale background keeps its dark text in either theme.
     const QBrush highlight(QColor(255, 246, 217));
+    const QBrush onHighlight(QColor(33, 33, 33));
     for (int i = 0; i < fileTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = fileTree->topLevelItem(i);
         const QString hash = item->text(HashColumn);
         const bool repeated = !hash.isEmpty() && counts.value(hash) > 1;
-        for (int c = 0; c < ColumnCount; ++c)
+        for (int c = 0; c < ColumnCount; ++c) {
             item->setBackground(c, repeated ? highlight : QBrush());
+            item->setForeground(c, repeated ? onHighlight : QBrush());
+        }
     }
 }
 

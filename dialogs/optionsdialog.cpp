@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -53,6 +54,8 @@ const Library kLibraries[] = {
 
 } // namespace
 
+std::function<bool()> OptionsDialog::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+
 OptionsDialog::OptionsDialog(QWidget *parent)
     : OptionsDialog(AppSettings::instance(), parent)
 {
@@ -67,6 +70,8 @@ OptionsDialog::OptionsDialog(AppSettings &settings, QWidget *parent)
             == QMessageBox::Yes;
     };
     inform = [this](const QString &title, const QString &text) { QMessageBox::information(this, title, text); };
+    warn = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    clearImageCache = [this] { return KestroCore::clearImageFeatureCache(m_settings.dataDirectory()); };
 
     setWindowTitle(trText("选项 - Kestro"));
     resize(760, 560);
@@ -112,7 +117,14 @@ QWidget *OptionsDialog::buildGeneralPage()
     trayRadio->setObjectName(QStringLiteral("trayRadio"));
     exitRadio = new QRadioButton(trText("退出程序"), page);
     exitRadio->setObjectName(QStringLiteral("exitRadio"));
-    (m_settings.closeToTray ? trayRadio : exitRadio)->setChecked(true);
+    if (systemTrayAvailable()) {
+        (m_settings.closeToTray ? trayRadio : exitRadio)->setChecked(true);
+    } else {
+        // Closing quits here whatever is stored; offering the tray would lie.
+        trayRadio->setEnabled(false);
+        trayRadio->setToolTip(trText("此桌面没有系统托盘，关闭主窗口将退出程序。"));
+        exitRadio->setChecked(true);
+    }
     layout->addWidget(trayRadio);
     layout->addWidget(exitRadio);
     layout->addSpacing(8);
@@ -143,7 +155,7 @@ QWidget *OptionsDialog::buildGeneralPage()
 
     layout->addWidget(namedLabel(trText("缓存与数据"), "OptionsSectionTitle", page));
     auto *cacheLabel = namedLabel(trText("图片特征缓存用于加速重复图片扫描，位于：") + QLatin1Char('\n')
-                                      + KestroCore::imageFeatureCacheDir(),
+                                      + KestroCore::imageFeatureCacheDir(m_settings.dataDirectory()),
                                   "SecondaryHintLabel", page);
     cacheLabel->setTextFormat(Qt::PlainText); // a folder name is never markup
     cacheLabel->setWordWrap(true);
@@ -205,11 +217,13 @@ QWidget *OptionsDialog::buildAboutPage()
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td><a href=\"%3\">%3</a></td></tr>")
                     .arg(QLatin1String(lib.name), QLatin1String(lib.licence), site);
     }
+    // Secondary lines in the theme's hint colour, so they read on a dark base too.
+    const QString secondary = page->palette().color(QPalette::PlaceholderText).name();
     QString html;
     html += QStringLiteral("<h2 style=\"margin-bottom:2px\">%1</h2>")
-                .arg(QStringLiteral("Kestro 文件查重").toHtmlEscaped());
-    html += QStringLiteral("<p style=\"color:#5A6B7A\">%1 %2 · %3</p>")
-                .arg(trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
+                .arg(trText("Kestro 文件查重").toHtmlEscaped());
+    html += QStringLiteral("<p style=\"color:%1\">%2 %3 · %4</p>")
+                .arg(secondary, trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
                      mode.toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(trText("快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。")
@@ -219,8 +233,8 @@ QWidget *OptionsDialog::buildAboutPage()
     html += QStringLiteral("<p>%1</p>").arg(trText("感谢开源社区！本程序使用了以下开源项目：").toHtmlEscaped());
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">") + rows
           + QStringLiteral("</table>");
-    html += QStringLiteral("<p style=\"color:#5A6B7A\">%1</p>")
-                .arg(trText("各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；"
+    html += QStringLiteral("<p style=\"color:%1\">%2</p>")
+                .arg(secondary, trText("各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；"
                             "完整的许可证文本请见各项目网站。")
                          .toHtmlEscaped());
     browser->setHtml(html);
@@ -265,16 +279,18 @@ void OptionsDialog::onThemeSelected()
 
 void OptionsDialog::onClearImageCache()
 {
-    const QString folder = KestroCore::imageFeatureCacheDir();
+    const QString folder = KestroCore::imageFeatureCacheDir(m_settings.dataDirectory());
     const QString title = trText("清空图片特征缓存");
     if (!askYesNo(title,
                   trText("将删除目录下的全部图片哈希/直方图缓存：\n%1\n\n下次图片扫描会重新计算，可能稍慢。是否继续？")
                       .arg(folder)))
         return;
     // Under the cache's mutex, so a running scan neither reads nor writes an
-    // entry meanwhile. A partial removal is not reported.
-    KestroCore::clearImageFeatureCache();
-    inform(trText("完成"), trText("图片特征缓存已清空。"));
+    // entry meanwhile.
+    if (clearImageCache())
+        inform(trText("完成"), trText("图片特征缓存已清空。"));
+    else
+        warn(title, trText("部分图片特征缓存未能删除：\n%1").arg(folder));
 }
 
 void OptionsDialog::onContentHashAlgorithmChanged(int index)

@@ -29,6 +29,13 @@ public:
     // true only for Yes; the defaults are modal boxes over the dialog.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
     std::function<void(const QString &title, const QString &text)> inform;
+    std::function<void(const QString &title, const QString &text)> warn;
+    // Empties the image feature cache; replaceable so tests can make it fail.
+    std::function<bool()> clearImageCache;
+
+    // Whether the desktop offers a system tray, read when a dialog is built;
+    // replaceable so tests can take either case.
+    static std::function<bool()> systemTrayAvailable;
 
 signals:
     // appTheme was changed and saved; the receiver re-applies the theme.

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <utility>
+
 namespace KestroPlatform {
 
 // One entry of a directory listing, with what one statx call tells.
@@ -11,34 +13,84 @@ struct DirEntry {
     QByteArray name;      // raw bytes of the name
     Kind kind = Other;
     qint64 size = 0;
-    qint64 modifiedMs = 0; // 0 before 1970
+    qint64 modifiedMs = 0; // negative before 1970
     qint64 createdMs = 0;  // birth time; 0 where the file system has none
+    qint64 changedNs = 0;  // status-change time, nanoseconds since 1970
     quint64 device = 0;
     quint64 inode = 0;
     quint64 linkCount = 0;
 };
 
-// Identity and nature of a folder that was opened for listing.
+// Identity and nature of an opened folder, and how its listing went.
 struct DirInfo {
     quint64 device = 0;
     quint64 inode = 0;
     bool pseudoFileSystem = false; // proc, sysfs, cgroup, ...: never entered
+    // errno of a listing that stopped before its end (EIO halfway through);
+    // 0 when the folder was read whole. The entries read before it are kept.
+    int error = 0;
 };
 
-// Reads the whole folder at nativePath and closes it before returning, so a
-// deep walk holds no descriptor per level. Symbolic links are not followed,
-// neither the folder itself nor its entries. Regular files get size, times
-// and identity; folders get their kind only (statx is spared where the
-// listing tells the type). Returns false when the folder can't be opened.
-// When info reports a pseudo file system, entries is left empty.
-// followLink: follow a link in the last component of nativePath (for a
-// location the user chose, never for a folder found by the walk).
-bool readDirectory(const QByteArray &nativePath, QList<DirEntry> &entries, DirInfo &info, bool followLink = false);
+// An open folder. Sub-folders are opened relative to it, without following a
+// symbolic link, so a folder swapped for a link while the walk runs is never
+// entered and the walk can't leave the tree through a link higher up.
+class Folder
+{
+public:
+    Folder() = default;
+    ~Folder();
+    Folder(Folder &&other) noexcept;
+    Folder &operator=(Folder &&other) noexcept;
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+
+    // A location the user chose: links in its path are followed.
+    static Folder openLocation(const QByteArray &nativePath);
+    // A folder found by the walk: name is one component, never followed.
+    Folder openChild(const QByteArray &name) const;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // errno of a failed open, 0 when open.
+    int openError() const { return m_error; }
+
+    const QByteArray &path() const { return m_path; }
+
+    // Reads the whole listing, once. Regular files get size, times and
+    // identity; folders get their kind only (statx is spared where the
+    // listing tells the type). When info reports a pseudo file system,
+    // entries is empty. False when the folder isn't open.
+    bool list(QList<DirEntry> &entries, DirInfo &info) const;
+
+private:
+    Folder(int fd, int error, QByteArray path)
+        : m_fd(fd)
+        , m_error(error)
+        , m_path(std::move(path))
+    {
+    }
+    int m_fd = -1;
+    int m_error = 0;
+    QByteArray m_path;
+};
+
+// The names in the folder at nativePath, without "." and "..", and without a
+// stat of any of them. False when it can't be opened or read whole.
+bool listNames(const QByteArray &nativePath, QList<QByteArray> &names);
 
 // Folds a 64-bit device number into the 32-bit volume serial field.
 constexpr quint32 foldDevice(quint64 dev)
 {
     return quint32(dev ^ (dev >> 32));
 }
+
+// Test seams. The listing hook is called with the folder's path and the count
+// of entries read so far, before each entry; a non-zero errno it returns ends
+// the listing as a read error would. The open hook is called with the parent
+// folder's path and the child's name just before a sub-folder is opened, so a
+// test can swap the folder for a link at that moment. nullptr removes either.
+using ListingHook = int (*)(const QByteArray &folderPath, int entriesSoFar);
+void setListingHookForTesting(ListingHook hook);
+using FolderOpenHook = void (*)(const QByteArray &parentPath, const QByteArray &name);
+void setFolderOpenHookForTesting(FolderOpenHook hook);
 
 } // namespace KestroPlatform

@@ -1,16 +1,41 @@
 #include "platform/direntries.h"
 
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 namespace KestroPlatform {
 namespace {
+
+// getdents64 buffer: one call lists a few hundred entries of a typical folder.
+constexpr size_t kListingBufferBytes = 64 * 1024;
+
+struct LinuxDirent64 {
+    ino64_t d_ino;
+    off64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[];
+};
+
+std::atomic<ListingHook> &listingHook()
+{
+    static std::atomic<ListingHook> hook {nullptr};
+    return hook;
+}
+
+std::atomic<FolderOpenHook> &folderOpenHook()
+{
+    static std::atomic<FolderOpenHook> hook {nullptr};
+    return hook;
+}
 
 // File systems whose contents are no user data: sizes lie (/proc/kcore),
 // reads block or never end, and the tree changes while it is walked.
@@ -46,87 +71,209 @@ bool isDevTmpfs(long type, const QByteArray &path)
     return static_cast<unsigned long>(type) == TMPFS_MAGIC && (path == "/dev" || path.startsWith("/dev/"));
 }
 
+// Floor division, so that 1969-12-31 23:59:59.5 is -500, not 0 or -1000.
 qint64 toMs(const statx_timestamp &ts)
 {
-    if (ts.tv_sec < 0)
-        return 0;
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return qint64(ts.tv_sec) * 1000 + qint64(ts.tv_nsec) / 1000000;
+}
+
+qint64 toNs(const statx_timestamp &ts)
+{
+    return qint64(ts.tv_sec) * 1000000000 + qint64(ts.tv_nsec);
+}
+
+int openDirectory(int parentFd, const char *name, bool follow)
+{
+    int fd;
+    do {
+        fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void fillFromStatx(DirEntry &e, const struct statx &sx)
+{
+    if (S_ISREG(sx.stx_mode))
+        e.kind = DirEntry::Regular;
+    else if (S_ISDIR(sx.stx_mode))
+        e.kind = DirEntry::Directory;
+    else if (S_ISLNK(sx.stx_mode))
+        e.kind = DirEntry::Symlink;
+    else
+        e.kind = DirEntry::Other;
+    e.size = qint64(sx.stx_size);
+    e.modifiedMs = (sx.stx_mask & STATX_MTIME) ? toMs(sx.stx_mtime) : 0;
+    e.createdMs = (sx.stx_mask & STATX_BTIME) ? toMs(sx.stx_btime) : 0;
+    e.changedNs = (sx.stx_mask & STATX_CTIME) ? toNs(sx.stx_ctime) : 0;
+    e.device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    e.inode = sx.stx_ino;
+    e.linkCount = sx.stx_nlink;
 }
 
 } // namespace
 
-bool readDirectory(const QByteArray &nativePath, QList<DirEntry> &entries, DirInfo &info, bool followLink)
+bool listNames(const QByteArray &nativePath, QList<QByteArray> &names)
+{
+    names.clear();
+    const int fd = openDirectory(AT_FDCWD, nativePath.constData(), false);
+    if (fd < 0)
+        return false;
+    alignas(LinuxDirent64) static thread_local char buffer[kListingBufferBytes];
+    bool ok = true;
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (long pos = 0; pos < n;) {
+            const auto *d = reinterpret_cast<const LinuxDirent64 *>(buffer + pos);
+            pos += d->d_reclen;
+            const char *name = d->d_name;
+            if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+                names.append(QByteArray(name));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+void setListingHookForTesting(ListingHook hook)
+{
+    listingHook().store(hook);
+}
+
+void setFolderOpenHookForTesting(FolderOpenHook hook)
+{
+    folderOpenHook().store(hook);
+}
+
+Folder::~Folder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Folder::Folder(Folder &&other) noexcept
+    : m_fd(other.m_fd)
+    , m_error(other.m_error)
+    , m_path(std::move(other.m_path))
+{
+    other.m_fd = -1;
+}
+
+Folder &Folder::operator=(Folder &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        m_error = other.m_error;
+        m_path = std::move(other.m_path);
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+Folder Folder::openLocation(const QByteArray &nativePath)
+{
+    const int fd = openDirectory(AT_FDCWD, nativePath.constData(), true);
+    return Folder(fd, fd < 0 ? errno : 0, nativePath);
+}
+
+Folder Folder::openChild(const QByteArray &name) const
+{
+    QByteArray path = m_path.endsWith('/') ? m_path + name : m_path + '/' + name;
+    if (m_fd < 0)
+        return Folder(-1, EBADF, std::move(path));
+    if (const FolderOpenHook hook = folderOpenHook().load())
+        hook(m_path, name);
+    const int fd = openDirectory(m_fd, name.constData(), false);
+    return Folder(fd, fd < 0 ? errno : 0, std::move(path));
+}
+
+bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
 {
     entries.clear();
     info = DirInfo();
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
-    if (fd < 0)
+    if (m_fd < 0)
         return false;
 
     struct stat self {};
-    if (::fstat(fd, &self) == 0) {
+    if (::fstat(m_fd, &self) == 0) {
         info.device = quint64(self.st_dev);
         info.inode = quint64(self.st_ino);
     }
     struct statfs fsInfo {};
-    if (::fstatfs(fd, &fsInfo) == 0 && (isPseudoType(fsInfo.f_type) || isDevTmpfs(fsInfo.f_type, nativePath))) {
+    if (::fstatfs(m_fd, &fsInfo) == 0 && (isPseudoType(fsInfo.f_type) || isDevTmpfs(fsInfo.f_type, m_path))) {
         info.pseudoFileSystem = true;
-        ::close(fd);
         return true;
     }
 
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
+    const int fd = m_fd;
+    if (::lseek(fd, 0, SEEK_SET) < 0) {
+        info.error = errno;
+        return true;
     }
-    while (dirent *d = ::readdir(dir)) {
-        const char *n = d->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
-            continue;
-        DirEntry e;
-        e.name = QByteArray(n);
-        switch (d->d_type) {
-        case DT_DIR:
-            e.kind = DirEntry::Directory;
-            entries.append(std::move(e));
-            continue;
-        case DT_LNK:
-            e.kind = DirEntry::Symlink;
-            entries.append(std::move(e));
-            continue;
-        case DT_FIFO:
-        case DT_SOCK:
-        case DT_CHR:
-        case DT_BLK:
-            e.kind = DirEntry::Other;
-            entries.append(std::move(e));
-            continue;
-        default:
-            break; // DT_REG or DT_UNKNOWN: ask the inode
+    const ListingHook hook = listingHook().load();
+    alignas(LinuxDirent64) static thread_local char buffer[kListingBufferBytes];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            info.error = errno; // the rest of the folder is unknown; say so
+            break;
         }
-        struct statx sx {};
-        if (::statx(::dirfd(dir), n, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
-                    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO | STATX_NLINK, &sx)
-            != 0)
-            continue; // vanished between listing and stat
-        if (S_ISREG(sx.stx_mode))
-            e.kind = DirEntry::Regular;
-        else if (S_ISDIR(sx.stx_mode))
-            e.kind = DirEntry::Directory;
-        else if (S_ISLNK(sx.stx_mode))
-            e.kind = DirEntry::Symlink;
-        else
-            e.kind = DirEntry::Other;
-        e.size = qint64(sx.stx_size);
-        e.modifiedMs = (sx.stx_mask & STATX_MTIME) ? toMs(sx.stx_mtime) : 0;
-        e.createdMs = (sx.stx_mask & STATX_BTIME) ? toMs(sx.stx_btime) : 0;
-        e.device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-        e.inode = sx.stx_ino;
-        e.linkCount = sx.stx_nlink;
-        entries.append(std::move(e));
+        if (n == 0)
+            break;
+        for (long pos = 0; pos < n && info.error == 0;) {
+            const auto *d = reinterpret_cast<const LinuxDirent64 *>(buffer + pos);
+            pos += d->d_reclen;
+            const char *name = d->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            if (hook) {
+                if (const int injected = hook(m_path, int(entries.size()))) {
+                    info.error = injected;
+                    break;
+                }
+            }
+            DirEntry e;
+            e.name = QByteArray(name);
+            switch (d->d_type) {
+            case DT_DIR:
+                e.kind = DirEntry::Directory;
+                entries.append(std::move(e));
+                continue;
+            case DT_LNK:
+                e.kind = DirEntry::Symlink;
+                entries.append(std::move(e));
+                continue;
+            case DT_FIFO:
+            case DT_SOCK:
+            case DT_CHR:
+            case DT_BLK:
+                e.kind = DirEntry::Other;
+                entries.append(std::move(e));
+                continue;
+            default:
+                break; // DT_REG or DT_UNKNOWN: ask the inode
+            }
+            struct statx sx {};
+            if (::statx(m_fd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
+                        STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_CTIME | STATX_INO | STATX_NLINK,
+                        &sx)
+                != 0)
+                continue; // vanished between listing and stat
+            fillFromStatx(e, sx);
+            entries.append(std::move(e));
+        }
+        if (info.error != 0)
+            break;
     }
-    ::closedir(dir);
     return true;
 }
 

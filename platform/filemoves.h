@@ -14,6 +14,8 @@ struct FileIdentity {
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedMs = 0;
+    qint64 modifiedNs = 0; // the same time to the nanosecond, for change checks
+    quint64 linkCount = 0;
 
     bool sameFileAs(const FileIdentity &other) const
     {
@@ -29,11 +31,19 @@ bool entryExists(const QString &path);
 
 // Moves source to target and never replaces an entry at target, nor writes
 // through a link standing there. Within one file system this is a rename;
-// across file systems the file is copied (keeping its modification time)
-// and the source removed only after the copy is complete and closed. On
-// failure the source stays where it was, nothing of ours is left at target,
-// and *error holds an errno value (EEXIST: something stands at target).
+// across file systems the file is copied under a temporary name in target's
+// folder (keeping its mode, modification time, owner and group where the
+// process may, and "user." extended attributes), flushed to disk, renamed to target
+// without replacing, and only then is the source removed: an interrupted
+// move leaves the source whole and at most a temporary, never a part of the
+// file under target's name. On failure the source stays where it was,
+// nothing of ours is left at target, and *error holds an errno value
+// (EEXIST: something stands at target).
 bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
+// rename(2) that fails with EEXIST instead of replacing, and never copies:
+// EXDEV when the two lie on different file systems.
+bool renameNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
 // The cross-device half of moveNoReplace, usable on any pair of paths.
 bool moveByCopy(const QString &source, const QString &target, int *error = nullptr);
@@ -47,14 +57,41 @@ bool copyFileNoReplace(const QString &source, const QString &target, int *error 
 // under a temporary name.
 bool renameReplacing(const QString &source, const QString &target, int *error = nullptr);
 
+// Replaces the entry at path by a regular file holding bytes, all or
+// nothing: written under a temporary name beside it (mode 0600), flushed,
+// then renamed over path. The name is replaced, never written through, so a
+// link standing at path goes and what it pointed to stays as it was.
+bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
+
+// Reads the regular file at path whole, never through a link.
+bool readRegularFile(const QString &path, QByteArray &content, int *error = nullptr);
+
 // A name beside the others in folder that is free at the time of the call
-// (nothing is created): "<folder>/.<stem>.<random>.part".
+// (nothing is created): "<folder>/.kestro-<random>.<stem>.part", the stem
+// shortened so that the name stays within 255 bytes.
 QString temporaryNameIn(const QString &folder, const QString &stem);
+
+// True for a file name that temporaryNameIn makes.
+bool isTemporaryName(const QString &fileName);
+
+// Removes the temporaries in folder that a run of the program left behind
+// when it was killed mid-copy. A copy in progress holds a lock on its
+// temporary, so only those of finished processes go. Returns how many.
+int removeStaleTemporaries(const QString &folder);
+// The same at most once per folder in this process: leftovers come from
+// runs that ended, so callers that handle files one at a time can ask
+// every time without listing the folder every time.
+int removeStaleTemporariesOnce(const QString &folder);
 
 // Test seam: the call that removes the source of a move by copy. Null
 // restores unlink(2). Root can remove any file, so tests need this to see
 // the path where the source stays.
 using UnlinkFunction = int (*)(const char *path);
 void setSourceUnlinkForTesting(UnlinkFunction unlinkFunction);
+
+// Test seam: called with the bytes copied so far after every block of a
+// copy, so that a test can stop or kill a copy halfway. Null: no call.
+using CopyProgressHook = void (*)(qint64 copied);
+void setCopyProgressHookForTesting(CopyProgressHook hook);
 
 } // namespace KestroPlatform

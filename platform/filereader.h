@@ -6,15 +6,33 @@
 
 namespace KestroPlatform {
 
+// What an opened file must be: the file the walk listed, not another one put
+// under its name since (a symbolic link swapped in, a file moved over it).
+struct FileCheck {
+    FileCheck() = default;
+    // Implicit, so that a bare size reads as "any file of this size".
+    FileCheck(qint64 expectedSize)
+        : size(expectedSize)
+    {
+    }
+    qint64 size = -1;      // -1: any size
+    bool identity = false; // volume, inode and modifiedMs must match as well
+    quint32 volume = 0;    // foldDevice of the device
+    quint64 inode = 0;
+    qint64 modifiedMs = 0;
+};
+
 // Read-only access to one regular file for content hashing. The file is
-// opened so that a FIFO or device can never block the caller, and anything
-// but a regular file is refused after the open. Reads go through pread, never
-// a mapping: a file that another process truncates while it is read then gives
-// a short read, not a SIGBUS.
+// opened without following a symbolic link in its last component and so that
+// a FIFO or device can never block the caller; anything but a regular file,
+// and a file that fails its check, is refused after the open. Through any
+// path, a file whose device and inode match is the file that was listed.
+// Reads go through pread, never a mapping: a file that another process
+// truncates while it is read then gives a short read, not a SIGBUS.
 class FileReader
 {
 public:
-    explicit FileReader(const QString &path);
+    explicit FileReader(const QString &path, const FileCheck &check = {});
     ~FileReader();
     FileReader(const FileReader &) = delete;
     FileReader &operator=(const FileReader &) = delete;
@@ -31,12 +49,15 @@ public:
     bool readExactly(qint64 offset, char *buffer, qint64 length) const;
 
     using ChunkFunction = std::function<void(const char *data, qint64 length)>;
+    using StopFunction = std::function<bool()>;
     // Hands on the file's bytes from offset 0 in file order, through a buffer
     // of chunkBytes that each thread keeps and reuses. limit < 0 reads to the
     // end, and then the file must end exactly at size(); otherwise exactly
     // min(limit, size()) bytes must come. Any read error or other count gives
-    // false (what was handed on stays handed on).
-    bool readSequential(const ChunkFunction &onChunk, qint64 limit = -1, qint64 chunkBytes = 0) const;
+    // false (what was handed on stays handed on). stop is asked before each
+    // chunk; once it says true the read ends with false.
+    bool readSequential(const ChunkFunction &onChunk, qint64 limit = -1, qint64 chunkBytes = 0,
+                        const StopFunction &stop = {}) const;
 
 private:
     int m_fd = -1;

@@ -1,5 +1,7 @@
 #include "platform/filereader.h"
 
+#include "platform/direntries.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -50,19 +52,35 @@ void setOpenHookForTesting(OpenHook hook)
 
 namespace {
 
-int openRegular(const QByteArray &native, qint64 &size)
+qint64 floorMs(const struct timespec &ts)
+{
+    return qint64(ts.tv_sec) * 1000 + qint64(ts.tv_nsec) / 1000000;
+}
+
+bool passes(const struct stat &st, const FileCheck &check)
+{
+    if (check.size >= 0 && qint64(st.st_size) != check.size)
+        return false;
+    if (!check.identity)
+        return true;
+    return foldDevice(quint64(st.st_dev)) == check.volume && quint64(st.st_ino) == check.inode
+        && floorMs(st.st_mtim) == check.modifiedMs;
+}
+
+int openRegular(const QByteArray &native, qint64 &size, const FileCheck &check = {})
 {
     if (native.isEmpty())
         return -1;
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
+    // below. O_NOFOLLOW: a link swapped in for the file is never read.
     int fd;
     do {
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !passes(st, check)) {
         ::close(fd);
         return -1;
     }
@@ -100,10 +118,10 @@ bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &out)
     return ok;
 }
 
-FileReader::FileReader(const QString &path)
+FileReader::FileReader(const QString &path, const FileCheck &check)
 {
     const QByteArray native = QFile::encodeName(path);
-    m_fd = openRegular(native, m_size);
+    m_fd = openRegular(native, m_size, check);
     if (m_fd < 0) {
         m_size = -1;
         return;
@@ -142,7 +160,8 @@ bool FileReader::readExactly(qint64 offset, char *buffer, qint64 length) const
     return readAt(offset, buffer, length) == length;
 }
 
-bool FileReader::readSequential(const ChunkFunction &onChunk, qint64 limit, qint64 chunkBytes) const
+bool FileReader::readSequential(const ChunkFunction &onChunk, qint64 limit, qint64 chunkBytes,
+                                const StopFunction &stop) const
 {
     if (m_fd < 0)
         return false;
@@ -158,6 +177,8 @@ bool FileReader::readSequential(const ChunkFunction &onChunk, qint64 limit, qint
     std::vector<char> &buffer = threadBuffer(bufferBytes);
     qint64 offset = 0;
     for (;;) {
+        if (stop && stop())
+            return false;
         qint64 ask = bufferBytes;
         if (!toEnd) {
             ask = std::min(ask, wanted - offset);

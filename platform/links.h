@@ -6,12 +6,13 @@ namespace KestroPlatform {
 
 enum class LinkOutcome {
     Done,          // the link now stands at the path
-    AlreadyLinked, // the path was a hard link to the target already; nothing changed
+    AlreadyLinked, // the path was another hard link of the target's file already; nothing changed
     BadTarget,     // empty, relative, missing, or not a regular file
-    SameFile,      // the path is the target itself (same device and inode)
+    SameFile,      // the target is the path itself, or leads to it; nothing changed
     OtherDevice,   // a hard link can't cross file systems
     PathInTheWay,  // a folder or special file stands at the path
     Failed,        // the system refused; the path is as it was
+    Changed,       // the copy changed between the check and the swap; it was left as it now is
 };
 
 inline bool linkSucceeded(LinkOutcome outcome)
@@ -22,12 +23,24 @@ inline bool linkSucceeded(LinkOutcome outcome)
 // Both replace the copy at path (a regular file, a symbolic link, or no
 // entry at all) by a link to target without a moment in which neither
 // exists: the link is made under a temporary name in path's folder, then
-// renamed over path. Whatever fails leaves path untouched.
+// swapped with path in one step (renameat2 RENAME_EXCHANGE). What was
+// swapped out must still be the entry that was checked (device, inode,
+// size, modification time); an entry another program saved in the meantime
+// is swapped back and kept (Changed). Whatever fails leaves path untouched.
 
 // A symbolic link whose content is target's absolute, clean path.
 LinkOutcome replaceWithSymlink(const QString &path, const QString &target);
 
 // A hard link (link(2)) to target, which must lie on path's file system.
 LinkOutcome replaceWithHardLink(const QString &path, const QString &target);
+
+} // namespace KestroPlatform
+
+namespace KestroPlatform {
+
+// Test seam: called with the copy's path between the check and the swap,
+// so that a test can change the copy in that moment. Null: no call.
+using LinkSwapHook = void (*)(const QString &path);
+void setLinkSwapHookForTesting(LinkSwapHook hook);
 
 } // namespace KestroPlatform

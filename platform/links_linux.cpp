@@ -15,6 +15,72 @@ namespace {
 
 enum class Kind { Symbolic, Hard };
 
+LinkSwapHook g_swapHook = nullptr;
+
+bool sameEntry(const QString &a, const QString &b)
+{
+    const QFileInfo x(a), y(b);
+    return x.fileName() == y.fileName()
+        && fileIdentity(x.absolutePath(), true).sameFileAs(fileIdentity(y.absolutePath(), true));
+}
+
+// The entry is still the one that was checked: same file, and neither
+// rewritten in place nor touched since.
+bool unchanged(const FileIdentity &now, const FileIdentity &checked)
+{
+    return now.sameFileAs(checked) && now.symlink == checked.symlink && now.size == checked.size
+        && now.modifiedNs == checked.modifiedNs;
+}
+
+bool exchange(const QByteArray &a, const QByteArray &b)
+{
+    return ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0;
+}
+
+// The link stands under the temporary name; puts it at path if path still
+// holds what was checked.
+LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIdentity &checked)
+{
+    const QByteArray tmp = QFile::encodeName(temporary);
+    const QByteArray dst = QFile::encodeName(path);
+    if (!checked.valid) {
+        // Nothing stood there: nothing may be replaced either.
+        int error = 0;
+        if (renameNoReplace(temporary, path, &error))
+            return LinkOutcome::Done;
+        ::unlink(tmp.constData());
+        return error == EEXIST ? LinkOutcome::Changed : LinkOutcome::Failed;
+    }
+    if (!exchange(tmp, dst)) {
+        const int error = errno;
+        if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) {
+            ::unlink(tmp.constData());
+            return error == ENOENT ? LinkOutcome::Changed : LinkOutcome::Failed;
+        }
+        // No exchange on this file system: the narrowest check-and-rename.
+        if (!unchanged(fileIdentity(path), checked)) {
+            ::unlink(tmp.constData());
+            return LinkOutcome::Changed;
+        }
+        if (renameReplacing(temporary, path))
+            return LinkOutcome::Done;
+        ::unlink(tmp.constData());
+        return LinkOutcome::Failed;
+    }
+    // The temporary name now holds what stood at path.
+    if (unchanged(fileIdentity(temporary), checked)) {
+        ::unlink(tmp.constData());
+        return LinkOutcome::Done;
+    }
+    if (exchange(tmp, dst) || renameReplacing(temporary, path)) {
+        ::unlink(tmp.constData()); // our link again, or already gone
+        return LinkOutcome::Changed;
+    }
+    // Can't happen short of the folder vanishing; their file is kept,
+    // under the temporary name, rather than removed.
+    return LinkOutcome::Failed;
+}
+
 LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind)
 {
     if (target.isEmpty() || !QDir::isAbsolutePath(target) || path.isEmpty())
@@ -27,10 +93,13 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
     const FileIdentity pathId = fileIdentity(path);
     if (pathId.valid && !pathId.regular && !pathId.symlink)
         return LinkOutcome::PathInTheWay;
-    // Also catches a target that is a link to the copy: replacing the copy
-    // would then leave a link that points at itself.
-    if (pathId.sameFileAs(targetId))
-        return kind == Kind::Hard ? LinkOutcome::AlreadyLinked : LinkOutcome::SameFile;
+    if (pathId.sameFileAs(targetId)) {
+        // Another name of the same file is a hard link already. The path
+        // itself, or a link that leads to it, is no kept file: replacing
+        // the copy would leave a link that points at itself.
+        const bool otherName = !sameEntry(path, cleanTarget) && !fileIdentity(cleanTarget).symlink;
+        return kind == Kind::Hard && otherName ? LinkOutcome::AlreadyLinked : LinkOutcome::SameFile;
+    }
 
     const QString folder = QFileInfo(path).absolutePath();
     const FileIdentity folderId = fileIdentity(folder, true);
@@ -52,10 +121,9 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
                 continue; // another process took the name between check and use
             return errno == EXDEV ? LinkOutcome::OtherDevice : LinkOutcome::Failed;
         }
-        if (renameReplacing(temporary, path))
-            return LinkOutcome::Done;
-        ::unlink(tmp.constData());
-        return LinkOutcome::Failed;
+        if (g_swapHook)
+            g_swapHook(path);
+        return swapIn(temporary, path, pathId);
     }
     return LinkOutcome::Failed;
 }
@@ -70,6 +138,15 @@ LinkOutcome replaceWithSymlink(const QString &path, const QString &target)
 LinkOutcome replaceWithHardLink(const QString &path, const QString &target)
 {
     return replaceWithLink(path, target, Kind::Hard);
+}
+
+} // namespace KestroPlatform
+
+namespace KestroPlatform {
+
+void setLinkSwapHookForTesting(LinkSwapHook hook)
+{
+    g_swapHook = hook;
 }
 
 } // namespace KestroPlatform

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# A developer tool (needs python3); neither the build nor the tests run it.
-"""Refreshes translations/*.ts from the sources.
+# A developer tool (needs python3); the tests run it with --check.
+"""Refreshes translations/*.ts from the sources, or with --check only reports.
 
 The program's texts are read where they are written: trText("..."),
 QT_TRANSLATE_NOOP("Kestro", "...") and QCoreApplication::translate("Kestro",
@@ -8,6 +8,11 @@ QT_TRANSLATE_NOOP("Kestro", "...") and QCoreApplication::translate("Kestro",
 see trText, which has no context argument). Existing translations are kept;
 new texts are added unfinished; texts no longer in the sources are marked
 vanished. Run it after adding or changing a visible text, then translate.
+
+--check changes nothing and fails (exit 1) when a catalogue lacks a source
+text, holds it with an empty or unfinished translation, or when a Chinese
+literal of the interface layers reaches no translation call (a text handed
+through a helper is marked with QT_TRANSLATE_NOOP("Kestro", ...)).
 """
 import glob
 import os
@@ -21,6 +26,13 @@ LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 CALL = re.compile(
     r'(?:\btrText\s*\(\s*|\bQT_TRANSLATE_NOOP\s*\(\s*"Kestro"\s*,\s*|\btranslate\s*\(\s*"Kestro"\s*,\s*)'
     r'((?:' + LITERAL + r'\s*)+)')
+
+
+# Chinese literals that are shown as they stand: the languages' own names.
+UNTRANSLATED_FILES = {os.path.join("services", "language.cpp")}
+UI_LAYERS = ("services", "dialogs", "app")
+TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|' + LITERAL + r"|'(?:[^'\\\n]|\\.)*'", re.S)
+CJK = re.compile("[\u3000-\u9fff\uff00-\uffef]")
 
 
 def decode(literals):
@@ -81,8 +93,57 @@ def update(ts_path, texts):
         f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
 
 
+def unmarked_literals():
+    found = []
+    for layer in UI_LAYERS:
+        for path in sorted(glob.glob(os.path.join(ROOT, layer, "**", "*.*"), recursive=True)):
+            rel = os.path.relpath(path, ROOT)
+            if not path.endswith((".cpp", ".h")) or rel in UNTRANSLATED_FILES:
+                continue
+            with open(path, encoding="utf-8") as f:
+                code = f.read()
+            covered = set()
+            for m in CALL.finditer(code):
+                covered.update(range(m.start(1), m.end(1)))
+            for m in TOKEN.finditer(code):
+                token = m.group(0)
+                if not token.startswith('"') or m.start() in covered or not CJK.search(token):
+                    continue
+                line = code.count("\n", 0, m.start()) + 1
+                found.append(f"{rel}:{line}: {token} reaches no translation call")
+    return found
+
+
+def check(texts):
+    problems = unmarked_literals()
+    for ts in sorted(glob.glob(os.path.join(ROOT, "translations", "*.ts"))):
+        name = os.path.basename(ts)
+        try:
+            root = ET.parse(ts).getroot()
+        except ET.ParseError as error:
+            problems.append(f"{name}: not valid XML: {error}")
+            continue
+        messages = {}
+        for c in root.findall("context"):
+            if c.findtext("name") == "Kestro":
+                for m in c.findall("message"):
+                    messages[m.findtext("source")] = m.find("translation")
+        for text, _ in texts:
+            tr = messages.get(text)
+            if tr is None or tr.get("type") in ("vanished", "obsolete"):
+                problems.append(f"{name}: lacks {text!r}")
+            elif not (tr.text or "").strip() or tr.get("type") == "unfinished":
+                problems.append(f"{name}: no translation of {text!r}")
+    for problem in problems:
+        print(problem)
+    print(f"{len(texts)} texts in the sources, {len(problems)} problems")
+    return 1 if problems else 0
+
+
 def main():
     texts = source_texts()
+    if "--check" in sys.argv[1:]:
+        return check(texts)
     for ts in sorted(glob.glob(os.path.join(ROOT, "translations", "*.ts"))):
         update(ts, texts)
     print(f"{len(texts)} texts in the sources")

@@ -1,9 +1,11 @@
 #include "services/appsettings.h"
 
+#include "platform/filemoves.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -31,14 +34,15 @@ QStringList toStringList(const QJsonValue &value)
     return list;
 }
 
-// The data folder holds backups of the user's files and the log: a folder
-// made here is the user's alone.
+// The data folder and a backup folder hold the user's files and the log: a
+// folder made here is the user's alone (made so, not narrowed after). A
+// folder that is already there keeps its mode: it is the user's choice.
 void makePrivateFolder(const QString &path)
 {
-    if (QFileInfo::exists(path))
+    if (path.isEmpty() || KestroPlatform::entryExists(path))
         return;
-    if (QDir().mkpath(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -95,7 +99,7 @@ AppSettings::AppSettings(const QString &dataDirectory, bool portableMode)
 {
     makePrivateFolder(m_dataDirectory);
     backupRoot = defaultBackupRoot();
-    QDir().mkpath(backupRoot);
+    makePrivateFolder(backupRoot);
     load();
     publishEngineSettings();
 }
@@ -127,9 +131,17 @@ void AppSettings::load()
     QFile file(settingsFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject())
+    const QByteArray content = file.readAll();
+    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
+    if (!doc.isObject()) {
+        // The next save would replace it: what it still holds (a custom
+        // backup folder, say) is kept aside for the user, as the log and
+        // the backup index keep theirs.
+        if (!content.isEmpty())
+            keepDamagedFileAside();
         return;
+    }
     const QJsonObject o = doc.object();
     auto value = [&o](const char *key) { return o.value(QLatin1String(key)); };
 
@@ -165,6 +177,21 @@ void AppSettings::load()
     publishEngineSettings();
 }
 
+QString AppSettings::keepDamagedFileAside() const
+{
+    const QString base = settingsFilePath() + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        int error = 0;
+        if (KestroPlatform::moveNoReplace(settingsFilePath(), aside, &error))
+            return aside;
+        if (error != EEXIST)
+            break;
+    }
+    return QString();
+}
+
 bool AppSettings::save() const
 {
     publishEngineSettings();
@@ -198,8 +225,10 @@ bool AppSettings::save() const
 void AppSettings::setBackupRoot(const QString &path)
 {
     backupRoot = path;
-    if (!path.isEmpty())
-        QDir().mkpath(path);
+    // A relative folder is no backup folder (the store refuses it), so
+    // nothing is made in the working folder for it.
+    if (QDir::isAbsolutePath(path))
+        makePrivateFolder(path);
     save();
 }
 

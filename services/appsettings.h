@@ -59,11 +59,14 @@ public:
 
     // Reads settings.json; a missing or malformed file leaves every field as
     // it is, a key that is missing or of the wrong type takes its fallback.
+    // A file that is not a JSON object is first renamed aside to
+    // "settings.json.corrupt-yyyyMMdd_HHmmss", so no save replaces it.
     void load();
     // Writes every persisted field whole (the old file stays until the new
     // one is complete). False when the file could not be written.
     bool save() const;
-    // Stores path unchanged, creates the folder and saves.
+    // Stores path unchanged, creates the folder (0700) when it is missing and
+    // saves.
     void setBackupRoot(const QString &path);
 
     bool portable = false;
@@ -93,6 +96,7 @@ public:
 
 private:
     void publishEngineSettings() const;
+    QString keepDamagedFileAside() const;
 
     QString m_dataDirectory;
 };

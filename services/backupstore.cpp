@@ -1,5 +1,6 @@
 #include "services/backupstore.h"
 
+#include "platform/filelock.h"
 #include "platform/filemoves.h"
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -11,7 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "core/atomicfile.h"
+#include <QRandomGenerator>
+#include <QSet>
 #include <QUuid>
 
 #include <cerrno>
@@ -19,6 +21,13 @@
 namespace {
 
 const QString kIndexName = QStringLiteral("backup_index.json");
+// "backup_index.json.journals/<random>": one journal per batch in progress,
+// in a folder of their own so that finding them doesn't mean listing every
+// backed-up file.
+const QString kJournalFolderSuffix = QStringLiteral(".journals");
+// How many moves a batch folds into the index at a time: each write costs
+// the whole index, and the journal covers what lies between.
+constexpr int kRecordsPerIndexWrite = 256;
 
 // The longest file name most Linux file systems take, in bytes.
 constexpr int kNameMaxBytes = 255;
@@ -127,10 +136,12 @@ BackupStore::IndexState BackupStore::loadIndex(QList<BackupRecord> &records) con
     const QString path = indexPath();
     if (path.isEmpty() || !KestroPlatform::entryExists(path))
         return IndexState::Missing;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is the index: a link (to whatever file) is damage,
+    // kept aside and never followed.
+    QByteArray content;
+    if (!KestroPlatform::readRegularFile(path, content))
         return IndexState::Damaged;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isArray())
         return IndexState::Damaged;
     const QJsonArray array = doc.array();
@@ -157,10 +168,72 @@ bool BackupStore::setDamagedIndexAside() const
     return false;
 }
 
+QString BackupStore::journalFolder() const
+{
+    const QString index = indexPath();
+    return index.isEmpty() ? QString() : index + kJournalFolderSuffix;
+}
+
+QString BackupStore::lockPath() const
+{
+    return indexPath() + QStringLiteral(".lock");
+}
+
+std::vector<BackupStore::Journal> BackupStore::orphanJournals() const
+{
+    std::vector<Journal> orphans;
+    const QString folder = journalFolder();
+    if (folder.isEmpty() || !KestroPlatform::fileIdentity(folder).directory)
+        return orphans;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        Journal journal;
+        // A batch in progress holds its journal's lock; a free one was left
+        // by a batch that ended without folding it in (killed, or its index
+        // write failed).
+        if (!journal.lock.tryLockExisting(folder + QLatin1Char('/') + name))
+            continue;
+        for (const QByteArray &line : journal.lock.readAll().split('\n')) {
+            const QJsonDocument doc = QJsonDocument::fromJson(line);
+            if (doc.isObject())
+                journal.records.append(fromJson(doc.object()));
+        }
+        orphans.push_back(std::move(journal));
+    }
+    return orphans;
+}
+
+// Adds the records whose backup is not listed yet. A journal line is written
+// before its move, so a journal's record counts only when its file is there;
+// its size is then measured afresh.
+bool BackupStore::mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const
+{
+    QSet<QString> listed;
+    for (const BackupRecord &r : records)
+        listed.insert(r.backup);
+    bool changed = false;
+    for (BackupRecord r : more) {
+        if (listed.contains(r.backup))
+            continue;
+        if (fromJournal) {
+            const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(r.backup);
+            if (!id.regular)
+                continue;
+            r.size = id.size;
+        }
+        listed.insert(r.backup);
+        records.append(r);
+        changed = true;
+    }
+    return changed;
+}
+
 QList<BackupRecord> BackupStore::readIndex() const
 {
     QList<BackupRecord> records;
     loadIndex(records);
+    for (const Journal &journal : orphanJournals())
+        mergeRecords(records, journal.records, true);
     return records;
 }
 
@@ -168,10 +241,46 @@ bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
 {
     if (!ensureRoot())
         return false;
+    KestroPlatform::FileLock lock;
+    return lock.lock(lockPath()) && writeIndexLocked(records);
+}
+
+bool BackupStore::writeIndexLocked(const QList<BackupRecord> &records) const
+{
+    const KestroPlatform::FileIdentity existing = KestroPlatform::fileIdentity(indexPath());
+    if (existing.valid && !existing.regular && !setDamagedIndexAside())
+        return false;
     QJsonArray array;
     for (const BackupRecord &r : records)
         array.append(toJson(r));
-    return KestroCore::writeWholeFile(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    return KestroPlatform::writeFileReplacing(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// One read-modify-write of the index under its lock: the records of left
+// journals and the batch's own are added, and the journals folded in go.
+bool BackupStore::commit(const QList<BackupRecord> &added) const
+{
+    KestroPlatform::FileLock lock;
+    if (!lock.lock(lockPath()))
+        return false;
+    const std::vector<Journal> orphans = orphanJournals();
+    if (added.isEmpty() && orphans.empty())
+        return true; // nothing to add: the index isn't even read
+    QList<BackupRecord> records;
+    const IndexState state = loadIndex(records);
+    // A damaged index is kept under another name, so that the files it
+    // lists can still be found by hand after a new index starts.
+    if (state == IndexState::Damaged && !setDamagedIndexAside())
+        return false;
+    bool changed = state == IndexState::Damaged;
+    for (const Journal &journal : orphans)
+        changed |= mergeRecords(records, journal.records, true);
+    changed |= mergeRecords(records, added, false);
+    if (changed && !writeIndexLocked(records))
+        return false;
+    for (const Journal &journal : orphans)
+        QFile::remove(journal.lock.path());
+    return true;
 }
 
 BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileProgressCallback &progress)
@@ -181,74 +290,167 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     const int n = int(files.size());
     const auto report = [&](int done) { return !progress || progress(done, n); };
+    const auto failed = [](const QString &path) { return trText("无法移动到备份目录: %1").arg(path); };
 
-    QList<BackupRecord> records;
-    bool usable = ensureRoot();
-    if (usable && loadIndex(records) == IndexState::Damaged)
-        usable = setDamagedIndexAside();
-    if (!usable) {
-        // Without a folder and an index to record the moves in, nothing moves.
+    // Each move is recorded in this batch's journal before it is made, so a
+    // file in the folder always has its record, whatever stops the batch.
+    KestroPlatform::FileLock journal;
+    if (ensureRoot()) {
+        QDir().mkdir(journalFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (int attempt = 0; attempt < 8 && !journal.isLocked(); ++attempt)
+            journal.createLocked(journalFolder() + QLatin1Char('/')
+                                 + QString::number(QRandomGenerator::global()->generate64(), 36));
+    }
+    if (!journal.isLocked()) {
         for (const QString &file : files)
-            result.errors.append(trText("无法移动到备份目录: %1").arg(file));
+            result.errors.append(failed(file));
         report(n);
         return result;
     }
+    commit({}); // what earlier batches left goes in first
+    KestroPlatform::removeStaleTemporariesOnce(root());
 
+    QList<BackupRecord> pending;
+    bool indexWritten = true;
+    const auto fold = [&] {
+        indexWritten = commit(pending);
+        if (indexWritten) {
+            pending.clear();
+            journal.truncate();
+        }
+    };
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < n; ++i) {
         if (!report(i))
             break;
         const QString &source = files.at(i);
-        const QString backup = backupFilePath(source);
+        BackupRecord record { source, backupFilePath(source), KestroPlatform::fileIdentity(source).size, at };
+        const QByteArray line = QJsonDocument(toJson(record)).toJson(QJsonDocument::Compact) + '\n';
         // The move never replaces an entry and cleans up only its own copy.
-        if (KestroPlatform::moveNoReplace(source, backup)) {
-            records.append({ source, backup, QFileInfo(backup).size(), at });
+        if (journal.append(line) && KestroPlatform::moveNoReplace(source, record.backup)) {
+            record.size = KestroPlatform::fileIdentity(record.backup).size;
+            pending.append(record);
             ++result.moved;
+            if (pending.size() >= kRecordsPerIndexWrite)
+                fold();
         } else {
-            result.errors.append(trText("无法移动到备份目录: %1").arg(source));
+            result.errors.append(failed(source));
         }
         if (!report(i + 1))
             break;
     }
-    if (!writeIndex(records))
-        result.errors.append(trText("无法移动到备份目录: %1").arg(indexPath()));
+    if (!pending.isEmpty() || !indexWritten)
+        fold();
+    if (indexWritten) {
+        QFile::remove(journal.path());
+    } else {
+        // The journal stays as the batch's record: readIndex lists it and
+        // the next batch or restore folds it into the index.
+        result.errors.append(failed(indexPath()));
+    }
+    journal.unlock();
     report(n);
     return result;
 }
 
-bool BackupStore::restore(const BackupRecord &record, QString *message)
+// Checks the record and moves its file back; the caller holds the lock.
+bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message) const
 {
     const auto fail = [&](const QString &text) {
-        if (message)
-            *message = text;
+        *message = text;
         return false;
     };
     const QString restoreFailed = trText("恢复失败: %1").arg(record.original);
 
     // The index is a file anyone with access to the folder can edit: restore
-    // only a plain file of the folder itself, to an absolute path.
+    // only a plain file of the folder itself, to an absolute path. A NUL
+    // would cut the path short at the system call; a second hard link may
+    // be a file outside the folder; and the index's own files are refused
+    // in any letter case, as a FAT backup drive folds case.
     const QString folder = root();
     const QString backup = QDir::cleanPath(record.backup);
     const QFileInfo backupInfo(backup);
     const KestroPlatform::FileIdentity backupId = KestroPlatform::fileIdentity(backup);
     if (folder.isEmpty() || !QDir::isAbsolutePath(record.original) || !QDir::isAbsolutePath(backup)
-        || backupInfo.fileName().startsWith(kIndexName) || !backupId.valid || !backupId.regular
+        || record.original.contains(QChar(0)) || backup.contains(QChar(0))
+        || backupInfo.fileName().startsWith(kIndexName, Qt::CaseInsensitive) || !backupId.valid
+        || !backupId.regular || backupId.linkCount > 1
         || QFileInfo(backupInfo.absolutePath()).canonicalFilePath() != QFileInfo(folder).canonicalFilePath())
         return fail(restoreFailed);
 
     const QString original = QDir::cleanPath(record.original);
     QDir().mkpath(QFileInfo(original).absolutePath());
+    // What an interrupted restore left beside the original goes first.
+    KestroPlatform::removeStaleTemporariesOnce(QFileInfo(original).absolutePath());
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
     if (KestroPlatform::entryExists(original))
         return fail(occupied);
     int error = 0;
     if (!KestroPlatform::moveNoReplace(backup, original, &error))
         return fail(error == EEXIST ? occupied : restoreFailed);
-
-    QList<BackupRecord> records;
-    if (loadIndex(records) == IndexState::Valid) {
-        records.removeIf([&](const BackupRecord &r) { return r.backup == record.backup; });
-        writeIndex(records);
-    }
     return true;
+}
+
+// Drops the records of restored files; the caller holds the lock.
+void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
+{
+    QList<BackupRecord> records;
+    if (restoredBackups.isEmpty() || loadIndex(records) == IndexState::Damaged)
+        return; // a damaged index is left as it is for the next batch to keep aside
+    // A record read from a left journal is folded in, so that it goes too.
+    const std::vector<Journal> orphans = orphanJournals();
+    for (const Journal &journal : orphans)
+        mergeRecords(records, journal.records, true);
+    const qsizetype before = records.size();
+    records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
+    if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
+        for (const Journal &journal : orphans)
+            QFile::remove(journal.lock.path());
+    }
+}
+
+BackupRestoreResult BackupStore::restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress)
+{
+    BackupRestoreResult result;
+    if (records.isEmpty())
+        return result;
+    const int n = int(records.size());
+    const auto report = [&](int done) { return !progress || progress(done, n); };
+
+    // Held to the end: another process restoring the same records, or
+    // writing the index, waits.
+    KestroPlatform::FileLock lock;
+    const bool locked = !root().isEmpty() && lock.lock(lockPath());
+    QSet<QString> restored;
+    for (int i = 0; i < n; ++i) {
+        if (!report(i))
+            break;
+        const BackupRecord &record = records.at(i);
+        QString message = trText("恢复失败: %1").arg(record.original);
+        if (locked && restoreFileLocked(record, &message)) {
+            ++result.restored;
+            restored.insert(record.backup);
+            if (restored.size() >= kRecordsPerIndexWrite) {
+                dropRecordsLocked(restored);
+                restored.clear();
+            }
+        } else {
+            result.errors.append(message);
+        }
+        if (!report(i + 1))
+            break;
+    }
+    dropRecordsLocked(restored);
+    report(n);
+    return result;
+}
+
+bool BackupStore::restore(const BackupRecord &record, QString *message)
+{
+    const BackupRestoreResult result = restoreAll({ record }, {});
+    if (result.restored == 1)
+        return true;
+    if (message && !result.errors.isEmpty())
+        *message = result.errors.constFirst();
+    return false;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/filelock.h"
 #include "services/fileoperations.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // One file moved into the backup folder.
 struct BackupRecord {
@@ -19,9 +23,22 @@ struct BackupMoveResult {
     QStringList errors; // one translated message per failed file
 };
 
+struct BackupRestoreResult {
+    int restored = 0;
+    QStringList errors; // one translated message per record not restored
+};
+
 // The undo of removals: files moved under unique names into the backup
 // folder, each move recorded in "backup_index.json" there, and moved back
 // on request. Nothing is cached; every call reads the index afresh.
+//
+// Each read-modify-write of the index holds an exclusive lock on
+// "backup_index.json.lock", so processes sharing the folder keep each
+// other's records. A batch writes each record to a journal of its own
+// (in "backup_index.json.journals") before the move, and folds the journal
+// into the index every so many files and at its end. A journal left by a
+// batch that was killed, or whose index write failed, is read by readIndex
+// and folded in by the next batch or restore.
 class BackupStore
 {
 public:
@@ -41,17 +58,35 @@ public:
 
     BackupMoveResult moveToBackup(const QStringList &files, const FileProgressCallback &progress);
     // Moves the record's file back to its original path, which must be free;
-    // the record's backup path must lie in the backup folder itself.
+    // the record's backup path must be a file of the backup folder itself
+    // with no other hard link.
     bool restore(const BackupRecord &record, QString *message = nullptr);
+    // restore for many records: one lock and one index write for the lot
+    // (and one every so many files), where record by record each restore
+    // rewrites the whole index. Progress as moveToBackup reports it.
+    BackupRestoreResult restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress);
 
-    // Records in file order; empty when the index is missing or damaged.
+    // The index's records in file order (none when it is missing or
+    // damaged), then those of left journals whose files are there.
     QList<BackupRecord> readIndex() const;
     // Writes the whole index atomically; false when it could not be committed.
     bool writeIndex(const QList<BackupRecord> &records) const;
 
 private:
+    struct Journal {
+        KestroPlatform::FileLock lock;
+        QList<BackupRecord> records;
+    };
     enum class IndexState { Missing, Valid, Damaged };
     IndexState loadIndex(QList<BackupRecord> &records) const;
+    QString lockPath() const;
+    QString journalFolder() const;
+    std::vector<Journal> orphanJournals() const;
+    bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
+    bool writeIndexLocked(const QList<BackupRecord> &records) const;
+    bool commit(const QList<BackupRecord> &added) const;
+    bool restoreFileLocked(const BackupRecord &record, QString *message) const;
+    void dropRecordsLocked(const QSet<QString> &restoredBackups) const;
     bool setDamagedIndexAside() const;
     bool ensureRoot() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/filemoves.h"
 #include "platform/links.h"
+#include "core/exportformats.h"
 #include "platform/trash.h"
 #include "services/language.h"
 
@@ -16,6 +17,10 @@ namespace {
 // At most this many paths between two progress calls of the trash: it keeps
 // the dialog lively and a cancel is noticed within one batch.
 constexpr int kRecycleBatchSize = 400;
+
+// Numbered names tried for a copy before giving up: far more same-name
+// files than one export brings, and a bound on the loop.
+constexpr int kMaxCopyNumber = 10000;
 
 bool report(const FileProgressCallback &progress, int done, int total)
 {
@@ -45,13 +50,27 @@ QString targetPathIn(const QString &folder, const QString &source)
     return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
+// The message for a link that was not made; generic names the method.
+QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic)
+{
+    switch (outcome) {
+    case KestroPlatform::LinkOutcome::PathInTheWay:
+        return trText("链接路径已存在: %1").arg(path);
+    case KestroPlatform::LinkOutcome::SameFile:
+        return trText("链接目标就是此文件本身，未做任何更改: %1").arg(path);
+    case KestroPlatform::LinkOutcome::Changed:
+        return trText("文件在检查后已被改动，未替换: %1").arg(path);
+    default:
+        return generic.arg(path);
+    }
+}
+
 bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
 {
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay ? trText("链接路径已存在: %1").arg(path)
-                                                                           : trText("无法创建符号链接: %1").arg(path));
+    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1")));
     return false;
 }
 
@@ -112,6 +131,9 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
 
     FileActionResult result;
     const int n = int(paths.size());
+    // The parts an interrupted earlier run left there (listed once per run).
+    if (method == RemovalMethod::MoveToFolder && n > 0 && QDir::isAbsolutePath(targetFolder))
+        KestroPlatform::removeStaleTemporariesOnce(QDir::cleanPath(targetFolder));
     for (int i = 0; i < n; ++i) {
         if (!report(progress, i, n))
             break;
@@ -193,13 +215,45 @@ bool copyFileToFolder(const QString &source, const QString &targetFolder, QStrin
     return true;
 }
 
+bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo, QString *message)
+{
+    if (!prepareTargetFolder(targetFolder, message))
+        return false;
+    const QString name = QFileInfo(source).fileName();
+    const QString folder = QDir::cleanPath(targetFolder);
+    const QString first = targetPathIn(folder, source);
+    if (KestroPlatform::fileIdentity(first, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
+        setMessage(message, trText("文件已在目标文件夹中: %1").arg(source));
+        return false;
+    }
+    const QString failure = trText("无法复制: %1").arg(source);
+    const QString temporary = KestroPlatform::temporaryNameIn(folder, name);
+    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
+        setMessage(message, failure);
+        return false;
+    }
+    for (int n = 1; n <= kMaxCopyNumber; ++n) {
+        const QString target =
+            n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
+        int error = 0;
+        if (KestroPlatform::moveNoReplace(temporary, target, &error)) {
+            if (copiedTo)
+                *copiedTo = target;
+            return true;
+        }
+        if (error != EEXIST)
+            break;
+    }
+    QFile::remove(temporary);
+    setMessage(message, failure);
+    return false;
+}
+
 bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
 {
     const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, outcome == KestroPlatform::LinkOutcome::PathInTheWay
-                                ? trText("链接路径已存在: %1").arg(linkPath)
-                                : trText("无法创建硬链接: %1").arg(linkPath));
+    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));
     return false;
 }

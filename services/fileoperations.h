@@ -24,8 +24,10 @@ using TrashFunction = std::function<int(const QString &path)>;
 
 // Carries out a removal method on every path. The link methods replace each
 // copy by a link to linkTarget (the kept file) in one atomic step; a copy
-// that is already a hard link to it counts as done. MoveToFolder needs an
-// absolute targetFolder.
+// that is already another hard link of it counts as done. A path that is
+// the kept file itself (or that linkTarget leads to), and a copy another
+// program changed during the swap, count as nothing done, with a message.
+// MoveToFolder needs an absolute targetFolder.
 FileActionResult applyRemovalMethod(int method, const QStringList &paths, const QString &targetFolder,
                                     const QString &linkTarget, const FileProgressCallback &progress);
 
@@ -46,6 +48,14 @@ bool moveFileToFolder(const QString &source, const QString &targetFolder, QStrin
 // Copies source into targetFolder, replacing an earlier file of the same
 // name only once the new copy is complete; never the source itself.
 bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
+
+// Copies source into targetFolder (made when missing) as a new file: under
+// its own name, or "name (2).ext", "name (3).ext" ... when that is taken.
+// Never replaces an entry there, and a partial copy never shows under the
+// final name. Refused when the file of that name there is the source
+// itself. *copiedTo (when not null) gets the path written.
+bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo = nullptr,
+                           QString *message = nullptr);
 
 // Puts a hard link to existingFile at linkPath, replacing a copy standing
 // there in one atomic step.

@@ -127,28 +127,44 @@ bool loadAppTranslator(const LanguageEntry &entry)
     return appTranslator().load(QDir(beside).filePath(entry.qmBaseName + QStringLiteral(".qm")));
 }
 
-bool loadQtTranslator(const LanguageEntry &entry)
+namespace {
+
+bool loadToolkitCatalogue(const QString &code)
 {
-    if (entry.qtTranslationCode.isEmpty())
+    if (code.isEmpty())
         return false;
     const QString folder = catalogueFolders().toolkit.isEmpty()
         ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
         : catalogueFolders().toolkit;
-    return qtTranslator().load(QStringLiteral("qtbase_") + entry.qtTranslationCode, folder)
-        || qtTranslator().load(entry.qtTranslationCode, folder);
+    return qtTranslator().load(QStringLiteral("qtbase_") + code, folder) || qtTranslator().load(code, folder);
+}
+
+} // namespace
+
+bool loadQtTranslator(const LanguageEntry &entry)
+{
+    return loadToolkitCatalogue(entry.qtTranslationCode);
 }
 
 void applyUiLanguage(QString &current, const QString &requested)
 {
     current = normalizeLanguage(requested);
+    // Dates and numbers that widgets format follow the interface language,
+    // not the C locale of a bare environment.
+    QLocale::setDefault(QLocale(current));
     QTranslator &app = appTranslator();
     QTranslator &toolkit = qtTranslator();
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     QCoreApplication::removeTranslator(&app);
     QCoreApplication::removeTranslator(&toolkit);
-    if (isSourceLanguage(current))
+    if (isSourceLanguage(current)) {
+        // The program's own texts need no catalogue here, but the toolkit's
+        // buttons and file dialogs would otherwise speak English.
+        if (loadToolkitCatalogue(kSourceLanguage))
+            QCoreApplication::installTranslator(&toolkit);
         return;
+    }
     for (const LanguageEntry &entry : languageTable()) {
         if (entry.code != current)
             continue;

@@ -1,5 +1,6 @@
 #include "services/operationlog.h"
 
+#include "platform/filelock.h"
 #include "platform/filemoves.h"
 #include "platform/logcipher.h"
 #include "services/appsettings.h"
@@ -76,7 +77,22 @@ QList<OperationLogEntry> OperationLog::readAll() const
     return entries;
 }
 
+QString OperationLog::lockPath() const
+{
+    return path + QStringLiteral(".lock");
+}
+
+// Two processes (or two windows of one) append to the same log: each
+// read-modify-write holds the lock, or one of them would drop the other's
+// entries.
 bool OperationLog::writeAll(const QList<OperationLogEntry> &entries) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    KestroPlatform::FileLock lock;
+    return lock.lock(lockPath()) && writeLocked(entries);
+}
+
+bool OperationLog::writeLocked(const QList<OperationLogEntry> &entries) const
 {
     QJsonArray array;
     for (const OperationLogEntry &e : entries) {
@@ -105,6 +121,10 @@ QString OperationLog::unreadableCopyPath() const
 
 bool OperationLog::append(const QString &action, const QString &detail)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    KestroPlatform::FileLock lock;
+    if (!lock.lock(lockPath()))
+        return false;
     QList<OperationLogEntry> entries;
     if (read(entries) == ReadState::Unreadable) {
         // Only a file is moved aside; anything else in the way fails the write.
@@ -112,5 +132,5 @@ bool OperationLog::append(const QString &action, const QString &detail)
             return false;
     }
     entries.append({QDateTime::currentMSecsSinceEpoch(), action, detail});
-    return writeAll(entries);
+    return writeLocked(entries);
 }

@@ -24,7 +24,9 @@ struct OperationLogEntry {
 // entries, oldest first. The key is SHA-256 of the machine id followed by
 // the key label. Both ingredients are readable by any local user and there
 // is no MAC, so the log is kept from casual reading, not from the machine's
-// users, and tampering shows only where the padding breaks. GUI thread only.
+// users, and tampering shows only where the padding breaks. Appends and
+// rewrites hold an exclusive lock on "<path>.lock", so that processes
+// sharing the data folder lose none of each other's entries.
 class OperationLog
 {
 public:
@@ -43,6 +45,8 @@ public:
 
     // "<path>.unreadable-yyyyMMdd-HHmmss", with a counter when taken.
     QString unreadableCopyPath() const;
+    // The lock file beside the log.
+    QString lockPath() const;
 
     QString path;
     QString keyLabel;
@@ -54,6 +58,7 @@ public:
 private:
     enum class ReadState { Missing, Read, Unreadable };
     ReadState read(QList<OperationLogEntry> &entries) const;
+    bool writeLocked(const QList<OperationLogEntry> &entries) const;
     QByteArray deriveKey() const;
     QByteArray encryptBlob(const QByteArray &plain) const;
     bool decryptBlob(const QByteArray &blob, QByteArray &plain) const;

@@ -101,13 +101,23 @@ QPalette darkPalette()
     p.setColor(QPalette::Disabled, QPalette::Text, disabled);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
     p.setColor(QPalette::Mid, QColor(80, 80, 80));
+    // A disabled field must not look like one that takes input.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Base, grey);
+    // Secondary texts (the style sheet's hints and form labels) and
+    // placeholders must read on the dark window; mid is kept for borders.
+    p.setColor(QPalette::Dark, QColor(150, 150, 150));
+    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
     return p;
 }
 
 QPalette lightPalette()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion ? fusion->standardPalette() : QGuiApplication::palette();
+    QPalette p = fusion ? fusion->standardPalette() : QGuiApplication::palette();
+    // Hints and placeholders stay apart from the texts the user typed.
+    p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    return p;
 }
 
 void applyTheme(const QString &appTheme)

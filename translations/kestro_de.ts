@@ -1463,5 +1463,1134 @@ Add to scan list?</translation>
             <source>视频文件标签</source>
             <translation>Video tags</translation>
         </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>Gleicher Dateiname</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件拓展名</source>
+            <translation>Same extension</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>Ähnliche Dateinamen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>Ignore “copy” words in file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>Gleiche Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>Same created date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>Nur Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>Same modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>Gleiches Laufwerk</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>Folders and paths</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>Same folder name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>Match full path</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>Match path under scan root</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>Ignore duplicate groups in same folder</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>Text matching</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>Groß-/Kleinschreibung beachten</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>More duplicate criteria</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>Dateitypen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>Include camera RAW formats</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>Also apply exclude rules to folder names</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>Dokumente</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>Image types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>Image types (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>Beliebiger Typ</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>Beliebige Dateigröße</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>Skip zero-byte files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>Beliebiges Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>Created date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>Modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>Abmessungen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>Beliebige Abmessungen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>Harte Links</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>Count hard links for scanned files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>Exclude hard-linked files in duplicate list</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>Suchfilter</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描结果将显示在这里。</source>
+            <translation type="vanished">Scan results will appear here.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>Schreibtisch</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>Musik</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>选择位置</source>
+            <translation>Ort wählen</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>请选择要扫描的位置</source>
+            <translation>Select folders to scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>匹配规则</source>
+            <translation>Regeln</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>配置规则后点击「开始扫描」</source>
+            <translation>Configure rules, then click Start scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>预览清理</source>
+            <translation>Vorschau &amp; Bereinigung</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>勾选重复项并进行清理</source>
+            <translation>Select duplicates and clean up</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Ein Teil des Bildmerkmal-Caches konnte nicht entfernt werden:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Kestro konnte nicht neu gestartet werden. Die neue Sprache ist gespeichert und gilt ab dem nächsten Start.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>Diese Arbeitsumgebung hat keinen Infobereich; das Schließen des Hauptfensters beendet das Programm.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation type="vanished">Scannen ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>Das Linkziel ist diese Datei selbst; nichts wurde geändert: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>Die Datei wurde nach der Prüfung geändert und nicht ersetzt: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Gruppe #%1  (%2 Dateien, freigebbar %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>Datei / Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Geändert</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Jetzt scannen“ klicken.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>Ansicht:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>Liste</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Miniaturen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Doppelte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Ordnerpfad</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>Dateianzahl</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Doppelte Ordner</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Übrige / eindeutige Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Datei für die Vorschau auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Stapelaktionen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Duplikatliste in die Zwischenablage kopieren (Pfade anonymisiert)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Exportieren ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>Stapelskript (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Dateien in Ordner kopieren…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Erweiterte Exportoptionen…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Ordnergruppe #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan läuft; Stapelaktionen pausiert.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>„Doppelte Ordner“ ist schreibgeschützt; Löschen/Exportieren im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>„Übrige Dateien“ ist schreibgeschützt; zum Markieren in den Tab „Doppelte Dateien“ wechseln.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>Nach dem Scan links Duplikate markieren, dann Stapelaktionen ausführen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>Die Ansicht „Doppelte Ordner“ ist schreibgeschützt; Löschen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Übrige Dateien sind schreibgeschützt; Stapelaktionen im Tab „Doppelte Dateien“.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Pfad: %1
+Größe: %2
+Geändert: %3
+Endung: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Interpret: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Titel: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>Keine Bildvorschau
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Ordnerpfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Übergeordneten Ordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Bilder vergleichen (2 wählen)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Alle Duplikate dieser Gruppe markieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Nach Regel auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Zum Vergleichen zwei Bilder derselben Gruppe auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Dateien auflisten</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Metadaten lesen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Schnell-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Vollständiger Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Vergleich ähnlicher Inhalte</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Präfix-Stichproben-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Stichproben-Fingerabdruck-Hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Wahrnehmungs-Hash für Bilder</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Gefunden %3  Verarbeitet %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Dateien %1 · Duplikatgruppen %2 · Ordnergruppen %3 · Übrige %4 · Freigebbar ~%5 · %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Scan-Einstellungen bestätigen:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Modus: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Abgleich: gleicher Inhalt (byteweise)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Abgleich: ähnlicher Inhalt (≥ %1% Stichprobenübereinstimmung)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Abgleich: Inhalt ignorieren (Regeln für Name/Größe/Datum)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Bildähnlichkeit: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Varianten: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audiovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Videovergleich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scan-Orte: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … %1 weitere</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Ausgeschlossene Ordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Größenlimits:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Eingeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Ausgeschlossene Endungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Versteckte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>Systemordner</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Überspringen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>Der Scan läuft lokal; Dateien werden nicht hochgeladen.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Scan bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Lokal · Bild-Hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Mindestens einen Scan-Ort aktivieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>Der Sicherungsordner muss ein vollständiger Pfad sein:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Wird abgebrochen...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan läuft: Regeln und Orte gesperrt.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan abgeschlossen · Bild-Hash-Verfahren: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan fehlgeschlagen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Alle Duplikate auswählen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Auswahl umkehren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Ergebnisse leeren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>In Sicherungsordner verschieben</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Auswahl löschen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Liste kopieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Aus Sicherung wiederherstellen...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件已在目标文件夹中: %1</source>
+            <translation>Datei liegt bereits im Zielordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>……另有 %1 项</source>
+            <translation>… und %1 weitere</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本。</source>
+            <translation>Skript kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个含换行符的路径：</source>
+            <translation>%1 Pfade mit Zeilenumbruch übersprungen:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制 %1 个文件</source>
+            <translation>%1 Dateien kopiert</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>失败 %1 个：</source>
+            <translation>%1 fehlgeschlagen:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Kestro 重复文件扫描报告</source>
+            <translation>Kestro-Bericht über doppelte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>生成时间: %1</source>
+            <translation>Erstellt: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>扫描模式: %1</source>
+            <translation>Suchmodus: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>范围: 仅已勾选文件</source>
+            <translation>Umfang: nur markierte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>说明: 路径已脱敏（用户名已隐藏）</source>
+            <translation>Hinweis: Pfade anonymisiert (Benutzername verborgen)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>[组 %1]</source>
+            <translation>[Gruppe %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source> 键: %1</source>
+            <translation> Schlüssel: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>  (%1 个文件)</source>
+            <translation>  (%1 Dateien)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>共 %1 组重复、%2 个文件</source>
+            <translation>%1 Duplikatgruppen, %2 Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
+            <translation>Liste in die Zwischenablage kopiert (%1, Pfade anonymisiert)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>仅勾选文件</source>
+            <translation>Nur markierte Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>全部重复文件</source>
+            <translation>Alle doppelten Dateien</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件。</source>
+            <translation>Datei kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>未知导出格式。</source>
+            <translation>Unbekanntes Exportformat.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>导出失败。</source>
+            <translation>Export fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制文件到：%1
+%2</source>
+            <translation>Dateien kopiert nach: %1
+%2</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已导出：%1</source>
+            <translation>Exportiert: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Shell 脚本 (*.sh)</source>
+            <translation>Shell-Skript (*.sh)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>生成删除脚本 (.sh)</source>
+            <translation>Löschskript erzeugen (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>Keine Ergebnisse zum Exportieren.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Bitte einen Ausgabepfad angeben.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>
+部分失败：
+</source>
+            <translation>
+Teilweise fehlgeschlagen:
+</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已取消：%1 个文件未处理。</source>
+            <translation>Abgebrochen: %1 Dateien wurden nicht bearbeitet.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>与保留文件是同一文件，已跳过: %1</source>
+            <translation>Dieselbe Datei wie die behaltene; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>自扫描后已更改，已跳过: %1</source>
+            <translation>Seit der Suche geändert; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
+            <translation>Die behaltene Datei der Gruppe fehlt oder wurde seit der Suche geändert; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组没有保留的文件可供链接，已跳过: %1</source>
+            <translation>Keine behaltene Datei in der Gruppe für die Verknüpfung; übersprungen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
+            <translation>Der Zielordner muss ein absoluter Pfad sein; keine Datei wurde verschoben.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>备份目录必须是绝对路径，未移动任何文件。</source>
+            <translation>Der Sicherungsordner muss ein absoluter Pfad sein; keine Datei wurde verschoben.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>请重新扫描以刷新结果。</source>
+            <translation>Erneut suchen, um die Ergebnisse zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份移动 %1 个文件。%2
+请重新扫描以刷新结果。</source>
+            <translation>%1 Dateien in die Sicherung verschoben. %2
+Erneut suchen, um zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
+            <translation>%1 Dateien gesichert und entfernt. Erneut suchen, um zu aktualisieren.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已处理 %1 个文件。%2</source>
+            <translation>%1 Dateien bearbeitet. %2</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>部分文件备份失败：
+%1</source>
+            <translation>Einige Sicherungen sind fehlgeschlagen:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>Bitte warten</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>Zuerst die zu löschenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>Ganze Gruppen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>In %1 Gruppen sind alle Dateien ausgewählt; danach bliebe von ihnen keine Kopie.
+Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen Dateien.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>Sichern und entfernen… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>Sicherungswarnung</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>Endgültiges Löschen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>%1 Dateien endgültig löschen? Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>Ersetzen durch Verknüpfungen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>%1 Dateien durch Verknüpfungen auf die behaltene Datei ihrer Gruppe ersetzen? Die Daten der Kopien werden ersetzt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>Dateien werden entfernt… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>Zuerst die zu bearbeitenden Dateien auswählen.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>Verschieben in die Sicherung bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>%1 Dateien in den Sicherungsordner verschieben:
+%2
+Fortfahren?</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>In die Sicherung verschieben… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>Der Sicherungsindex ist leer.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>Sicherung wiederherstellen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>Wiederherzustellende Datei:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>Wiederherstellen bestätigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>Wird wiederhergestellt:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>Datei wiederhergestellt.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>Dateien nach Regel automatisch ausgewählt</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>Duplikate jeder Gruppe ausgewählt (die erste Datei bleibt)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>Auswahl umgekehrt</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>Ergebnisse geleert. Regeln anpassen und erneut suchen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>CSV / Text / Löschskript exportieren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Löschskript (.sh)</translation>
+        </message>
     </context>
 </TS>

@@ -1463,5 +1463,1134 @@ Add to scan list?</translation>
             <source>视频文件标签</source>
             <translation>Video tags</translation>
         </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>Same file name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件拓展名</source>
+            <translation>Same extension</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>Similar file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>Ignore “copy” words in file names</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>File size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>Same file size</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>Same created date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>Date only</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>Same modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>Drive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>Same drive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>Folders and paths</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>Same folder name</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>Match full path</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>Match path under scan root</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>Ignore duplicate groups in same folder</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>Text matching</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>Case sensitive</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>More duplicate criteria</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>File types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>Include camera RAW formats</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>Also apply exclude rules to folder names</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>Image types</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>Image types (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>Any type</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>Any file size</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>Skip zero-byte files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>Any date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>Created date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>Modified date</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>Dimensions</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>Any dimensions</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>Hard links</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>Count hard links for scanned files</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>Exclude hard-linked files in duplicate list</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>Search filters</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>扫描结果将显示在这里。</source>
+            <translation type="vanished">Scan results will appear here.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>Pictures</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>Music</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>选择位置</source>
+            <translation>Select location</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>请选择要扫描的位置</source>
+            <translation>Select folders to scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>匹配规则</source>
+            <translation>Match rules</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>配置规则后点击「开始扫描」</source>
+            <translation>Configure rules, then click Start scan</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>预览清理</source>
+            <translation>Preview &amp; clean</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>勾选重复项并进行清理</source>
+            <translation>Select duplicates and clean up</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Some of the image feature cache could not be removed:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+        </message>
+        <message>
+            <location filename="../app/wizardsidebar.cpp" />
+            <source>此版本尚不能运行扫描。</source>
+            <translation type="vanished">Scanning is not available in this version yet.</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>The link target is this file itself; nothing was changed: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>File / group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Modified</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
+            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>View:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Thumbnails</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Duplicate files</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Folder path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>File count</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Duplicate folders</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Remaining / unique files</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Ready</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Select a file to preview</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Batch actions</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Export ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 批处理等</source>
+            <translation>Export CSV / text / batch scripts</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批处理脚本 (.bat)</source>
+            <translation>Batch script (.bat)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Copy files to folder…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Advanced export options…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Folder group #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan in progress; batch actions paused.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Path: %1
+Size: %2
+Modified: %3
+Ext: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Artist: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Title: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>No image preview
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Copy folder path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Open file</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Open containing folder</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Copy path</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Compare images (pick 2)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Select all duplicates in group</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Auto-select by rule</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Select two images in the same group to compare.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Enumerating files</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Reading metadata</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Quick hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Full hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Similar content compare</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Prefix sample hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Sample fingerprint hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Image perceptual hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Confirm scan settings:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Mode: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Match: same content (byte-level)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Match: similar content (≥ %1% sample match)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Match: ignore content (name/size/date rules)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Image similarity: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Flip</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Variants: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audio compare: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Video compare: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scan locations: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … %1 more</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Excluded folders: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Size limits:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Include extensions: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Exclude extensions: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Hidden files</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>System folders</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Skip: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>Scanning is local; files are not uploaded.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Don't show again</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Confirm scan</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Local · Image hash: %2</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Enable at least one scan location.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>The backup folder must be a full path:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Cancelling...</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan in progress: rules and locations locked.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan complete · Image hash backend: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan failed</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Select all duplicates</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Invert selection</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Clear results</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>Move to backup folder</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Delete selected</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Copy list</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Restore from backup...</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件已在目标文件夹中: %1</source>
+            <translation>File already in the target folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>……另有 %1 项</source>
+            <translation>… and %1 more</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本。</source>
+            <translation>Cannot write script.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个含换行符的路径：</source>
+            <translation>Skipped %1 paths holding a line feed:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制 %1 个文件</source>
+            <translation>Copied %1 files</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>失败 %1 个：</source>
+            <translation>%1 failed:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Kestro 重复文件扫描报告</source>
+            <translation>Kestro duplicate scan report</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>生成时间: %1</source>
+            <translation>Generated: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>扫描模式: %1</source>
+            <translation>Scan mode: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>范围: 仅已勾选文件</source>
+            <translation>Scope: checked files only</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>说明: 路径已脱敏（用户名已隐藏）</source>
+            <translation>Note: paths redacted (username hidden)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>[组 %1]</source>
+            <translation>[Group %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source> 键: %1</source>
+            <translation> Key: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>  (%1 个文件)</source>
+            <translation>  (%1 files)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>共 %1 组重复、%2 个文件</source>
+            <translation>%1 duplicate groups, %2 files</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
+            <translation>List copied to clipboard (%1, paths redacted)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>仅勾选文件</source>
+            <translation>Checked files only</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>全部重复文件</source>
+            <translation>All duplicate files</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件。</source>
+            <translation>Cannot write file.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>未知导出格式。</source>
+            <translation>Unknown export format.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>导出失败。</source>
+            <translation>Export failed.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制文件到：%1
+%2</source>
+            <translation>Copied files to: %1
+%2</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已导出：%1</source>
+            <translation>Exported: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Shell 脚本 (*.sh)</source>
+            <translation>Shell script (*.sh)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/exportdialog.cpp" />
+            <source>生成删除脚本 (.sh)</source>
+            <translation>Generate removal script (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>No results to export.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Specify output path.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>
+部分失败：
+</source>
+            <translation>
+Partial failures:
+</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已取消：%1 个文件未处理。</source>
+            <translation>Cancelled: %1 files were not processed.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Could not move to the trash: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>与保留文件是同一文件，已跳过: %1</source>
+            <translation>Same file as the kept one; skipped: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>自扫描后已更改，已跳过: %1</source>
+            <translation>Changed since the scan; skipped: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
+            <translation>The kept file of its group is gone or changed since the scan; skipped: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组没有保留的文件可供链接，已跳过: %1</source>
+            <translation>No kept file in its group to link to; skipped: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
+            <translation>The target folder must be an absolute path; no file was moved.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>备份目录必须是绝对路径，未移动任何文件。</source>
+            <translation>The backup folder must be an absolute path; no file was moved.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>请重新扫描以刷新结果。</source>
+            <translation>Rescan to refresh results.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份移动 %1 个文件。%2
+请重新扫描以刷新结果。</source>
+            <translation>Moved %1 files to backup. %2
+Rescan to refresh.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
+            <translation>Backed up and removed %1 files. Rescan to refresh.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已处理 %1 个文件。%2</source>
+            <translation>Processed %1 files. %2</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>部分文件备份失败：
+%1</source>
+            <translation>Some backups failed:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>Select files to delete first.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>Confirm whole groups</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
+Include these groups? No skips them and goes on with the other files.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>Backup and remove… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>Backup warning</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>Confirm permanent delete</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>Confirm replace by links</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>Removing files… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>Select files to process first.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>Confirm backup move</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>Move %1 files to backup folder:
+%2
+Continue?</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>Moving to backup… (%1/%2)</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>Backup index is empty.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>Restore backup</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>Files to restore:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>Confirm restore</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>Will restore:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>File restored.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>Auto-selected files by rule</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>Duplicates checked in each group (first kept by default)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>Selection inverted</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>Results cleared. Adjust rules and scan again.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>Export CSV / text / removal scripts</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Removal script (.sh)</translation>
+        </message>
     </context>
 </TS>

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QThread>
 
@@ -61,6 +62,11 @@ protected:
     QList<QFrame *> stepRows() const { return window->findChildren<QFrame *>(QStringLiteral("WizardStepRow")); }
     QStackedWidget *pages() const { return window->findChild<QStackedWidget *>(QStringLiteral("WizardPages")); }
     static bool isActive(const QWidget *row) { return row->property("activeStep").toBool(); }
+    QString hint() const
+    {
+        auto *label = window->statusBar()->findChild<QLabel *>(QStringLiteral("StepHintLabel"));
+        return label ? label->text() : QString();
+    }
 
     std::unique_ptr<Kestro> window;
     QStringList questions;
@@ -79,7 +85,8 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     EXPECT_FALSE(isActive(rows[1]));
     EXPECT_FALSE(isActive(rows[2]));
     // The step hint replaces the mode line.
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("请选择要扫描的位置"));
+    EXPECT_EQ(hint(), QStringLiteral("请选择要扫描的位置"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
 
     auto *title = rows[1]->findChild<QLabel *>(QStringLiteral("WizardStepTitle"));
     ASSERT_NE(title, nullptr);
@@ -87,6 +94,9 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     auto *start = window->findChild<QPushButton *>(QStringLiteral("PrimaryButton"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->text(), QStringLiteral("开始扫描"));
+    EXPECT_EQ(start, window->startButton());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(window->stopButton()->isEnabled());
     auto *badge = window->findChild<QLabel *>(QStringLiteral("BrandBadge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->text().isEmpty()); // standard mode
@@ -108,7 +118,13 @@ TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
     EXPECT_EQ(pages()->currentIndex(), 1);
     EXPECT_TRUE(isActive(rows[1]));
     EXPECT_FALSE(isActive(rows[0]));
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("配置规则后点击「开始扫描」"));
+    EXPECT_EQ(hint(), QStringLiteral("配置规则后点击「开始扫描」"));
+    // A menu's status tip passing by leaves the hint in place.
+    QStatusTipEvent tip(QStringLiteral("menu tip"));
+    QCoreApplication::sendEvent(window.get(), &tip);
+    QStatusTipEvent cleared{QString()};
+    QCoreApplication::sendEvent(window.get(), &cleared);
+    EXPECT_EQ(hint(), QStringLiteral("配置规则后点击「开始扫描」"));
 
     QTest::mouseClick(rows[2], Qt::RightButton);
     EXPECT_EQ(pages()->currentIndex(), 1);
@@ -134,7 +150,7 @@ TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
 
     window->goToStep(7);
     EXPECT_EQ(pages()->currentIndex(), 2);
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("勾选重复项并进行清理"));
+    EXPECT_EQ(hint(), QStringLiteral("勾选重复项并进行清理"));
     window->goToStep(-1);
     EXPECT_EQ(pages()->currentIndex(), 0);
     EXPECT_TRUE(isActive(rows[0])); // still marked while disabled
@@ -262,6 +278,33 @@ TEST_F(KestroWindowTest, LanguageSwitchSavesAsksAndSkipsTheCurrentOne)
     settings().uiLanguage = QStringLiteral("zh_CN");
     settings().save();
     applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+}
+
+// The window quits for a restart only once the new instance is running.
+TEST_F(KestroWindowTest, RestartQuitsOnlyWhenTheNewProcessStarted)
+{
+    for (const bool started : {true, false}) {
+        QStringList launched, warnings;
+        int quits = 0;
+        window->askYesNo = [](const QString &, const QString &) { return true; };
+        window->startDetached = [&](const QString &program, const QStringList &) {
+            launched << program;
+            return started;
+        };
+        window->quitApplication = [&] { ++quits; };
+        window->showWarning = [&](const QString &, const QString &text) { warnings << text; };
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onUiLanguageChanged"));
+        EXPECT_EQ(launched, QStringList{QCoreApplication::applicationFilePath()});
+        EXPECT_EQ(quits, started ? 1 : 0) << started;
+        EXPECT_EQ(warnings.size(), started ? 0 : 1) << started;
+    }
+
+    // Declined: nothing is launched.
+    bool launchedAny = false;
+    window->askYesNo = [](const QString &, const QString &) { return false; };
+    window->startDetached = [&](const QString &, const QStringList &) { return launchedAny = true; };
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onUiLanguageChanged"));
+    EXPECT_FALSE(launchedAny);
 }
 
 TEST_F(KestroWindowTest, DestructionStopsTheScanThread)

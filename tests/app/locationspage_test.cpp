@@ -56,9 +56,11 @@ TEST(LocationRowTest, ReadsStoredAndDamagedForms)
         {QStringLiteral("D:/Music|0"), QStringLiteral("D:/Music"), false, false, true, 0, false},
         {QStringLiteral("D:/Music|x|y"), QStringLiteral("D:/Music"), false, false, true, 0, false},
         {QStringLiteral("#off#D:/Old"), QStringLiteral("D:/Old"), false, false, true, 0, false},
-        {QStringLiteral("D:/A|1|0|1|7|0|extra|more"), QStringLiteral("D:/A"), true, false, true, 7, false},
+        {QStringLiteral("/tmp/x|y|1|0|1|0|0"), QStringLiteral("/tmp/x|y"), true, false, true, 0, false},
+        {QStringLiteral("/a|b|c|0|1|0|2|1"), QStringLiteral("/a|b|c"), false, true, false, 2, true},
+        {QStringLiteral("D:/A|1|0|1|7|0"), QStringLiteral("D:/A"), true, false, true, 7, false},
         {QStringLiteral("|1|1"), QString(), true, true, true, 0, false},
-        {QStringLiteral("||||||"), QString(), false, false, false, 0, false},
+        {QStringLiteral("|||||"), QString(), false, false, false, 0, false},
         {QString(), QString(), true, false, true, 0, false},
     };
     for (const Case &c : cases) {
@@ -72,8 +74,21 @@ TEST(LocationRowTest, ReadsStoredAndDamagedForms)
     }
 }
 
-TEST(LocationRowTest, StoredFormRoundTripsAPathWithPercentDigits)
+TEST(LocationRowTest, StoredFormRoundTripsPathsWithBarsAndPercentDigits)
 {
+    for (const QString &path : {QStringLiteral("/tmp/x|y"), QStringLiteral("|"), QStringLiteral("/a||b|"),
+                                QStringLiteral("/p|1|0|1|0|0")}) {
+        LocationRow row;
+        row.path = path;
+        row.isProtected = true;
+        row.findMode = 2;
+        const LocationRow back = locationRowFromString(locationRowToString(row));
+        EXPECT_EQ(back.path, path);
+        EXPECT_TRUE(back.enabled);
+        EXPECT_TRUE(back.isProtected);
+        EXPECT_EQ(back.findMode, 2);
+    }
+
     LocationRow row;
     row.path = QStringLiteral("D:/100%1 done");
     row.enabled = false;
@@ -282,6 +297,14 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     EXPECT_EQ(table->rowCount(), 3);
 }
 
+TEST_F(LocationPageTest, TheTreeAddButtonShowsItsArrow)
+{
+    open();
+    auto *add = page->findChild<QPushButton *>(QStringLiteral("LocationTreeAddButton"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->icon().pixmap(add->iconSize()).isNull());
+}
+
 TEST_F(LocationPageTest, PickedBackupFolderIsCreatedAndKept)
 {
     TempTree tree;
@@ -316,9 +339,12 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
         return answer;
     };
     page->showInformation = [&](const QString &, const QString &text) { told << text; };
+    // Mounts come and go on a shared machine: count what the picker listed.
+    int listed = 0;
     const auto pick = [&](bool checkAll) {
-        page->runDialog = [checkAll](QDialog *dialog) {
+        page->runDialog = [checkAll, &listed](QDialog *dialog) {
             auto *list = dialog->findChild<QListWidget *>();
+            listed = list->count();
             for (int i = 0; checkAll && i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Checked);
             return true;
@@ -340,8 +366,8 @@ TEST_F(LocationPageTest, DrivePickerAddsOnlyAfterEveryYes)
     pick(true);
     EXPECT_EQ(asked.last(), QStringLiteral("确认添加"));
     EXPECT_EQ(asked.size(), systemListed ? 2 : 1);
-    EXPECT_EQ(table->rowCount(), drives.size());
-    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), drives.size());
+    EXPECT_EQ(table->rowCount(), listed);
+    EXPECT_EQ(stored(&AppSettings::lastRoots).size(), listed);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
+#include "core/matchkeys.h"
 
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +29,8 @@
 #include "tests/support/testsettings.h"
 
 #include <memory>
+
+#include <ctime>
 
 namespace {
 
@@ -121,8 +125,10 @@ TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
     EXPECT_EQ(names(image), (QStringList{QStringLiteral("Date/Time taken"), QStringLiteral("Make"),
                                          QStringLiteral("Model"), QStringLiteral("Description"),
                                          QStringLiteral("UserComment")}));
-    EXPECT_EQ(names(audio),
-              (QStringList{trText("艺术家"), trText("标题"), trText("专辑"), QStringLiteral("Track Number")}));
+    // The shown names are translated; the rules carry the fields' own names.
+    EXPECT_EQ(names(audio), (QStringList{QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album"),
+                                         QStringLiteral("Track Number")}));
+    EXPECT_EQ(cell(audio, 0, 0)->currentText(), trText("艺术家"));
     EXPECT_EQ(names(video),
               (QStringList{QStringLiteral("Title"), QStringLiteral("Recorded Date"), QStringLiteral("Director")}));
     for (const KestroCore::TagRule &rule : tagRulesFromTable(image))
@@ -366,8 +372,8 @@ TEST_F(RulesPageTest, DateAndDimensionFiltersApplyOnlyWhenTheirAnyCheckIsOff)
     KestroCore::SearchFilter filter;
     window->collectCriteriaAndFilters(criteria, filter);
     const QDate today = QDate::currentDate();
-    const qint64 from = QDateTime(today.addYears(-1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-    const qint64 to = QDateTime(today, QTime(23, 59, 59, 999), Qt::LocalTime).toMSecsSinceEpoch();
+    const qint64 from = today.addYears(-1).startOfDay().toMSecsSinceEpoch();
+    const qint64 to = today.endOfDay().toMSecsSinceEpoch();
     EXPECT_TRUE(filter.createdRange && filter.modifiedRange);
     EXPECT_EQ(filter.createdFromMs, from);
     EXPECT_EQ(filter.createdToMs, to);
@@ -457,6 +463,85 @@ TEST_F(RulesPageTest, ModeOptionsComeFromTheCurrentTabOnly)
     EXPECT_EQ(video.searchMode, KestroCore::SearchMode::Video);
     EXPECT_EQ(video.videoDurationTolerance, QStringLiteral("00:00:00.000"));
     EXPECT_EQ(video.videoTags.size(), 3);
+}
+
+// Tag rules made under any interface language group the same files.
+TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplified)
+{
+    useTempSettings();
+    const auto keysUnder = [](const char *language) {
+        applyUiLanguage(currentUiLanguage(), QString::fromLatin1(language));
+        SearchModeTabs tabs;
+        KestroCore::ScanOptions options;
+        options.searchMode = KestroCore::SearchMode::Audio;
+        options.audioTags = tagRulesFromTable(tabs.audioTagTable());
+        QList<KestroCore::FileEntry> files(3);
+        for (int i = 0; i < 3; ++i) {
+            files[i].path = QStringLiteral("/m/%1.mp3").arg(i);
+            files[i].artist = i < 2 ? QStringLiteral("Band") : QStringLiteral("Other band");
+            files[i].title = QStringLiteral("Song");
+            files[i].album = QStringLiteral("Album");
+        }
+        QStringList keys;
+        for (const KestroCore::FileEntry &file : files)
+            keys << KestroCore::buildMatchKey(file, options, true);
+        return keys;
+    };
+    const QStringList simplified = keysUnder("zh_CN");
+    const QStringList traditional = keysUnder("zh_TW");
+    EXPECT_EQ(trText("艺术家"), QStringLiteral("藝術家")); // the rows showed Traditional names
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    ASSERT_EQ(simplified.size(), 3);
+    EXPECT_EQ(simplified[0], simplified[1]);
+    EXPECT_NE(simplified[0], simplified[2]);
+    EXPECT_EQ(traditional, simplified);
+}
+
+TEST_F(RulesPageTest, EveryModeTabHasAnIcon)
+{
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(tabs()->tabIcon(i).pixmap(18, 18).isNull()) << i;
+}
+
+TEST_F(RulesPageTest, DateEditsSpeakTheInterfaceLanguage)
+{
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("de_DE"));
+    RulesPage german;
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+    auto *edit = german.findChild<QDateEdit *>(QStringLiteral("createdFromEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->locale().name(), QStringLiteral("de_DE"));
+    EXPECT_EQ(edit->displayFormat(), QLocale(QStringLiteral("de_DE")).dateFormat(QLocale::ShortFormat));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+}
+
+// Where the clock jumps from 23:59:59 to 01:00, a range starting that day
+// starts at 01:00 instead of falling back a whole day or failing.
+TEST_F(RulesPageTest, ADateRangeStartsWhereItsFirstDayStarts)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDate skipped(2018, 11, 4); // clocks went from 00:00 to 01:00
+    if (QDateTime(skipped, QTime(0, 30), Qt::LocalTime).isValid()) {
+        qputenv("TZ", savedTz);
+        tzset();
+        GTEST_SKIP() << "no time zone data for America/Sao_Paulo";
+    }
+    byText<QCheckBox>("任意日期")->setChecked(false);
+    window->findChild<QDateEdit *>(QStringLiteral("createdFromEdit"))->setDate(skipped);
+    window->findChild<QDateEdit *>(QStringLiteral("createdToEdit"))->setDate(skipped);
+    KestroCore::DuplicateCriteria criteria;
+    KestroCore::SearchFilter filter;
+    window->collectCriteriaAndFilters(criteria, filter);
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(filter.createdFromMs);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(filter.createdToMs);
+    qputenv("TZ", savedTz);
+    tzset();
+    EXPECT_EQ(start.date(), skipped);
+    EXPECT_EQ(start.time(), QTime(1, 0));
+    EXPECT_EQ(end.date(), skipped);
+    EXPECT_EQ(end.time(), QTime(23, 59, 59, 999));
 }
 
 } // namespace

@@ -44,14 +44,6 @@ QByteArray hex(const QByteArray &digest)
     return digest.toHex();
 }
 
-// Restores the process-wide algorithm, whatever a test set.
-class AlgorithmGuard
-{
-public:
-    explicit AlgorithmGuard(int algorithm) { EngineSettings::setContentHashAlgorithm(algorithm); }
-    ~AlgorithmGuard() { EngineSettings::setContentHashAlgorithm(kMd5); }
-};
-
 QByteArray flipped(QByteArray bytes, qint64 at)
 {
     bytes[at] = char(bytes[at] ^ 0x5a);
@@ -60,36 +52,28 @@ QByteArray flipped(QByteArray bytes, qint64 at)
 
 } // namespace
 
-TEST(ContentHash, KnownVectorsUnderTheSetting)
+TEST(ContentHash, KnownVectorsOfBothAlgorithms)
 {
     TempTree tree;
     const QString empty = tree.write(QStringLiteral("empty"));
     const QString abc = tree.write(QStringLiteral("abc"), "abc");
-    {
-        AlgorithmGuard guard(kMd5);
-        EXPECT_EQ(contentHashLength(), 16);
-        EXPECT_TRUE(quickContentHash(empty).isEmpty());
-        EXPECT_EQ(hex(fullContentHash(empty)), "d41d8cd98f00b204e9800998ecf8427e");
-        EXPECT_EQ(hex(sampledContentHash(empty)), "cfcd208495d565ef66e7dff9f98764da");
-        EXPECT_EQ(sampledSimilarityPercent(empty, empty), 0);
-        EXPECT_EQ(hex(fullContentHash(abc)), "900150983cd24fb0d6963f7d28e17f72");
-        EXPECT_EQ(hex(quickContentHash(abc)), "2f4fe09bb4f6bb9ad8ee6e7579e8f5e1");
-    }
-    {
-        AlgorithmGuard guard(kBlake3);
-        EXPECT_EQ(contentHashLength(), 32);
-        EXPECT_TRUE(quickContentHash(empty).isEmpty());
-        EXPECT_EQ(hex(fullContentHash(empty)), "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262");
-        EXPECT_EQ(hex(fullContentHash(abc)), "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85");
-        EXPECT_EQ(hex(quickContentHash(abc)), "9d637507f93110d8271e5b9d26981a0612a690e517508f4e29c9f303f94f156e");
-        // The sampled hash ignores the setting.
-        EXPECT_EQ(hex(sampledContentHash(empty)), "cfcd208495d565ef66e7dff9f98764da");
-        EXPECT_EQ(sampledContentHash(abc).size(), 16);
-        EXPECT_EQ(prefixContentHash(abc, 2).size(), 32);
-    }
-    // The explicit algorithm wins over the setting.
+    EXPECT_EQ(contentHashLength(kMd5), 16);
+    EXPECT_TRUE(quickContentHash(empty, kMd5).isEmpty());
+    EXPECT_EQ(hex(fullContentHash(empty, kMd5)), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(hex(sampledContentHash(empty)), "cfcd208495d565ef66e7dff9f98764da");
+    EXPECT_EQ(sampledSimilarityPercent(empty, empty), 0);
+    EXPECT_EQ(hex(fullContentHash(abc, kMd5)), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(hex(quickContentHash(abc, kMd5)), "2f4fe09bb4f6bb9ad8ee6e7579e8f5e1");
+
+    EXPECT_EQ(contentHashLength(kBlake3), 32);
+    EXPECT_TRUE(quickContentHash(empty, kBlake3).isEmpty());
+    EXPECT_EQ(hex(fullContentHash(empty, kBlake3)), "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262");
     EXPECT_EQ(hex(fullContentHash(abc, kBlake3)), "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85");
+    EXPECT_EQ(hex(quickContentHash(abc, kBlake3)), "9d637507f93110d8271e5b9d26981a0612a690e517508f4e29c9f303f94f156e");
+    EXPECT_EQ(prefixContentHash(abc, 2, kBlake3).size(), 32);
     EXPECT_EQ(hex(fullContentHashBlake3(abc)), "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85");
+    // The sampled hash is always MD5.
+    EXPECT_EQ(sampledContentHash(abc).size(), 16);
 }
 
 TEST(ContentHash, HashToolAlgorithmsGiveTheStandardVectors)
@@ -132,10 +116,10 @@ TEST(ContentHash, FullDigestEqualsOneShotDigestAcrossReadBoundaries)
         EXPECT_EQ(hashFileWithAlgorithm(path, QCryptographicHash::Sha256),
                   QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
         QCryptographicHash mapped(QCryptographicHash::Md5);
-        EXPECT_TRUE(hashFileMapped(path, mapped));
+        EXPECT_TRUE(hashWholeFile(path, mapped));
         EXPECT_EQ(mapped.result(), md5(bytes));
         QByteArray joined;
-        EXPECT_TRUE(forEachMappedChunk(path, [&](const char *data, qint64 n) { joined.append(data, n); }));
+        EXPECT_TRUE(forEachFileChunk(path, [&](const char *data, qint64 n) { joined.append(data, n); }));
         EXPECT_TRUE(joined == bytes);
     }
 }
@@ -280,7 +264,7 @@ TEST(ContentHash, NoDigestForWhatIsNotARegularReadableFile)
         EXPECT_TRUE(hashFileWithAlgorithm(p, QCryptographicHash::Sha1).isEmpty());
         EXPECT_EQ(sampledSimilarityPercent(p, p), 0);
         QCryptographicHash h(QCryptographicHash::Md5);
-        EXPECT_FALSE(hashFileMapped(p, h));
+        EXPECT_FALSE(hashWholeFile(p, h));
     }
     // A file whose reported size is not its content (size 0, bytes to read).
     if (QFile::exists(QStringLiteral("/proc/self/status"))) {
@@ -347,7 +331,7 @@ TEST(ContentHash, FileChangedDuringTheReadGivesNoDigest)
                 EXPECT_TRUE(fullContentHash(fresh(), algorithm).isEmpty());
             EXPECT_TRUE(hashFileWithAlgorithm(fresh(), QCryptographicHash::Sha256).isEmpty());
             QCryptographicHash h(QCryptographicHash::Md5);
-            EXPECT_FALSE(hashFileMapped(fresh(), h));
+            EXPECT_FALSE(hashWholeFile(fresh(), h));
             if (change == 1) {
                 // Reads that stop at a block or a prefix only notice a cut.
                 EXPECT_TRUE(quickContentHash(fresh(), kMd5).isEmpty());

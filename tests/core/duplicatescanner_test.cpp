@@ -1,8 +1,11 @@
 #include "core/duplicatescanner.h"
 
+#include "platform/direntries.h"
 #include "tests/support/temptree.h"
 
 #include <QSet>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -287,4 +290,47 @@ TEST(ScanPipeline, DefaultExtensionsByMode)
     EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).filesScanned, 1);
     o.filter.includeRaw = true;
     EXPECT_EQ(DuplicateScanner::scan(o, {}, {}).filesScanned, 2);
+}
+
+namespace {
+
+int failListingOfBroken(const QByteArray &folderPath, int)
+{
+    return folderPath.endsWith("/broken") ? EIO : 0;
+}
+
+} // namespace
+
+// What the walk passed over reaches the user with the result.
+TEST(ScanPipeline, TheResultNamesUnreadFoldersAndCountsSkippedNames)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("broken/a"), "x");
+    tree.write(QStringLiteral("fine/b"), "x");
+    tree.writeRaw(QByteArray("bad\xffname"), "x");
+    ScanOptions o;
+    addRoot(o, tree.root());
+    KestroPlatform::setListingHookForTesting(&failListingOfBroken);
+    const ScanResult r = DuplicateScanner::scan(o, {}, {});
+    KestroPlatform::setListingHookForTesting(nullptr);
+    EXPECT_EQ(r.unreadableFolders, QStringList({tree.path(QStringLiteral("broken"))}));
+    EXPECT_EQ(r.skippedNames, 1);
+    EXPECT_EQ(r.filesScanned, 1);
+}
+
+// Deleting a second name of a hard-linked file frees nothing, so a group's
+// reclaimable bytes count each inode once.
+TEST(ScanPipeline, HardLinksCountOnceInTheReclaimableBytes)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("one"), "same");
+    ASSERT_TRUE(tree.hardLink(QStringLiteral("one"), QStringLiteral("two")));
+    tree.write(QStringLiteral("three"), "same");
+    ScanOptions o;
+    addRoot(o, tree.root());
+    const ScanResult r = DuplicateScanner::scan(o, {}, {});
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(r.groups[0].files.size(), 3);
+    EXPECT_EQ(r.groups[0].reclaimableBytes, 4);
+    EXPECT_EQ(r.reclaimableBytes, 4);
 }

@@ -1,6 +1,7 @@
 #include "core/duplicatescanner.h"
-#include "core/exactpass.h"
 #include "core/enginesettings.h"
+#include "core/exactpass.h"
+#include "core/contenthash.h"
 #include "core/fingerprintcache.h"
 #include "platform/filereader.h"
 
@@ -70,7 +71,7 @@ protected:
     QJsonObject cacheEntry(const QString &rel) const
     {
         QJsonObject e;
-        readFingerprintEntry(m_tree.path(rel), e);
+        FingerprintCache(m_data.path(), EngineSettings::Md5).readEntry(m_tree.path(rel), e);
         return e;
     }
     static QStringList names(const DuplicateGroup &g)
@@ -203,18 +204,13 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         EXPECT_EQ(second.groups[0].key, first.groups[0].key);
         EXPECT_EQ(phases, QStringList({Phase::QuickHash, Phase::FullHash}));
 
-        // New middle bytes under the old size and time: still taken from the
-        // cache, which shows that nothing was read.
+        // New middle bytes under the old size and time: the status-change
+        // time tells, so b is read again and the pair is gone.
         QByteArray rewritten = content;
         rewritten[50000] = char(rewritten[50000] ^ 1);
         const qint64 mtimeMs = QFileInfo(tree.path(QStringLiteral("b"))).lastModified().toMSecsSinceEpoch();
         tree.write(QStringLiteral("b"), rewritten);
         tree.setModified(QStringLiteral("b"), mtimeMs / 1000, long(mtimeMs % 1000) * 1000000);
-        EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
-        EXPECT_EQ(g_opens.load(), 0);
-
-        // A new time is a change: b is read again, and the pair is gone.
-        tree.setModified(QStringLiteral("b"), mtimeMs / 1000 + 10);
         EXPECT_TRUE(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.isEmpty());
         EXPECT_EQ(g_opens.load(), 2); // quick and full of b
         // So is a new size (c goes unread: its size is alone now).
@@ -350,4 +346,124 @@ TEST_F(ExactPassTest, ThePassRunsOnTheScansOwnPool)
         EXPECT_FALSE(globalPoolUsed);
         EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap) << requested;
     }
+}
+
+namespace {
+
+std::atomic<bool> g_stop {false};
+std::atomic<int> g_bigOpens {0};
+QByteArray g_bigPath;
+
+// Stop is pressed the moment the first full read opens its file (one
+// thread: the two quick reads come first).
+void stopOnFullOpen(const QByteArray &nativePath)
+{
+    if (nativePath.startsWith(g_bigPath) && g_bigOpens.fetch_add(1) == 2)
+        g_stop = true;
+}
+
+} // namespace
+
+// X is swapped for a link to Y, or Y's bytes are moved over X, between the
+// walk and the reads: X must get no digest rather than Y's.
+TEST_F(ExactPassTest, AFileSwappedAfterTheWalkGetsNoDigest)
+{
+    const QByteArray x = TempTree::bytes(20000, 1);
+    const QByteArray y = TempTree::bytes(20000, 2);
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "link" : "moved file");
+        TempTree tree;
+        tree.write(QStringLiteral("X"), x);
+        tree.write(QStringLiteral("Y"), y);
+        tree.write(QStringLiteral("Ycopy"), y);
+        ScanOptions o;
+        o.rootPaths = {tree.root()};
+        const QList<FileEntry> files = collectFiles(o, {}, {});
+        const qint64 mtime = QFileInfo(tree.path(QStringLiteral("X"))).lastModified().toSecsSinceEpoch();
+        QFile::remove(tree.path(QStringLiteral("X")));
+        if (byLink) {
+            ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("Y")), QStringLiteral("X")));
+        } else {
+            tree.write(QStringLiteral("X.new"), y);
+            tree.setModified(QStringLiteral("X.new"), mtime);
+            ASSERT_TRUE(QFile::rename(tree.path(QStringLiteral("X.new")), tree.path(QStringLiteral("X"))));
+        }
+        const ScanResult r = runExact(files, o);
+        ASSERT_EQ(r.groups.size(), 1);
+        EXPECT_EQ(names(r.groups[0]), QStringList({QStringLiteral("Y"), QStringLiteral("Ycopy")}));
+    }
+}
+
+// The same swap through the whole scan: the seam is the progress row sent
+// after the walk and before the first read.
+TEST_F(ExactPassTest, ALinkSwappedInBetweenTheWalkAndTheOpenIsNotFollowed)
+{
+    m_tree.write(QStringLiteral("X"), TempTree::bytes(20000, 1));
+    m_tree.write(QStringLiteral("Y"), TempTree::bytes(20000, 2));
+    ScanOptions o;
+    o.rootPaths = {m_tree.root()};
+    bool swapped = false;
+    const ScanResult r = DuplicateScanner::scan(
+        o,
+        [&](const ScanProgress &p) {
+            if (p.phase == Phase::QuickHash && !swapped) {
+                swapped = true;
+                QFile::remove(m_tree.path(QStringLiteral("X")));
+                m_tree.symlink(m_tree.path(QStringLiteral("Y")), QStringLiteral("X"));
+            }
+        },
+        {});
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(r.groups.isEmpty());
+}
+
+// new.doc moved over report.doc, both of one size and one whole second (as
+// unpacked from one archive): the rescan must not take report.doc's old
+// digest for the new file.
+TEST_F(ExactPassTest, TheCacheAfterAMoveOverASameSizeSameTimeFile)
+{
+    const QByteArray report = TempTree::bytes(30000, 1);
+    m_tree.write(QStringLiteral("report.doc"), report);
+    m_tree.write(QStringLiteral("backup/report.doc"), report);
+    m_tree.write(QStringLiteral("new.doc"), TempTree::bytes(30000, 2));
+    for (const char *name : {"report.doc", "backup/report.doc", "new.doc"})
+        ASSERT_TRUE(m_tree.setModified(QString::fromLatin1(name), 1700000000));
+    ScanOptions o;
+    o.rootPaths = {m_tree.root()};
+    ASSERT_EQ(runExact(listed(), o).groups.size(), 1);
+
+    ASSERT_TRUE(QFile::remove(m_tree.path(QStringLiteral("report.doc"))));
+    ASSERT_TRUE(QFile::rename(m_tree.path(QStringLiteral("new.doc")), m_tree.path(QStringLiteral("report.doc"))));
+    const ScanResult again = runExact(listed(), o);
+    EXPECT_TRUE(again.groups.isEmpty());
+}
+
+// Stop pressed while a large file is read: the read ends between chunks and
+// leaves no digest (none in the cache either), instead of hashing on to the
+// end of the file.
+TEST_F(ExactPassTest, StopDuringALargeReadEndsTheReadAndGivesNoDigest)
+{
+    const qint64 size = qint64(1) << 30; // sparse: no disk, but a second of hashing
+    for (const char *name : {"big1", "big2"}) {
+        QFile f(m_tree.path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+    }
+    g_bigPath = QFile::encodeName(m_tree.path(QStringLiteral("big")));
+    g_stop = false;
+    g_bigOpens = 0;
+    KestroPlatform::setOpenHookForTesting(&stopOnFullOpen);
+    ScanOptions o;
+    o.threadCount = 1;
+    const ScanResult r = runExact(listed(), o, {}, [] { return g_stop.load(); });
+    KestroPlatform::setOpenHookForTesting(&countOpen);
+    EXPECT_TRUE(g_stop.load());
+    EXPECT_TRUE(r.groups.isEmpty());
+    EXPECT_FALSE(cacheEntry(QStringLiteral("big1")).contains(QStringLiteral("full")));
+    EXPECT_FALSE(cacheEntry(QStringLiteral("big2")).contains(QStringLiteral("full")));
+
+    int asked = 0;
+    const QByteArray full = fullContentHash(m_tree.path(QStringLiteral("big1")), EngineSettings::Md5, size, [&] { return ++asked > 3; });
+    EXPECT_TRUE(full.isEmpty());
+    EXPECT_EQ(asked, 4) << "asked before each chunk, and no more after it said stop";
 }

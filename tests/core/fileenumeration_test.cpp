@@ -1,9 +1,15 @@
 #include "core/fileenumeration.h"
 
+#include "platform/direntries.h"
 #include "tests/support/temptree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -228,27 +234,29 @@ TEST(FileEnumeration, NamesAreKeptByteForByte)
     tree.write(QStringLiteral("a/b.txt"), "other"); // what a rewritten backslash would name
     tree.writeRaw(QByteArray("bad\xff\xfename.txt"), "x");
 
-    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    tree.mkdirRaw(QByteArray("dir\xff"));
+
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
     const QSet<QString> names = relativeNames(found, tree);
     EXPECT_TRUE(names.contains(odd));
     EXPECT_TRUE(names.contains(QStringLiteral("a/b.txt")));
     EXPECT_EQ(found.size(), 2) << "a name that can't round-trip is skipped";
+    EXPECT_EQ(report.skippedNames, 2) << "and counted, a folder's name as one";
     for (const FileEntry &f : found)
         EXPECT_TRUE(QFile::exists(f.path)) << f.path.toStdString();
 }
 
-TEST(FileEnumeration, IdentityOnlyWhenAskedAndSharedByHardLinks)
+// Identity comes from the walk's own statx, whatever the filter says: the
+// cache and the check before each read need it.
+TEST(FileEnumeration, IdentityAlwaysAndSharedByHardLinks)
 {
     TempTree tree;
     tree.write(QStringLiteral("one.txt"), "same");
     ASSERT_TRUE(tree.hardLink(QStringLiteral("one.txt"), QStringLiteral("two.txt")));
     tree.write(QStringLiteral("other.txt"), "same");
 
-    ScanOptions o = optionsFor({tree.root()});
-    for (const FileEntry &f : collectFiles(o, {}, {}))
-        EXPECT_FALSE(f.hasFileId);
-
-    o.filter.excludeHardLinked = true;
+    const ScanOptions o = optionsFor({tree.root()});
     QHash<QString, FileEntry> byName;
     for (const FileEntry &f : collectFiles(o, {}, {}))
         byName.insert(f.path.section(u'/', -1), f);
@@ -260,6 +268,7 @@ TEST(FileEnumeration, IdentityOnlyWhenAskedAndSharedByHardLinks)
     EXPECT_EQ(a.volumeSerial, b.volumeSerial);
     EXPECT_EQ(a.fileIndex, b.fileIndex);
     EXPECT_NE(a.fileIndex, c.fileIndex);
+    EXPECT_NE(a.changedNs, 0);
 }
 
 TEST(FileEnumeration, TimesCountsAndMissingLocations)
@@ -268,7 +277,7 @@ TEST(FileEnumeration, TimesCountsAndMissingLocations)
     tree.write(QStringLiteral("a/t.txt"), "x");
     ASSERT_TRUE(tree.setModified(QStringLiteral("a/t.txt"), 1, 500000000));
     tree.write(QStringLiteral("a/old.txt"), "x");
-    ASSERT_TRUE(tree.setModified(QStringLiteral("a/old.txt"), -86400));
+    ASSERT_TRUE(tree.setModified(QStringLiteral("a/old.txt"), -86401, 500000000));
     tree.write(QStringLiteral("b/u.txt"), "x");
     tree.write(QStringLiteral("b/v.txt"), "x");
 
@@ -282,7 +291,7 @@ TEST(FileEnumeration, TimesCountsAndMissingLocations)
             EXPECT_EQ(f.modifiedMs, 1500);
         }
         if (f.path.endsWith(QStringLiteral("/old.txt"))) {
-            EXPECT_EQ(f.modifiedMs, 0);
+            EXPECT_EQ(f.modifiedMs, -86400500) << "times before 1970 stay negative";
         }
     }
 }
@@ -300,4 +309,85 @@ TEST(FileEnumeration, CancelStopsADeepWalkPromptly)
     const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, [&] { return ++calls > 50; });
     EXPECT_LT(found.size(), 50 + 21);
     EXPECT_LT(found.size(), 200);
+}
+
+// A file bind-mounted over another name is one file (one inode, one link)
+// reached twice; grouping the two would offer the only data for removal.
+TEST(FileEnumeration, AFileReachedTwiceThroughABindMountKeepsItsFirstPath)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "bind mounts need root";
+    TempTree tree;
+    tree.write(QStringLiteral("src.bin"), TempTree::bytes(5000, 1));
+    tree.write(QStringLiteral("target.bin"), TempTree::bytes(5000, 2));
+    const QByteArray src = QFile::encodeName(tree.path(QStringLiteral("src.bin")));
+    const QByteArray target = QFile::encodeName(tree.path(QStringLiteral("target.bin")));
+    if (::mount(src.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "mount refused: " << errno;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {});
+    ::umount2(target.constData(), MNT_DETACH);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_TRUE(found[0].path.endsWith(QStringLiteral(".bin")));
+}
+
+namespace {
+
+QString g_swapParent;
+QString g_swapTarget;
+
+// Swaps the folder "sub" for a link to the folder outside, just before the
+// walk opens it.
+void swapFolderForLink(const QByteArray &parentPath, const QByteArray &name)
+{
+    if (name != "sub" || QFile::decodeName(parentPath) != g_swapParent)
+        return;
+    const QString sub = g_swapParent + QStringLiteral("/sub");
+    QDir().rename(sub, sub + QStringLiteral(".moved"));
+    QFile::link(g_swapTarget, sub);
+}
+
+int failListingOfBig(const QByteArray &folderPath, int entriesSoFar)
+{
+    return folderPath.endsWith("/big") && entriesSoFar == 5 ? EIO : 0;
+}
+
+} // namespace
+
+// A folder swapped for a link between its parent's listing and its own open
+// is not entered: the walk can't leave the tree, and the folder is named.
+TEST(FileEnumeration, AFolderSwappedForALinkIsNeverEntered)
+{
+    TempTree tree;
+    TempTree outside;
+    tree.write(QStringLiteral("in/sub/inside.txt"), "inside");
+    outside.write(QStringLiteral("secret.txt"), "outside");
+    g_swapParent = tree.path(QStringLiteral("in"));
+    g_swapTarget = outside.root();
+    KestroPlatform::setFolderOpenHookForTesting(&swapFolderForLink);
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
+    KestroPlatform::setFolderOpenHookForTesting(nullptr);
+    ASSERT_TRUE(QFileInfo(tree.path(QStringLiteral("in/sub"))).isSymLink()) << "the seam swapped the folder";
+    for (const FileEntry &f : found)
+        EXPECT_FALSE(f.path.endsWith(QStringLiteral("secret.txt"))) << f.path.toStdString();
+    EXPECT_EQ(report.unreadableFolders, QStringList({tree.path(QStringLiteral("in/sub"))}));
+}
+
+// A read error halfway through a listing is not the end of the folder: what
+// was read stays, and the folder is named as not read whole.
+TEST(FileEnumeration, AListingThatFailsHalfwayNamesItsFolder)
+{
+    TempTree tree;
+    for (int i = 0; i < 20; ++i)
+        tree.write(QStringLiteral("big/f%1").arg(i), "x");
+    tree.write(QStringLiteral("small/g"), "x");
+    KestroPlatform::setListingHookForTesting(&failListingOfBig);
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
+    KestroPlatform::setListingHookForTesting(nullptr);
+    EXPECT_EQ(found.size(), 5 + 1);
+    EXPECT_EQ(report.unreadableFolders, QStringList({tree.path(QStringLiteral("big"))}));
+    report = WalkReport();
+    EXPECT_EQ(collectFiles(optionsFor({tree.root()}), {}, {}, &report).size(), 21);
+    EXPECT_TRUE(report.unreadableFolders.isEmpty());
 }

@@ -24,38 +24,38 @@ QByteArray digest(const QByteArray &seed, int algorithm = kMd5)
                                                                : QCryptographicHash::Md5);
 }
 
-// A private data folder for the engine, and MD5, for one test.
+FileStamp stamp(qint64 size, qint64 mtimeMs, quint64 inode = 77, qint64 changedNs = 1234567890123456789)
+{
+    FileStamp s;
+    s.size = size;
+    s.mtimeMs = mtimeMs;
+    s.inode = inode;
+    s.changedNs = changedNs;
+    return s;
+}
+
+// A private data folder for one test, and an MD5 view of the cache in it.
 class FingerprintCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        EngineSettings::setDataDirectory(m_dir.path());
-        EngineSettings::setContentHashAlgorithm(kMd5);
-    }
-    void TearDown() override
-    {
-        EngineSettings::setDataDirectory(QString());
-        EngineSettings::setContentHashAlgorithm(kMd5);
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    QJsonObject entryOf(const QString &path)
+    QJsonObject entryOf(const QString &path) const
     {
-        QFile f(fingerprintCachePath(path));
+        QFile f(m_cache.entryPath(path));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(f.readAll()).object();
     }
-    void writeRaw(const QString &path, const QByteArray &content)
+    void writeRaw(const QString &path, const QByteArray &content) const
     {
-        const QString file = fingerprintCachePath(path);
+        const QString file = m_cache.entryPath(path);
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    int entryFiles()
+    int entryFiles() const
     {
         int n = 0;
         QDirIterator it(m_dir.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -65,109 +65,155 @@ protected:
         }
         return n;
     }
+    static QByteArray entryText(const QByteArray &fields)
+    {
+        return "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"inode\":\"77\",\"ctimeNs\":\"1234567890123456789\"" + fields
+            + "}";
+    }
 
     QTemporaryDir m_dir;
+    FingerprintCache m_cache {m_dir.path(), kMd5};
 };
 
 } // namespace
 
 TEST_F(FingerprintCacheTest, EntryPathIsTheHashOfThePathAndCreatesNothing)
 {
-    EXPECT_EQ(fingerprintCachePath(QStringLiteral("abc")),
+    EXPECT_EQ(m_cache.entryPath(QStringLiteral("abc")),
               m_dir.path() + QStringLiteral("/fingerprint_cache/ba/"
                                             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad.json"));
-    EXPECT_NE(fingerprintCachePath(QStringLiteral("/data/A.txt")), fingerprintCachePath(QStringLiteral("/data/a.txt")));
+    EXPECT_NE(m_cache.entryPath(QStringLiteral("/data/A.txt")), m_cache.entryPath(QStringLiteral("/data/a.txt")));
     EXPECT_FALSE(QDir(m_dir.path() + QStringLiteral("/fingerprint_cache")).exists());
-    EXPECT_EQ(fingerprintAlgorithmName(), QStringLiteral("md5"));
-    EXPECT_EQ(fingerprintAlgorithmName(kBlake3), QStringLiteral("blake3"));
+    EXPECT_EQ(FingerprintCache::algorithmName(kMd5), QStringLiteral("md5"));
+    EXPECT_EQ(FingerprintCache::algorithmName(kBlake3), QStringLiteral("blake3"));
 }
 
-TEST_F(FingerprintCacheTest, StoresMergeIntoOneEntry)
+TEST_F(FingerprintCacheTest, AStoreReplacesTheEntryWithWhatItIsGiven)
 {
     const QString p = QStringLiteral("/data/file.bin");
     const QByteArray quick = digest("q");
     const QByteArray full = digest("f");
-    storeQuickFingerprint(p, 100, 5000, quick);
+    m_cache.store(p, stamp(100, 5000), quick, {});
     QJsonObject e = entryOf(p);
-    EXPECT_EQ(e.keys(), QStringList({QStringLiteral("algo"), QStringLiteral("mtimeMs"), QStringLiteral("quick"),
-                                     QStringLiteral("size")}));
+    EXPECT_EQ(e.keys(), QStringList({QStringLiteral("algo"), QStringLiteral("ctimeNs"), QStringLiteral("inode"),
+                                     QStringLiteral("mtimeMs"), QStringLiteral("quick"), QStringLiteral("size")}));
     EXPECT_EQ(e.value(QStringLiteral("algo")).toString(), QStringLiteral("md5"));
     EXPECT_EQ(e.value(QStringLiteral("quick")).toString(), QString::fromLatin1(quick.toHex()));
+    // Decimal text: a double would round the nanoseconds.
+    EXPECT_EQ(e.value(QStringLiteral("ctimeNs")).toString(), QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(e.value(QStringLiteral("inode")).toString(), QStringLiteral("77"));
 
-    storeFullFingerprint(p, 100, 5000, {}, full);
-    EXPECT_TRUE(entryOf(p).contains(QStringLiteral("full")));
-    storeQuickFingerprint(p, 100, 5000, quick);
-    QByteArray out;
-    EXPECT_TRUE(loadQuickFingerprint(p, 100, 5000, out));
-    EXPECT_EQ(out, quick);
-    EXPECT_TRUE(loadFullFingerprint(p, 100, 5000, out));
-    EXPECT_EQ(out, full);
+    m_cache.store(p, stamp(100, 5000), quick, full);
+    QByteArray q;
+    QByteArray f;
+    EXPECT_TRUE(m_cache.loadBoth(p, stamp(100, 5000), q, f));
+    EXPECT_EQ(q, quick);
+    EXPECT_EQ(f, full);
+    m_cache.store(p, stamp(100, 5000), quick, {});
+    EXPECT_FALSE(m_cache.loadFull(p, stamp(100, 5000), f));
+    EXPECT_TRUE(m_cache.loadQuick(p, stamp(100, 5000), q));
 }
 
-TEST_F(FingerprintCacheTest, AnEntryIsValidOnlyForItsSizeTimeAndAlgorithm)
+// Size and time alone can't tell report.doc from new.doc moved over it with
+// the same size and second; the inode and status-change time can.
+TEST_F(FingerprintCacheTest, AnEntryIsValidOnlyForItsFileAndAlgorithm)
 {
     const QString p = QStringLiteral("/data/x");
-    storeFullFingerprint(p, 100, 5000, digest("q"), digest("f"));
+    m_cache.store(p, stamp(100, 5000), digest("q"), digest("f"));
     QByteArray out;
     struct Case {
-        qint64 size;
-        qint64 mtime;
+        FileStamp stamp;
         bool hit;
+        const char *what;
     };
-    for (const Case &c : {Case {100, 5000, true}, Case {101, 5000, false}, Case {99, 5000, false},
-                          Case {100, 5001, false}, Case {100, 4999, false}}) {
-        EXPECT_EQ(loadQuickFingerprint(p, c.size, c.mtime, out), c.hit) << c.size << " " << c.mtime;
-        EXPECT_EQ(loadFullFingerprint(p, c.size, c.mtime, out), c.hit) << c.size << " " << c.mtime;
+    const Case cases[] = {
+        {stamp(100, 5000), true, "same file"},
+        {stamp(101, 5000), false, "other size"},
+        {stamp(100, 5001), false, "other time"},
+        {stamp(100, 5000, 78), false, "other inode"},
+        {stamp(100, 5000, 77, 1234567890123456788), false, "status changed one nanosecond later"},
+        {stamp(100, 5000, 0), false, "no inode known"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(m_cache.loadQuick(p, c.stamp, out), c.hit) << c.what;
+        EXPECT_EQ(m_cache.loadFull(p, c.stamp, out), c.hit) << c.what;
     }
 
     // Written under the other algorithm: a miss.
-    EngineSettings::setContentHashAlgorithm(kBlake3);
-    EXPECT_FALSE(loadQuickFingerprint(p, 100, 5000, out));
-    EXPECT_FALSE(loadFullFingerprint(p, 100, 5000, out));
-    // The next store drops the old algorithm's digests.
-    storeQuickFingerprint(p, 100, 5000, digest("q", kBlake3));
-    QJsonObject e = entryOf(p);
-    EXPECT_EQ(e.value(QStringLiteral("algo")).toString(), QStringLiteral("blake3"));
-    EXPECT_FALSE(e.contains(QStringLiteral("full")));
-    EXPECT_TRUE(loadQuickFingerprint(p, 100, 5000, out));
-    // A quick digest of the wrong length is neither stored nor taken.
-    storeQuickFingerprint(p, 100, 5000, digest("other"));
-    EXPECT_TRUE(loadQuickFingerprint(p, 100, 5000, out));
+    const FingerprintCache blake(m_dir.path(), kBlake3);
+    EXPECT_FALSE(blake.loadQuick(p, stamp(100, 5000), out));
+    blake.store(p, stamp(100, 5000), digest("q", kBlake3), {});
+    EXPECT_EQ(entryOf(p).value(QStringLiteral("algo")).toString(), QStringLiteral("blake3"));
+    EXPECT_TRUE(blake.loadQuick(p, stamp(100, 5000), out));
+    EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
+    // A digest of the wrong length is neither stored nor taken.
+    blake.store(p, stamp(100, 5000), digest("other"), {});
+    EXPECT_TRUE(blake.loadQuick(p, stamp(100, 5000), out));
     EXPECT_EQ(out, digest("q", kBlake3));
-    EngineSettings::setContentHashAlgorithm(kMd5);
-    EXPECT_FALSE(loadQuickFingerprint(p, 100, 5000, out));
 
     // No "algo": valid for both, but a digest is taken only at its length.
-    writeRaw(p, "{\"size\":100,\"mtimeMs\":5000,\"full\":\"" + digest("f").toHex() + "\"}");
-    EXPECT_TRUE(loadFullFingerprint(p, 100, 5000, out));
-    EngineSettings::setContentHashAlgorithm(kBlake3);
-    EXPECT_FALSE(loadFullFingerprint(p, 100, 5000, out));
-    EngineSettings::setContentHashAlgorithm(kMd5);
+    writeRaw(p, entryText(",\"full\":\"" + digest("f").toHex() + "\"").replace("\"algo\":\"md5\",", ""));
+    EXPECT_TRUE(m_cache.loadFull(p, stamp(100, 5000), out));
+    EXPECT_FALSE(blake.loadFull(p, stamp(100, 5000), out));
 
-    // The explicit-algorithm view agrees with the settings.
-    const FingerprintCache blake(m_dir.path(), kBlake3);
-    EXPECT_FALSE(blake.loadFull(p, 100, 5000, out));
-    EXPECT_TRUE(FingerprintCache(m_dir.path(), kMd5).loadFull(p, 100, 5000, out));
+    // An entry of the older form, without inode and status-change time.
+    writeRaw(p, "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":\"" + digest("q").toHex() + "\"}");
+    EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
+    // A size held as text is no size; an inode held as a number is no inode.
+    writeRaw(p, entryText(",\"quick\":\"" + digest("q").toHex() + "\"").replace("\"size\":100", "\"size\":\"100\""));
+    EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
+    writeRaw(p, entryText(",\"quick\":\"" + digest("q").toHex() + "\"").replace("\"inode\":\"77\"", "\"inode\":77"));
+    EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
+}
 
-    // A size held as text is no size.
-    writeRaw(p, "{\"algo\":\"md5\",\"size\":\"100\",\"mtimeMs\":5000,\"quick\":\"" + digest("q").toHex() + "\"}");
-    EXPECT_FALSE(loadQuickFingerprint(p, 100, 5000, out));
+TEST_F(FingerprintCacheTest, TimesBefore1970StayNegative)
+{
+    const QString p = QStringLiteral("/data/old");
+    m_cache.store(p, stamp(10, -86400500), digest("q"), {});
+    QByteArray out;
+    EXPECT_TRUE(m_cache.loadQuick(p, stamp(10, -86400500), out));
+    EXPECT_FALSE(m_cache.loadQuick(p, stamp(10, 0), out));
+}
+
+// fromHex would skip bad characters and pad an odd length, and so turn
+// damage into a wrong digest.
+TEST_F(FingerprintCacheTest, OnlyExactHexOfTheDigestLengthIsTaken)
+{
+    const QString p = QStringLiteral("/data/hex");
+    const QByteArray good = digest("q").toHex();
+    const QByteArray bad[] = {QByteArray(32, 'z'), good.left(31), good + "0", " " + good.left(31),
+                              "0x" + good.left(30), good.left(30) + "g0", good.toUpper().left(31) + "-"};
+    for (const QByteArray &hex : bad) {
+        SCOPED_TRACE(hex.toStdString());
+        writeRaw(p, entryText(",\"quick\":\"" + hex + "\",\"full\":\"" + hex + "\""));
+        QByteArray quick;
+        QByteArray full;
+        EXPECT_FALSE(m_cache.loadBoth(p, stamp(100, 5000), quick, full));
+    }
+    writeRaw(p, entryText(",\"quick\":\"" + good.toUpper() + "\""));
+    QByteArray out;
+    EXPECT_TRUE(m_cache.loadQuick(p, stamp(100, 5000), out));
+    EXPECT_EQ(out, digest("q"));
+
+    EXPECT_EQ(strictHexToBytes(u"00ff10", 3), QByteArray("\x00\xff\x10", 3));
+    EXPECT_TRUE(strictHexToBytes(u"00ff1", 3).isEmpty());
+    EXPECT_TRUE(strictHexToBytes(u"00fg10", 3).isEmpty());
 }
 
 TEST_F(FingerprintCacheTest, DamagedEntriesReadAsMissesAndAreReplaced)
 {
     const QString p = QStringLiteral("/data/damaged");
-    const QByteArray good = "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":\"" + digest("q").toHex() + "\"}";
+    const QByteArray good = entryText(",\"quick\":\"" + digest("q").toHex() + "\"");
     const QByteArray damaged[] = {good.left(good.size() - 3), "[1,2,3]", "{}", QByteArray("\0\xff\x01", 3),
-                                  "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":42}",
+                                  entryText(",\"quick\":42"),
                                   QByteArray(70 * 1024, ' ') + good}; // far larger than any entry
     for (const QByteArray &content : damaged) {
         SCOPED_TRACE(content.left(80).toStdString());
         writeRaw(p, content);
         QByteArray out;
-        EXPECT_FALSE(loadQuickFingerprint(p, 100, 5000, out));
-        storeQuickFingerprint(p, 100, 5000, digest("q"));
-        EXPECT_TRUE(loadQuickFingerprint(p, 100, 5000, out));
+        EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
+        m_cache.store(p, stamp(100, 5000), digest("q"), {});
+        EXPECT_TRUE(m_cache.loadQuick(p, stamp(100, 5000), out));
         EXPECT_EQ(out, digest("q"));
     }
 }
@@ -175,30 +221,43 @@ TEST_F(FingerprintCacheTest, DamagedEntriesReadAsMissesAndAreReplaced)
 TEST_F(FingerprintCacheTest, NothingIsWrittenForEmptyFilesOddDigestsOrWithoutADataFolder)
 {
     QByteArray out;
-    storeQuickFingerprint(QStringLiteral("/a"), 0, 1, digest("q"));
-    storeFullFingerprint(QStringLiteral("/a"), 0, 1, digest("q"), digest("f"));
-    EXPECT_FALSE(loadQuickFingerprint(QStringLiteral("/a"), 0, 1, out));
-    storeFullFingerprint(QStringLiteral("/b"), 10, 1, digest("q"), digest("f").left(15));
-    storeQuickFingerprint(QStringLiteral("/c"), 10, 1, QByteArray());
+    m_cache.store(QStringLiteral("/a"), stamp(0, 1), digest("q"), digest("f"));
+    EXPECT_FALSE(m_cache.loadQuick(QStringLiteral("/a"), stamp(0, 1), out));
+    m_cache.store(QStringLiteral("/b"), stamp(10, 1), {}, digest("f").left(15));
+    m_cache.store(QStringLiteral("/c"), stamp(10, 1), QByteArray(), QByteArray());
     EXPECT_EQ(entryFiles(), 0);
 
     // No data folder: the cache is off, and nothing lands in the working folder.
-    EngineSettings::setDataDirectory(QString());
+    const FingerprintCache off(QString(), kMd5);
+    EXPECT_FALSE(off.isEnabled());
     const QString oldCwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    storeQuickFingerprint(QStringLiteral("/d"), 10, 1, digest("q"));
-    EXPECT_FALSE(loadQuickFingerprint(QStringLiteral("/d"), 10, 1, out));
+    off.store(QStringLiteral("/d"), stamp(10, 1), digest("q"), {});
+    EXPECT_FALSE(off.loadQuick(QStringLiteral("/d"), stamp(10, 1), out));
     QDir::setCurrent(oldCwd);
     EXPECT_EQ(entryFiles(), 0);
 }
 
-// Stores of one entry from many threads at once: each read-modify-write is
-// atomic, so a quick and a full store of one state keep both digests, and
-// no load ever sees a digest of another state.
-TEST_F(FingerprintCacheTest, ConcurrentStoresKeepBothDigestsOfOneState)
+// After prepare, a path without an entry misses without opening anything:
+// an entry put there behind the cache's back is not seen.
+TEST_F(FingerprintCacheTest, PrepareListsTheEntriesThatExist)
 {
+    m_cache.store(QStringLiteral("/before"), stamp(10, 1), digest("q"), {});
     FingerprintCache cache(m_dir.path(), kMd5);
-    cache.prepareFolders();
+    QThreadPool pool;
+    cache.prepare(&pool);
+    EXPECT_EQ(QDir(cache.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 256);
+    QByteArray out;
+    EXPECT_TRUE(cache.loadQuick(QStringLiteral("/before"), stamp(10, 1), out));
+    m_cache.store(QStringLiteral("/after"), stamp(10, 1), digest("q"), {});
+    EXPECT_FALSE(cache.loadQuick(QStringLiteral("/after"), stamp(10, 1), out));
+    EXPECT_TRUE(m_cache.loadQuick(QStringLiteral("/after"), stamp(10, 1), out));
+}
+
+// States replacing each other on a few paths while other threads load them:
+// a load never sees a digest of another state.
+TEST_F(FingerprintCacheTest, ConcurrentStoresAndLoadsNeverMixStates)
+{
     const auto quickOf = [](int state) { return digest("q" + QByteArray::number(state)); };
     const auto fullOf = [](int state) { return digest("f" + QByteArray::number(state)); };
     const auto pathOf = [](int k) { return QStringLiteral("/p/%1").arg(k); };
@@ -207,49 +266,28 @@ TEST_F(FingerprintCacheTest, ConcurrentStoresKeepBothDigestsOfOneState)
         jobs.append(i);
     QThreadPool pool;
     pool.setMaxThreadCount(8);
-
-    // One state per path, its quick and full stores racing.
-    constexpr int kPaths = 100;
-    QtConcurrent::blockingMap(&pool, jobs, [&](int j) {
-        const int k = (j / 2) % kPaths;
-        if (j % 2 == 0)
-            cache.storeQuick(pathOf(k), 100, 1, quickOf(0));
-        else
-            cache.storeFull(pathOf(k), 100, 1, {}, fullOf(0));
-    });
-    for (int k = 0; k < kPaths; ++k) {
-        QByteArray quick;
-        QByteArray full;
-        EXPECT_TRUE(cache.loadQuick(pathOf(k), 100, 1, quick)) << k;
-        EXPECT_TRUE(cache.loadFull(pathOf(k), 100, 1, full)) << k;
-    }
-
-    // States replacing each other on 20 paths while others load them.
     QtConcurrent::blockingMap(&pool, jobs, [&](int j) {
         const int k = j % 20;
         const int state = (j / 20) % 7;
         QByteArray out;
         switch (j % 3) {
         case 0:
-            cache.storeQuick(pathOf(k), 100 + state, state, quickOf(state));
+            m_cache.store(pathOf(k), stamp(100 + state, state), quickOf(state), {});
             break;
         case 1:
-            cache.storeFull(pathOf(k), 100 + state, state, quickOf(state), fullOf(state));
+            m_cache.store(pathOf(k), stamp(100 + state, state), quickOf(state), fullOf(state));
             break;
         default:
-            if (cache.loadFull(pathOf(k), 100 + state, state, out)) {
+            if (m_cache.loadFull(pathOf(k), stamp(100 + state, state), out)) {
                 EXPECT_EQ(out, fullOf(state));
             }
         }
     });
     for (int k = 0; k < 20; ++k) {
         QJsonObject e;
-        ASSERT_TRUE(cache.readEntry(pathOf(k), e)) << k;
+        ASSERT_TRUE(m_cache.readEntry(pathOf(k), e)) << k;
         const int state = int(e.value(QStringLiteral("mtimeMs")).toDouble());
         EXPECT_EQ(e.value(QStringLiteral("size")).toDouble(), 100 + state);
         EXPECT_EQ(e.value(QStringLiteral("quick")).toString(), QString::fromLatin1(quickOf(state).toHex()));
-        if (e.contains(QStringLiteral("full"))) {
-            EXPECT_EQ(e.value(QStringLiteral("full")).toString(), QString::fromLatin1(fullOf(state).toHex()));
-        }
     }
 }

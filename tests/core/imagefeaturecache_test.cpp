@@ -1,4 +1,3 @@
-#include "core/enginesettings.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
@@ -23,8 +22,6 @@ namespace {
 class ImageFeatureCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { EngineSettings::setDataDirectory(m_data.path()); }
-    void TearDown() override { EngineSettings::setDataDirectory(QString()); }
 
     static ImageFeatureCacheEntry sample()
     {
@@ -40,15 +37,15 @@ protected:
         return e;
     }
 
-    static QByteArray readEntryFile(const QString &path)
+    QByteArray readEntryFile(const QString &path) const
     {
-        QFile f(imageFeatureCachePath(path));
+        QFile f(imageFeatureCachePath(m_data.path(), path));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static void writeEntryFile(const QString &path, const QByteArray &content)
+    void writeEntryFile(const QString &path, const QByteArray &content) const
     {
-        const QString file = imageFeatureCachePath(path);
+        const QString file = imageFeatureCachePath(m_data.path(), path);
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -63,9 +60,9 @@ protected:
 TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
 {
     const QString path = QStringLiteral("/photos/a.jpg");
-    storeImageFeature(path, 1234, 1700000000123, sample());
+    storeImageFeature(m_data.path(), path, 1234, 1700000000123, sample());
     ImageFeatureCacheEntry e;
-    ASSERT_TRUE(loadImageFeature(path, 1234, 1700000000123, e));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), path, 1234, 1700000000123, e));
     const ImageFeatureCacheEntry s = sample();
     EXPECT_EQ(e.primaryHash, s.primaryHash);
     EXPECT_EQ(e.variantHashes, s.variantHashes);
@@ -84,9 +81,9 @@ TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
     // A changed size or time is a miss.
     for (const auto &[size, mtime] : {std::pair<qint64, qint64>(1233, 1700000000123),
                                       {1235, 1700000000123}, {1234, 1700000000122}, {1234, 1700000000124}})
-        EXPECT_FALSE(loadImageFeature(path, size, mtime, e)) << size << " " << mtime;
+        EXPECT_FALSE(loadImageFeature(m_data.path(), path, size, mtime, e)) << size << " " << mtime;
     EXPECT_FALSE(e.valid);
-    EXPECT_FALSE(loadImageFeature(QStringLiteral("/photos/never.jpg"), 1234, 1700000000123, e));
+    EXPECT_FALSE(loadImageFeature(m_data.path(), QStringLiteral("/photos/never.jpg"), 1234, 1700000000123, e));
 }
 
 TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
@@ -112,6 +109,10 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
         {"variant not hex", withField("variants", QJsonArray {QStringLiteral("00000000000000aa"), QStringLiteral("zz")})},
         {"variant not a string", withField("variants", QJsonArray {QStringLiteral("00000000000000aa"), 5})},
         {"primary not hex", withField("primary", QStringLiteral("xyz"))},
+        {"primary one digit short", withField("primary", QStringLiteral("00000000000000a"))},
+        {"primary with a sign", withField("primary", QStringLiteral("+0000000000000aa"))},
+        {"primary with a 0x", withField("primary", QStringLiteral("0x000000000000aa"))},
+        {"variant one digit long", withField("variants", QJsonArray {QStringLiteral("00000000000000aa"), QStringLiteral("000000000000000ff")})},
         {"primary is not the first variant", withField("primary", QStringLiteral("00000000000000ab"))},
         {"short histogram", withField("histogramValid", true)},
         {"histogram not base64", withField("histogram", QStringLiteral("!!!!"))},
@@ -131,7 +132,7 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
     for (const auto &[what, content] : damaged) {
         writeEntryFile(path, content);
         ImageFeatureCacheEntry e;
-        EXPECT_FALSE(loadImageFeature(path, 10, 20, e)) << what;
+        EXPECT_FALSE(loadImageFeature(m_data.path(), path, 10, 20, e)) << what;
         EXPECT_FALSE(e.valid) << what;
         EXPECT_TRUE(e.variantHashes.isEmpty()) << what;
     }
@@ -139,7 +140,7 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
     // No histogram is fine, and an entry without variant flags says so.
     writeEntryFile(path, withField(nullptr, {}));
     ImageFeatureCacheEntry e;
-    ASSERT_TRUE(loadImageFeature(path, 10, 20, e));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), path, 10, 20, e));
     EXPECT_EQ(e.primaryHash, 0xaau);
     EXPECT_FALSE(e.histogramValid);
     EXPECT_TRUE(e.histogram.isEmpty());
@@ -150,25 +151,25 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
 TEST_F(ImageFeatureCacheTest, InvalidEntryWritesNothing)
 {
     const QString path = QStringLiteral("/photos/c.jpg");
-    storeImageFeature(path, 5, 6, sample());
+    storeImageFeature(m_data.path(), path, 5, 6, sample());
     const QByteArray before = readEntryFile(path);
     ASSERT_FALSE(before.isEmpty());
     ImageFeatureCacheEntry invalid = sample();
     invalid.valid = false;
     invalid.primaryHash = 7;
-    storeImageFeature(path, 5, 6, invalid);
+    storeImageFeature(m_data.path(), path, 5, 6, invalid);
     EXPECT_EQ(readEntryFile(path), before);
-    storeImageFeature(QStringLiteral("/photos/d.jpg"), 5, 6, invalid);
-    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(QStringLiteral("/photos/d.jpg"))));
+    storeImageFeature(m_data.path(), QStringLiteral("/photos/d.jpg"), 5, 6, invalid);
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), QStringLiteral("/photos/d.jpg"))));
 }
 
 TEST_F(ImageFeatureCacheTest, EntryPathIsTheHashOfThePathAsGiven)
 {
-    EXPECT_TRUE(imageFeatureCachePath(QStringLiteral("abc"))
+    EXPECT_TRUE(imageFeatureCachePath(m_data.path(), QStringLiteral("abc"))
                     .endsWith(QStringLiteral("image_feature_cache/ba/"
                                              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad.json")));
-    EXPECT_TRUE(imageFeatureCachePath(QStringLiteral("abc")).startsWith(m_data.path()));
-    EXPECT_NE(imageFeatureCachePath(QStringLiteral("/p/A.jpg")), imageFeatureCachePath(QStringLiteral("/p/a.jpg")));
+    EXPECT_TRUE(imageFeatureCachePath(m_data.path(), QStringLiteral("abc")).startsWith(m_data.path()));
+    EXPECT_NE(imageFeatureCachePath(m_data.path(), QStringLiteral("/p/A.jpg")), imageFeatureCachePath(m_data.path(), QStringLiteral("/p/a.jpg")));
 }
 
 TEST_F(ImageFeatureCacheTest, ClearingWhileStoresRunLeavesNoEntry)
@@ -176,37 +177,38 @@ TEST_F(ImageFeatureCacheTest, ClearingWhileStoresRunLeavesNoEntry)
     std::atomic<bool> stop {false};
     std::vector<std::unique_ptr<QThread>> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back(QThread::create([t, &stop] {
+        const QString data = m_data.path();
+        threads.emplace_back(QThread::create([t, &stop, data] {
             for (int i = 0; !stop.load(); i = (i + 1) % 200)
-                storeImageFeature(QStringLiteral("/t%1/%2.jpg").arg(t).arg(i), 1, 2, sample());
+                storeImageFeature(data, QStringLiteral("/t%1/%2.jpg").arg(t).arg(i), 1, 2, sample());
         }));
         threads.back()->start();
     }
     QThread::msleep(50);
-    EXPECT_TRUE(clearImageFeatureCache());
+    EXPECT_TRUE(clearImageFeatureCache(m_data.path()));
     stop = true;
     for (auto &t : threads)
         t->wait();
-    EXPECT_TRUE(clearImageFeatureCache());
-    EXPECT_FALSE(QFileInfo::exists(imageFeatureCacheDir()));
+    EXPECT_TRUE(clearImageFeatureCache(m_data.path()));
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCacheDir(m_data.path())));
     // Nothing was left aside either.
     EXPECT_EQ(QDir(m_data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     ImageFeatureCacheEntry e;
-    EXPECT_FALSE(loadImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, e));
-    storeImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, sample());
-    EXPECT_TRUE(loadImageFeature(QStringLiteral("/t0/0.jpg"), 1, 2, e));
+    EXPECT_FALSE(loadImageFeature(m_data.path(), QStringLiteral("/t0/0.jpg"), 1, 2, e));
+    storeImageFeature(m_data.path(), QStringLiteral("/t0/0.jpg"), 1, 2, sample());
+    EXPECT_TRUE(loadImageFeature(m_data.path(), QStringLiteral("/t0/0.jpg"), 1, 2, e));
 }
 
 TEST_F(ImageFeatureCacheTest, NoDataFolderMeansNoCache)
 {
     // A relative cache folder would land in the working folder.
-    EngineSettings::setDataDirectory(QString());
     QTemporaryDir work;
     const QString old = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    storeImageFeature(QStringLiteral("/p/x.jpg"), 1, 2, sample());
+    storeImageFeature(QString(), QStringLiteral("/p/x.jpg"), 1, 2, sample());
     ImageFeatureCacheEntry e;
-    EXPECT_FALSE(loadImageFeature(QStringLiteral("/p/x.jpg"), 1, 2, e));
+    EXPECT_FALSE(loadImageFeature(QString(), QStringLiteral("/p/x.jpg"), 1, 2, e));
+    EXPECT_TRUE(imageFeatureCacheDir(QString()).isEmpty());
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     QDir::setCurrent(old);
 }

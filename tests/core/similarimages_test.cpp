@@ -49,7 +49,7 @@ protected:
         c.variantFlags = flags;
         c.quarterTurns = turns;
         c.pixels = pixels;
-        storeImageFeature(path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
+        storeImageFeature(m_data.path(), path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
         FileEntry e;
         e.path = path;
         e.size = size;
@@ -139,9 +139,9 @@ TEST_F(SimilarImagesTest, RealImagesAreHashedCachedAndGrouped)
     EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash, 16, 16, QLatin1Char('0')));
     EXPECT_EQ(g.reclaimableBytes, a.size);
 
-    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(a.path)));
-    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(b.path)));
-    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(text.path)));
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), a.path)));
+    EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), b.path)));
+    EXPECT_FALSE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), text.path)));
 }
 
 TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
@@ -152,14 +152,14 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     run({a}, o);
     const qint64 mtime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
     ImageFeatureCacheEntry real;
-    ASSERT_TRUE(loadImageFeature(a.path, a.size, mtime, real));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), a.path, a.size, mtime, real));
 
     // Replace the entry by one the decoder could never make, shared with a
     // dummy partner: the two group only when the entry is used.
     ImageFeatureCacheEntry crafted = real;
     crafted.primaryHash = 0x0badc0ffee000001ull;
     crafted.variantHashes = {crafted.primaryHash};
-    storeImageFeature(a.path, a.size, mtime, crafted);
+    storeImageFeature(m_data.path(), a.path, a.size, mtime, crafted);
     const FileEntry partner = seeded(QStringLiteral("partner"), {crafted.primaryHash});
     EXPECT_EQ(run({a, partner}, o).groups.size(), 1) << "the cache entry was not used";
 
@@ -168,7 +168,7 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     EXPECT_TRUE(run({a, partner}, o).groups.isEmpty());
     const qint64 newTime = QFileInfo(a.path).lastModified().toMSecsSinceEpoch();
     ImageFeatureCacheEntry again;
-    ASSERT_TRUE(loadImageFeature(a.path, a.size, newTime, again));
+    ASSERT_TRUE(loadImageFeature(m_data.path(), a.path, a.size, newTime, again));
     EXPECT_EQ(again.variantHashes, real.variantHashes);
 }
 

@@ -63,7 +63,7 @@ TEST(ExportDialog, StartsFromTheDefaults)
         {ExportFormat::CsvList, QStringLiteral("CSV 清单 (.csv)")},
         {ExportFormat::TextList, QStringLiteral("文本清单 (.txt)")},
         {ExportFormat::CopyToFolder, QStringLiteral("复制文件到文件夹")},
-        {ExportFormat::BatchScript, QStringLiteral("生成批处理脚本 (.bat)")},
+        {ExportFormat::BatchScript, QStringLiteral("生成删除脚本 (.sh)")},
     };
     ASSERT_EQ(dialog.formatGroup->buttons().size(), int(formats.size()));
     for (const auto &[id, text] : formats) {
@@ -93,7 +93,7 @@ TEST(ExportDialog, BrowseOpensThePickerOfTheCheckedFormat)
         {ExportFormat::CsvList, QStringLiteral("save"), QStringLiteral("保存"), QStringLiteral("CSV (*.csv)")},
         {ExportFormat::TextList, QStringLiteral("save"), QStringLiteral("保存"), QStringLiteral("文本 (*.txt)")},
         {ExportFormat::CopyToFolder, QStringLiteral("folder"), QStringLiteral("选择目标文件夹"), QString()},
-        {ExportFormat::BatchScript, QStringLiteral("save"), QStringLiteral("保存"), QStringLiteral("批处理 (*.bat)")},
+        {ExportFormat::BatchScript, QStringLiteral("save"), QStringLiteral("保存"), QStringLiteral("Shell 脚本 (*.sh)")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format);

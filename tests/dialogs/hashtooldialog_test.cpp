@@ -141,13 +141,17 @@ QStringList listedPaths(const QWidget &dialog)
     return out;
 }
 
-// Highlighted means: all four columns carry the highlight colour.
+// Highlighted means: all four columns carry the highlight colour, with a
+// text colour that reads on it whatever the theme's text colour is.
 bool highlighted(const QWidget &dialog, int row)
 {
     const QTreeWidgetItem *item = tree(dialog)->topLevelItem(row);
     for (int c = 0; c < 4; ++c) {
         const QBrush b = item->background(c);
         if (b.style() != Qt::SolidPattern || b.color() != QColor(255, 246, 217))
+            return false;
+        const QBrush f = item->foreground(c);
+        if (f.style() != Qt::SolidPattern || b.color().lightnessF() - f.color().lightnessF() < 0.5)
             return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,9 @@ protected:
     {
         dataDir = home.root() + QStringLiteral("/data");
         settings = std::make_unique<AppSettings>(dataDir);
+        OptionsDialog::systemTrayAvailable = [] { return true; };
     }
+    void TearDown() override { OptionsDialog::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); }; }
 
     // The dialog on the test's settings, with the message boxes answered.
     std::unique_ptr<OptionsDialog> open()
@@ -40,6 +44,7 @@ protected:
             return answerYes;
         };
         dialog->inform = [this](const QString &, const QString &text) { informed << text; };
+        dialog->warn = [this](const QString &, const QString &text) { warned << text; };
         return dialog;
     }
 
@@ -61,6 +66,7 @@ protected:
     bool answerYes = false;
     QStringList questions;
     QStringList informed;
+    QStringList warned;
 };
 
 TEST_F(OptionsDialogTest, ControlsShowTheSettingsAndBuildingSavesNothing)
@@ -82,7 +88,7 @@ TEST_F(OptionsDialogTest, ControlsShowTheSettingsAndBuildingSavesNothing)
 
     bool cacheFolderShown = false;
     for (const QLabel *label : dialog->findChildren<QLabel *>(QStringLiteral("SecondaryHintLabel")))
-        cacheFolderShown |= label->text().endsWith(KestroCore::imageFeatureCacheDir());
+        cacheFolderShown |= label->text().endsWith(KestroCore::imageFeatureCacheDir(dataDir));
     EXPECT_TRUE(cacheFolderShown);
 }
 
@@ -164,10 +170,10 @@ TEST_F(OptionsDialogTest, ClearingTheImageCacheAsksFirst)
     entry.valid = true;
     entry.primaryHash = 42;
     entry.variantHashes = {42};
-    KestroCore::storeImageFeature(image, 10, 1000, entry);
+    KestroCore::storeImageFeature(dataDir, image, 10, 1000, entry);
     KestroCore::ImageFeatureCacheEntry read;
-    ASSERT_TRUE(KestroCore::loadImageFeature(image, 10, 1000, read));
-    ASSERT_TRUE(KestroCore::imageFeatureCacheDir().startsWith(dataDir));
+    ASSERT_TRUE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
+    ASSERT_TRUE(KestroCore::imageFeatureCacheDir(dataDir).startsWith(dataDir));
 
     auto dialog = open();
     auto *clear = child<QPushButton>(*dialog, "clearImageCacheButton");
@@ -175,19 +181,64 @@ TEST_F(OptionsDialogTest, ClearingTheImageCacheAsksFirst)
     answerYes = false;
     clear->click();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().contains(KestroCore::imageFeatureCacheDir()));
+    EXPECT_TRUE(questions.first().contains(KestroCore::imageFeatureCacheDir(dataDir)));
     EXPECT_TRUE(informed.isEmpty());
-    EXPECT_TRUE(KestroCore::loadImageFeature(image, 10, 1000, read));
+    EXPECT_TRUE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
 
     answerYes = true;
     clear->click();
-    EXPECT_FALSE(KestroCore::loadImageFeature(image, 10, 1000, read));
-    EXPECT_FALSE(QFileInfo::exists(KestroCore::imageFeatureCacheDir()));
+    EXPECT_FALSE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
+    EXPECT_FALSE(QFileInfo::exists(KestroCore::imageFeatureCacheDir(dataDir)));
     EXPECT_EQ(informed, QStringList{QStringLiteral("图片特征缓存已清空。")});
 
     // Nothing left to remove still ends with the same report.
     clear->click();
     EXPECT_EQ(informed.size(), 2);
+}
+
+// The cache folder as a link: the link goes, what it points at stays.
+TEST_F(OptionsDialogTest, ClearingALinkedCacheKeepsItsTargetAndReportsTheOutcome)
+{
+    const QString outside = home.root() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/ab")));
+    for (const QString &name : {QStringLiteral("/keep.json"), QStringLiteral("/ab/keep.json")}) {
+        QFile file(outside + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString cache = KestroCore::imageFeatureCacheDir(dataDir);
+    ASSERT_TRUE(cache.startsWith(dataDir));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cache).absolutePath()));
+    ASSERT_TRUE(QFile::link(outside, cache));
+
+    auto dialog = open();
+    answerYes = true;
+    child<QPushButton>(*dialog, "clearImageCacheButton")->click();
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.json")));
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/ab/keep.json")));
+    EXPECT_FALSE(QFileInfo(cache).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(cache));
+    EXPECT_EQ(informed, QStringList{QStringLiteral("图片特征缓存已清空。")});
+    EXPECT_TRUE(warned.isEmpty());
+
+    dialog->clearImageCache = [] { return false; };
+    child<QPushButton>(*dialog, "clearImageCacheButton")->click();
+    EXPECT_EQ(informed.size(), 1);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned.first().startsWith(QStringLiteral("部分图片特征缓存未能删除"))) << qPrintable(warned.first());
+}
+
+TEST_F(OptionsDialogTest, WithoutATrayMinimisingToItIsNotOffered)
+{
+    settings->closeToTray = true;
+    OptionsDialog::systemTrayAvailable = [] { return false; };
+    auto dialog = open();
+    auto *tray = child<QRadioButton>(*dialog, "trayRadio");
+    EXPECT_FALSE(tray->isEnabled());
+    EXPECT_FALSE(tray->isChecked());
+    EXPECT_FALSE(tray->toolTip().isEmpty());
+    EXPECT_TRUE(child<QRadioButton>(*dialog, "exitRadio")->isChecked());
+    EXPECT_FALSE(saved()); // showing the fact stores nothing
 }
 
 TEST_F(OptionsDialogTest, PageFollowsTheNavigationRow)

@@ -1,5 +1,7 @@
 #include "platform/filemoves.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
@@ -10,10 +12,28 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 using namespace KestroPlatform;
 
 namespace {
+
+// What the copy hook of a test does; the hook is a plain function.
+std::function<void(qint64)> g_onCopied;
+void onCopied(qint64 copied)
+{
+    if (g_onCopied)
+        g_onCopied(copied);
+}
+
+QStringList allEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 
 constexpr qint64 kOldMtime = 1500000000; // 2017, well apart from "now"
@@ -178,4 +198,184 @@ TEST(FileMoves, CopyReadsThroughALinkAndAMoveByCopyDoesNot)
     EXPECT_FALSE(moveByCopy(tree.path("link.txt"), tree.path("moved.txt")));
     EXPECT_TRUE(fileIdentity(tree.path("link.txt")).symlink);
     EXPECT_FALSE(entryExists(tree.path("moved.txt")));
+}
+
+// A move whose copy fails midway keeps the source and leaves nothing under
+// the target's name nor any temporary.
+TEST(FileMoves, AFailedCopyLeavesTheSourceAndNoTrace)
+{
+    struct Case {
+        const char *name;
+        bool fullDisk;
+        bool takeTargetMidway;
+        bool sourceStays;
+        int error;
+    };
+    const Case cases[] = {
+        { "target file system full", true, false, false, ENOSPC },
+        { "target name taken during the copy", false, true, false, EEXIST },
+        { "source cannot be removed", false, false, true, EBUSY },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        std::unique_ptr<SmallTmpfs> small;
+        QString folder = tree.mkdir("far");
+        if (c.fullDisk) {
+            small = std::make_unique<SmallTmpfs>(1 << 20);
+            if (!small->isMounted()) {
+                std::printf("skipped \"%s\": %s\n", c.name, qPrintable(small->whyNot()));
+                continue;
+            }
+            folder = small->path();
+        }
+        const QByteArray content = TempTree::bytes(3 << 20, 9);
+        const QString source = tree.write("src/big.bin", content);
+        const QString target = folder + QStringLiteral("/big.bin");
+        if (c.takeTargetMidway)
+            g_onCopied = [&](qint64) {
+                if (!entryExists(target))
+                    writeFile(target, "theirs");
+            };
+        setCopyProgressHookForTesting(onCopied);
+        if (c.sourceStays)
+            setSourceUnlinkForTesting([](const char *) {
+                errno = EBUSY;
+                return -1;
+            });
+        int error = 0;
+        const bool moved = moveByCopy(source, target, &error);
+        setCopyProgressHookForTesting(nullptr);
+        setSourceUnlinkForTesting(nullptr);
+        g_onCopied = nullptr;
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(readFile(source), content);
+        EXPECT_EQ(allEntries(folder), c.takeTargetMidway ? QStringList { QStringLiteral("big.bin") } : QStringList());
+        if (c.takeTargetMidway)
+            EXPECT_EQ(readFile(target), "theirs");
+    }
+}
+
+// kill -9 halfway through a cross-device move: the part copied so far lies
+// under a temporary name, the real name stays free, a later run removes
+// the leftover and the move can simply be done again.
+TEST(FileMoves, AMoveKilledMidCopyLeavesTheRealNameFree)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 64 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    const QByteArray content = TempTree::bytes(32 << 20, 5);
+    const QString source = tree.write("huge.bin", content);
+    const QString dest = far.path("dest");
+    ASSERT_TRUE(QDir().mkpath(dest));
+    const QString target = dest + QStringLiteral("/huge.bin");
+    constexpr qint64 kKillAt = 4 << 20;
+
+    KillPoint point;
+    ASSERT_TRUE(point.isValid());
+    const pid_t child = forkChild([&] {
+        g_onCopied = [&](qint64 copied) {
+            if (copied >= kKillAt)
+                point.reached();
+        };
+        setCopyProgressHookForTesting(onCopied);
+        return moveNoReplace(source, target) ? 0 : 1;
+    });
+    ASSERT_GT(child, 0);
+    const bool reached = point.waitForChild();
+    const QStringList during = allEntries(dest);
+    ::kill(child, SIGKILL);
+    EXPECT_EQ(waitChild(child), 128 + SIGKILL);
+    ASSERT_TRUE(reached);
+
+    ASSERT_EQ(during.size(), 1);
+    EXPECT_TRUE(isTemporaryName(during[0])) << qPrintable(during[0]);
+    EXPECT_GE(QFileInfo(dest + QLatin1Char('/') + during[0]).size(), kKillAt);
+    EXPECT_FALSE(entryExists(target));
+    EXPECT_EQ(readFile(source), content);
+
+    EXPECT_EQ(removeStaleTemporaries(dest), 1);
+    ASSERT_TRUE(moveNoReplace(source, target));
+    EXPECT_EQ(readFile(target), content);
+    EXPECT_EQ(allEntries(dest), QStringList { QStringLiteral("huge.bin") });
+}
+
+// Only our own temporaries of finished runs go: one still being written,
+// and files that merely look alike, stay.
+TEST(FileMoves, StaleTemporariesGoAndEverythingElseStays)
+{
+    TempTree tree;
+    const QString folder = tree.mkdir("f");
+    const QString dead = temporaryNameIn(folder, QStringLiteral("a.txt"));
+    const QString live = temporaryNameIn(folder, QStringLiteral("b.txt"));
+    writeFile(dead, "left by a killed run");
+    writeFile(live, "being written");
+    const int liveFd = ::open(QFile::encodeName(live).constData(), O_RDONLY);
+    ASSERT_GE(liveFd, 0);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+    tree.write("f/.download.part", "a browser's");
+    tree.write("f/kestro-1.x.part", "the user's");
+    tree.symlink(tree.path("elsewhere"), "f/.kestro-zz.link.part");
+    tree.write("elsewhere", "e");
+
+    EXPECT_EQ(removeStaleTemporaries(folder), 1);
+    ::close(liveFd);
+    EXPECT_FALSE(entryExists(dead));
+    EXPECT_TRUE(entryExists(live));
+    EXPECT_EQ(allEntries(folder).size(), 4);
+    EXPECT_EQ(readFile(tree.path("elsewhere")), "e");
+
+    // Once per folder and run: callers working file by file don't list it again.
+    const QString other = tree.mkdir("g");
+    writeFile(temporaryNameIn(other, QStringLiteral("c.txt")), "left");
+    EXPECT_EQ(removeStaleTemporariesOnce(other), 1);
+    writeFile(temporaryNameIn(other, QStringLiteral("d.txt")), "left");
+    EXPECT_EQ(removeStaleTemporariesOnce(other), 0);
+
+    // Long names keep their temporaries within the 255-byte limit.
+    const QString longStem = QString(120, QChar(0x6587)) + QStringLiteral(".txt");
+    const QString name = QFileInfo(temporaryNameIn(folder, longStem)).fileName();
+    EXPECT_LE(QFile::encodeName(name).size(), 255);
+    EXPECT_TRUE(isTemporaryName(name));
+    EXPECT_FALSE(isTemporaryName(QStringLiteral("x.part")));
+}
+
+// As root, a copy would belong to root: the owner of a 0640 file could then
+// no longer read it.
+TEST(FileMoves, AMoveAcrossFileSystemsKeepsOwnerModeAndUserAttributes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    SmallTmpfs far(4 << 20);
+    if (!far.isMounted())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    TempTree tree;
+    const QString source = tree.write("owned.txt", "theirs");
+    const QByteArray src = QFile::encodeName(source);
+    ASSERT_EQ(::chown(src.constData(), 1000, 1000), 0);
+    ASSERT_EQ(::chmod(src.constData(), 02640), 0);
+    const bool attributes = ::setxattr(src.constData(), "user.origin", "camera", 6, 0) == 0;
+    ::setxattr(src.constData(), "trusted.kestro", "x", 1, 0); // not a user attribute: not carried
+
+    const QString target = far.path("owned.txt");
+    ASSERT_TRUE(moveNoReplace(source, target));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1000u);
+    EXPECT_EQ(st.st_gid, 1000u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+    if (!attributes) {
+        std::printf("user attributes not checked: the source file system takes none\n");
+        return;
+    }
+    char value[16] = {};
+    const ssize_t n = ::getxattr(QFile::encodeName(target).constData(), "user.origin", value, sizeof value);
+    if (n < 0 && errno == ENOTSUP) {
+        std::printf("user attributes not checked: the target file system takes none\n");
+        return;
+    }
+    EXPECT_EQ(QByteArray(value, int(n)), "camera");
+    EXPECT_LT(::getxattr(QFile::encodeName(target).constData(), "trusted.kestro", value, sizeof value), 0);
 }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 using namespace KestroPlatform;
 
 namespace {
@@ -19,6 +22,14 @@ namespace {
 int entriesIn(const QString &folder)
 {
     return int(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// What the swap hook of a test does; the hook is a plain function.
+std::function<void(const QString &)> g_onSwap;
+void onSwap(const QString &path)
+{
+    if (g_onSwap)
+        g_onSwap(path);
 }
 
 } // namespace
@@ -78,8 +89,9 @@ TEST(Links, RefusedTargetsLeaveTheCopyIntact)
         { "missing", tree.path("missing.txt"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
         { "folder", tree.path("folder"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
         { "dangling link", tree.path("dangling.txt"), LinkOutcome::BadTarget, LinkOutcome::BadTarget },
-        { "itself", copy, LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
-        { "link to itself", tree.path("points-at-copy.txt"), LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
+        { "itself", copy, LinkOutcome::SameFile, LinkOutcome::SameFile },
+        { "itself by another path", tree.path("copies/../copies/a.txt"), LinkOutcome::SameFile, LinkOutcome::SameFile },
+        { "link to itself", tree.path("points-at-copy.txt"), LinkOutcome::SameFile, LinkOutcome::SameFile },
         { "hard link of itself", tree.path("hard-of-copy.txt"), LinkOutcome::SameFile, LinkOutcome::AlreadyLinked },
     };
     for (const Case &c : cases) {
@@ -131,4 +143,68 @@ TEST(Links, HardLinksDoNotCrossFileSystems)
     EXPECT_EQ(replaceWithHardLink(copy, kept), LinkOutcome::OtherDevice);
     EXPECT_EQ(readFile(copy), "k");
     EXPECT_EQ(replaceWithSymlink(copy, kept), LinkOutcome::Done);
+}
+
+// Another program saves the copy between the check and the swap: its file
+// must survive, and no temporary may stay.
+TEST(Links, ACopyChangedBeforeTheSwapIsKept)
+{
+    struct Case {
+        const char *name;
+        bool copyThere;
+        std::function<void(TempTree &, const QString &)> change; // null: nobody interferes
+        LinkOutcome outcome;
+        QByteArray left; // what the path reads afterwards
+    };
+    const QList<Case> cases = {
+        { "untouched", true, nullptr, LinkOutcome::Done, "same" },
+        { "appended to in place", true,
+          [](TempTree &, const QString &p) {
+              QFile f(p);
+              f.open(QIODevice::Append);
+              f.write(" and more");
+          },
+          LinkOutcome::Changed, "same and more" },
+        { "rewritten in place, same size", true, [](TempTree &, const QString &p) { writeFile(p, "edit"); },
+          LinkOutcome::Changed, "edit" },
+        { "saved through a rename", true,
+          [](TempTree &t, const QString &p) {
+              const QString saved = t.write("copies/.save", "sama");
+              t.setModified("copies/.save", 1500000000);
+              QFile::remove(p);
+              QFile::rename(saved, p);
+          },
+          LinkOutcome::Changed, "sama" },
+        { "removed", true, [](TempTree &, const QString &p) { QFile::remove(p); }, LinkOutcome::Changed, QByteArray() },
+        { "made where there was none", false, [](TempTree &, const QString &p) { writeFile(p, "new one"); },
+          LinkOutcome::Changed, "new one" },
+    };
+    for (const bool hard : { false, true }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(hard ? "hard: " : "symbolic: ") + c.name);
+            TempTree tree;
+            const QString kept = tree.write("keep/a.txt", "same");
+            const QString copy = tree.path("copies/a.txt");
+            tree.mkdir("copies");
+            if (c.copyThere) {
+                tree.write("copies/a.txt", "same");
+                tree.setModified("copies/a.txt", 1500000000, 5);
+            }
+            g_onSwap = [&](const QString &p) {
+                if (c.change)
+                    c.change(tree, p);
+            };
+            setLinkSwapHookForTesting(onSwap);
+            const LinkOutcome outcome = hard ? replaceWithHardLink(copy, kept) : replaceWithSymlink(copy, kept);
+            setLinkSwapHookForTesting(nullptr);
+            g_onSwap = nullptr;
+            EXPECT_EQ(outcome, c.outcome);
+            EXPECT_EQ(readFile(copy), c.left);
+            const bool linked = outcome == LinkOutcome::Done;
+            EXPECT_EQ(QFileInfo(copy).isSymLink(), linked && !hard);
+            EXPECT_EQ(fileIdentity(copy, true).sameFileAs(fileIdentity(kept)), linked);
+            EXPECT_EQ(entriesIn(tree.path("copies")), entryExists(copy) ? 1 : 0);
+            EXPECT_EQ(readFile(kept), "same");
+        }
+    }
 }

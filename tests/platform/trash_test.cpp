@@ -1,16 +1,22 @@
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
 #include "platform/trash.h"
+#include "tests/support/filehelpers.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <unistd.h>
 
 using namespace KestroPlatform;
 
@@ -56,4 +62,137 @@ TEST(Trash, AMissingFileIsNotFound)
     TempDataDir data;
     TempTree tree;
     EXPECT_EQ(moveToTrash(tree.path("never.txt")), ENOENT);
+}
+
+namespace {
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What one case sets up: the entry to trash, the trash it belongs in and
+// the path its info file must name.
+struct TrashCase {
+    TempTree tree;
+    QString source;
+    QString trash;
+    QString storedPath;
+    std::unique_ptr<SmallTmpfs> volume;
+    std::unique_ptr<ReadOnlyBind> readOnly;
+};
+
+} // namespace
+
+// Every call returns, whatever the trash is like: a failure is a code with
+// the entry left in place and no info file behind; a success has its info
+// file whole.
+TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
+{
+    struct Case {
+        const char *name;
+        bool needsRoot;
+        std::function<bool(TrashCase &)> prepare; // false: the case can't be set up here
+        int code;
+        const char *landsAs; // the name in files/, when it lands
+    };
+    const QString longName = QString(246, QLatin1Char('n')) + QStringLiteral(".txt"); // 250 bytes
+    const Case cases[] = {
+        { "a name of 250 bytes", false,
+          [&](TrashCase &c) {
+              c.source = c.tree.write(longName, "long");
+              return true;
+          },
+          0, "" },
+        { "a name already in the trash", false,
+          [](TrashCase &c) {
+              EXPECT_EQ(moveToTrash(c.tree.write("one/a.txt", "first")), 0);
+              c.source = c.tree.write("two/a.txt", "second");
+              return true;
+          },
+          0, "a.2.txt" },
+        { "info is a file", false,
+          [](TrashCase &c) {
+              QDir().mkpath(c.trash + QStringLiteral("/files"));
+              writeFile(c.trash + QStringLiteral("/info"), "in the way");
+              c.source = c.tree.write("a.txt", "stays");
+              return true;
+          },
+          ENOTDIR, nullptr },
+        { "info folder not writable", true,
+          [](TrashCase &c) {
+              QDir().mkpath(c.trash + QStringLiteral("/files"));
+              QDir().mkpath(c.trash + QStringLiteral("/info"));
+              c.readOnly = std::make_unique<ReadOnlyBind>(c.trash + QStringLiteral("/info"));
+              c.source = c.tree.write("a.txt", "stays");
+              return c.readOnly->isReadOnly();
+          },
+          EROFS, nullptr },
+        { "disk full", true,
+          [](TrashCase &c) {
+              c.volume = std::make_unique<SmallTmpfs>(1 << 20);
+              if (!c.volume->isMounted())
+                  return false;
+              qputenv("HOME", QFile::encodeName(c.volume->path("home")));
+              c.trash = userTrashFolder();
+              QDir().mkpath(c.trash + QStringLiteral("/files"));
+              QDir().mkpath(c.trash + QStringLiteral("/info"));
+              c.source = c.volume->path("a.txt");
+              writeFile(c.source, "stays");
+              return c.volume->fill();
+          },
+          ENOSPC, nullptr },
+        { "a file on another volume", true,
+          [](TrashCase &c) {
+              c.volume = std::make_unique<SmallTmpfs>(1 << 20);
+              if (!c.volume->isMounted())
+                  return false;
+              c.source = c.volume->path("far.txt");
+              writeFile(c.source, "far");
+              c.trash = c.volume->path(QStringLiteral(".Trash-%1").arg(::getuid()));
+              c.storedPath = QStringLiteral("far.txt"); // relative to the volume's top
+              return true;
+          },
+          0, nullptr },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        TempDataDir data;
+        TrashCase c;
+        c.trash = userTrashFolder();
+        if (k.needsRoot && ::geteuid() != 0) {
+            std::printf("skipped \"%s\": needs root\n", k.name);
+            continue;
+        }
+        if (!k.prepare(c)) {
+            std::printf("skipped \"%s\": could not be set up here\n", k.name);
+            continue;
+        }
+        if (c.storedPath.isEmpty())
+            c.storedPath = c.source;
+        const QByteArray content = readFile(c.source);
+        const QStringList infoBefore = entriesOf(c.trash + QStringLiteral("/info"));
+        QString landed;
+        EXPECT_EQ(moveToTrash(c.source, &landed), k.code);
+        if (k.code != 0) {
+            EXPECT_EQ(readFile(c.source), content);
+            EXPECT_EQ(entriesOf(c.trash + QStringLiteral("/info")), infoBefore);
+            EXPECT_TRUE(landed.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(entryExists(c.source));
+        EXPECT_EQ(QFileInfo(landed).absolutePath(), c.trash + QStringLiteral("/files"));
+        if (k.landsAs && *k.landsAs)
+            EXPECT_EQ(QFileInfo(landed).fileName(), QLatin1String(k.landsAs));
+        else if (k.landsAs)
+            EXPECT_TRUE(QFileInfo(landed).fileName().endsWith(QLatin1String(".txt"))); // shortened, suffix kept
+        EXPECT_EQ(readFile(landed), content);
+        const QString infoName = QFileInfo(landed).fileName() + QStringLiteral(".trashinfo");
+        EXPECT_LE(QFile::encodeName(infoName).size(), 255);
+        const QByteArray info = readFile(c.trash + QStringLiteral("/info/") + infoName);
+        EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=")) << info.constData();
+        EXPECT_TRUE(info.endsWith('\n'));
+        const QByteArray stored = info.mid(18, info.indexOf('\n', 18) - 18);
+        EXPECT_EQ(QUrl::fromPercentEncoding(stored), c.storedPath);
+    }
 }

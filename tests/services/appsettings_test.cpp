@@ -90,6 +90,29 @@ TEST_F(SettingsTest, AnUnusableFileReadsAsDefaults)
     }
 }
 
+// Two bytes cut off the end once cost the user their backup folder: the
+// damaged file is kept aside before any save replaces it.
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideNotOverwritten)
+{
+    const QByteArray whole = R"({"backupRoot": "/custom/backup", "appTheme": "dark"})";
+    const QByteArray damaged = whole.left(whole.size() - 2);
+    auto s = loadFrom(damaged);
+    expectDefaults(*s);
+    const QStringList aside = QDir(dataDir).entryList({ QStringLiteral("settings.json.corrupt-*") }, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    const QString asidePath = QDir(dataDir).filePath(aside[0]);
+    EXPECT_EQ(readFile(asidePath), damaged);
+    ASSERT_TRUE(s->save());
+    EXPECT_EQ(readFile(asidePath), damaged);
+    EXPECT_TRUE(QJsonDocument::fromJson(readFile(s->settingsFilePath())).isObject());
+
+    // A sound file, and an empty one, stay where they are.
+    loadFrom(whole);
+    loadFrom("");
+    EXPECT_EQ(QDir(dataDir).entryList({ QStringLiteral("settings.json.corrupt-*") }, QDir::Files).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(s->settingsFilePath()));
+}
+
 TEST_F(SettingsTest, EachKeyTakesItsFallbackWhenMissingOrOfTheWrongType)
 {
     using Check = std::function<void(const AppSettings &)>;
@@ -236,13 +259,24 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileAndTheFields)
     EXPECT_EQ(s->keepRule, 2);
 }
 
+// A new backup folder is the user's alone; one that was there keeps its mode.
 TEST_F(SettingsTest, SetBackupRootCreatesTheFolderAndStoresIt)
 {
     AppSettings s(dataDir);
+    constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(s.backupRoot), kOwnerOnly);
     const QString root = home.root() + QStringLiteral("/elsewhere/backup");
     s.setBackupRoot(root);
     EXPECT_TRUE(QFileInfo(root).isDir());
+    EXPECT_EQ(QFile::permissions(root), kOwnerOnly);
     EXPECT_EQ(QJsonDocument::fromJson(readFile(s.settingsFilePath())).object().value("backupRoot").toString(), root);
+    const QString shared = home.root() + QStringLiteral("/shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QFileDevice::Permissions sharedMode = QFile::permissions(shared);
+    s.setBackupRoot(shared);
+    EXPECT_EQ(QFile::permissions(shared), sharedMode);
 
     s.setBackupRoot(QString());
     EXPECT_EQ(AppSettings(dataDir).backupRoot, QString());

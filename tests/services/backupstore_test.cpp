@@ -2,12 +2,17 @@
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
 #include "services/language.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,9 +35,27 @@ void makeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// The backed-up files (and strays) in the folder: everything but the index
+// and the files that keep it.
 QStringList backupFolderEntries(const BackupStore &store)
 {
-    return QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(store.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1String("backup_index.json")); });
+    return names;
+}
+
+// The records of the index file itself, journals left aside.
+int recordsInIndexFile(const BackupStore &store)
+{
+    return int(QJsonDocument::fromJson(readFile(store.indexPath())).array().size());
+}
+
+KillPoint *g_killPoint = nullptr;
+qint64 g_killAt = 0;
+void killWhenReached(qint64 copied)
+{
+    if (copied >= g_killAt)
+        g_killPoint->reached();
 }
 
 } // namespace
@@ -103,6 +126,9 @@ TEST(BackupStore, ABatchMovesRecordsAndStopsWhenAsked)
     EXPECT_EQ(readFile(records[1].backup), "three");
     EXPECT_NE(records[0].backup, records[1].backup);
     EXPECT_FALSE(readFile(store.indexPath()).contains(' '));
+    // The folder and its index are the user's alone.
+    EXPECT_EQ((QFile::permissions(store.root()) & 0x0077).toInt(), 0);
+    EXPECT_EQ((QFile::permissions(store.indexPath()) & 0x0077).toInt(), 0);
 
     // A stop at the first call: nothing moves, the index stays as it was.
     const QByteArray indexBefore = readFile(store.indexPath());
@@ -157,7 +183,7 @@ TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
     EXPECT_EQ(result.moved, 0);
     EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
     EXPECT_TRUE(entryExists(source));
-    EXPECT_EQ(backupFolderEntries(store), QStringList { QStringLiteral("backup_index.json") });
+    EXPECT_TRUE(backupFolderEntries(store).isEmpty());
 
     result = store.moveToBackup({ source }, {});
     ASSERT_EQ(result.moved, 1);
@@ -208,6 +234,36 @@ TEST(BackupStore, ADamagedIndexIsKeptAside)
     EXPECT_EQ(readFile(store.indexPath()), "not json");
 }
 
+// An index made a link to another file: that file is never read as the
+// index nor replaced by it; the link is kept aside like any damage.
+TEST(BackupStore, AnIndexThatIsALinkIsNeitherFollowedNorWrittenThrough)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    const QString victim = tree.write("victim.json", R"([{"original":"/planted","backup":"/x"}])");
+    const QByteArray victimBefore = readFile(victim);
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("b.txt", "b") }, {}).moved, 1);
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    EXPECT_EQ(store.readIndex().size(), 1);
+    const QStringList aside = QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") },
+                                                           QDir::AllEntries | QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFile::symLinkTarget(store.root() + QLatin1Char('/') + aside[0]), victim);
+
+    // writeIndex on its own as well.
+    QFile::remove(store.indexPath());
+    ASSERT_TRUE(QFile::link(victim, store.indexPath()));
+    ASSERT_TRUE(store.writeIndex({}));
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+}
+
 TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
 {
     TempTree tree;
@@ -230,6 +286,46 @@ TEST(BackupStore, RestoreBringsTheFileBackAndDropsItsRecords)
     EXPECT_EQ(left[0].original, tree.path("other.txt"));
 }
 
+// Many records at once: each one restored or named, the index rewritten
+// once for the lot, and a stop keeps the rest in the backup.
+TEST(BackupStore, RestoreAllRestoresEachOrNamesIt)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    const QStringList files = { tree.write("a.txt", "a"), tree.write("b.txt", "b"), tree.write("c.txt", "c"),
+                                tree.write("d.txt", "d") };
+    ASSERT_EQ(store.moveToBackup(files, {}).moved, 4);
+    const QList<BackupRecord> records = store.readIndex();
+    tree.write("b.txt", "new b");
+
+    std::vector<std::pair<int, int>> calls;
+    BackupRestoreResult result = store.restoreAll(records.mid(0, 3), [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return true;
+    });
+    EXPECT_EQ(result.restored, 2);
+    EXPECT_EQ(result.errors, QStringList { trText("原路径已存在文件，已取消恢复: %1").arg(files[1]) });
+    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(readFile(files[0]), "a");
+    EXPECT_EQ(readFile(files[1]), "new b");
+    EXPECT_EQ(readFile(files[2]), "c");
+    QList<BackupRecord> left = store.readIndex();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0].original, files[1]);
+    EXPECT_EQ(left[1].original, files[3]);
+
+    calls.clear();
+    result = store.restoreAll({ left[1] }, [&](int d, int t) {
+        calls.emplace_back(d, t);
+        return false;
+    });
+    EXPECT_EQ(result.restored, 0);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 0, 1 }, { 1, 1 } }));
+    EXPECT_FALSE(entryExists(files[3]));
+    EXPECT_EQ(store.readIndex().size(), 2);
+}
+
 TEST(BackupStore, RestoreRefusals)
 {
     TempTree tree;
@@ -250,6 +346,10 @@ TEST(BackupStore, RestoreRefusals)
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
     const QString failed = trText("恢复失败: %1").arg(original);
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
+    const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
+    makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
+    // Cut at the NUL, the path would name a free file beside the original.
+    const QString withNul = tree.path("cut.txt") + QChar(0) + QStringLiteral("-rest");
     const QList<Case> cases = {
         { "original occupied", record, occupied, [&] { makeFile(original, "new"); } },
         { "dangling link at original", record, occupied,
@@ -260,6 +360,10 @@ TEST(BackupStore, RestoreRefusals)
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
         { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
+        { "backup with a second hard link", record, failed,
+          [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,5 +376,173 @@ TEST(BackupStore, RestoreRefusals)
         EXPECT_EQ(readFile(record.backup), "a");
         EXPECT_EQ(readFile(outside), "s");
         EXPECT_FALSE(entryExists(tree.path("victim.txt")));
+        EXPECT_FALSE(entryExists(tree.path("cut.txt")));
     }
+}
+
+// kill -9 halfway through a restore from another file system: the user's
+// path stays free, the backup and its record stay, and a retry works.
+TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 80 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    BackupStore store(far.path("Backup"));
+    const QByteArray content = TempTree::bytes(32 << 20, 4);
+    const QString original = tree.write("user/huge.bin", content);
+    ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+    const BackupRecord record = store.readIndex().value(0);
+
+    KillPoint point;
+    ASSERT_TRUE(point.isValid());
+    g_killPoint = &point;
+    g_killAt = 4 << 20;
+    const pid_t child = forkChild([&] {
+        KestroPlatform::setCopyProgressHookForTesting(killWhenReached);
+        return store.restore(record) ? 0 : 1;
+    });
+    ASSERT_GT(child, 0);
+    const bool reached = point.waitForChild();
+    ::kill(child, SIGKILL);
+    EXPECT_EQ(waitChild(child), 128 + SIGKILL);
+    ASSERT_TRUE(reached);
+
+    EXPECT_FALSE(entryExists(original));
+    EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden).size(), 1); // the temporary
+    EXPECT_EQ(readFile(record.backup), content);
+    EXPECT_EQ(store.readIndex().size(), 1);
+
+    QString message;
+    ASSERT_TRUE(store.restore(record, &message)) << qPrintable(message);
+    EXPECT_EQ(readFile(original), content);
+    EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
+    EXPECT_TRUE(store.readIndex().isEmpty());
+}
+
+namespace {
+
+QStringList journalsIn(const BackupStore &store)
+{
+    return QDir(store.indexPath() + QStringLiteral(".journals")).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A batch that ends before its index is written (killed, or the index can't
+// be written) leaves no file in the folder without its record, and the next
+// batch folds those records into the index.
+TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
+{
+    struct Case {
+        const char *name;
+        bool kill; // else the file system fills up halfway
+    };
+    for (const Case c : { Case { "killed halfway", true }, Case { "disk full before the index write", false } }) {
+        SCOPED_TRACE(c.name);
+        // A full disk needs a small file system of its own; a kill does not.
+        SmallTmpfs small(4 << 20);
+        TempTree tree;
+        if (!small.isMounted() && !c.kill) {
+            std::printf("skipped \"%s\": %s\n", c.name, qPrintable(small.whyNot()));
+            continue;
+        }
+        const auto at = [&](const QString &rel) { return small.isMounted() ? small.path(rel) : tree.path(rel); };
+        BackupStore store(at("Backup"));
+        QStringList files;
+        constexpr int kFiles = 12;
+        for (int i = 0; i < kFiles; ++i) {
+            files << at(QStringLiteral("src/f%1.txt").arg(i));
+            QDir().mkpath(at("src"));
+            writeFile(files.back(), QByteArray::number(i));
+        }
+        if (c.kill) {
+            KillPoint point;
+            ASSERT_TRUE(point.isValid());
+            const pid_t child = forkChild([&] {
+                store.moveToBackup(files, [&](int done, int) {
+                    if (done == kFiles / 2)
+                        point.reached();
+                    return true;
+                });
+                return 0;
+            });
+            ASSERT_GT(child, 0);
+            const bool reached = point.waitForChild();
+            ::kill(child, SIGKILL);
+            EXPECT_EQ(waitChild(child), 128 + SIGKILL);
+            ASSERT_TRUE(reached);
+        } else {
+            const BackupMoveResult result = store.moveToBackup(files, [&](int done, int) {
+                if (done == 2)
+                    small.fill();
+                return true;
+            });
+            EXPECT_EQ(result.moved, kFiles);
+            EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
+            QFile::remove(small.path("filler"));
+        }
+
+        // Every file is either where it was or in the folder with its record.
+        const QList<BackupRecord> records = store.readIndex();
+        QStringList listed;
+        for (const BackupRecord &r : records) {
+            listed << QFileInfo(r.backup).fileName();
+            EXPECT_TRUE(files.contains(r.original));
+            EXPECT_TRUE(fileIdentity(r.backup).regular);
+            EXPECT_FALSE(entryExists(r.original));
+        }
+        QStringList inFolder = backupFolderEntries(store);
+        inFolder.sort();
+        listed.sort();
+        EXPECT_EQ(inFolder, listed);
+        int stillThere = 0;
+        for (const QString &f : files)
+            stillThere += entryExists(f) ? 1 : 0;
+        EXPECT_EQ(stillThere + records.size(), kFiles);
+        EXPECT_GE(records.size(), c.kill ? kFiles / 2 : kFiles);
+
+        // The next batch folds them into the index file and the journal goes.
+        writeFile(at("src/extra.txt"), "x");
+        ASSERT_EQ(store.moveToBackup({ at("src/extra.txt") }, {}).moved, 1);
+        EXPECT_EQ(recordsInIndexFile(store), records.size() + 1);
+        EXPECT_TRUE(journalsIn(store).isEmpty());
+    }
+}
+
+// Two processes backing up into one folder at once keep every record.
+TEST(BackupStore, TwoProcessesBackingUpIntoOneFolderKeepEveryRecord)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    constexpr int kEach = 150;
+    constexpr int kPerBatch = 10;
+    QList<pid_t> children;
+    for (const char *who : { "one", "two" }) {
+        QStringList files;
+        for (int i = 0; i < kEach; ++i)
+            files << tree.write(QStringLiteral("%1/f%2.txt").arg(QLatin1String(who)).arg(i), who);
+        children.append(forkChild([&, files] {
+            BackupStore own(tree.path("Backup"));
+            int moved = 0;
+            for (int i = 0; i < kEach; i += kPerBatch)
+                moved += own.moveToBackup(files.mid(i, kPerBatch), {}).moved;
+            return moved == kEach ? 0 : 1;
+        }));
+        ASSERT_GT(children.back(), 0);
+    }
+    for (const pid_t child : children)
+        EXPECT_EQ(waitChild(child), 0);
+
+    const QList<BackupRecord> records = store.readIndex();
+    EXPECT_EQ(records.size(), 2 * kEach);
+    EXPECT_EQ(recordsInIndexFile(store), 2 * kEach);
+    QSet<QString> backups;
+    for (const BackupRecord &r : records) {
+        backups.insert(r.backup);
+        EXPECT_TRUE(entryExists(r.backup));
+    }
+    EXPECT_EQ(backups.size(), 2 * kEach);
+    EXPECT_EQ(backupFolderEntries(store).size(), 2 * kEach);
+    EXPECT_TRUE(journalsIn(store).isEmpty());
 }

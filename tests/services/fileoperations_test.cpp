@@ -1,5 +1,6 @@
 #include "platform/filemoves.h"
 #include "tests/support/filehelpers.h"
+#include "platform/links.h"
 #include "platform/pathrules.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
@@ -212,6 +213,8 @@ TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
     EXPECT_EQ(message, trText("无法移动: %1").arg(tree.path("gone.txt")));
 }
 
+// The kept file itself, or a link that leads to the copy, is not a
+// replacement: it counts as nothing done, with a message.
 TEST(RemovalMethods, LinkMethodsReplaceEachCopyByALinkToTheKeptFile)
 {
     for (const int method : { int(RemovalMethod::SymbolicLink), int(RemovalMethod::HardLink) }) {
@@ -222,11 +225,9 @@ TEST(RemovalMethods, LinkMethodsReplaceEachCopyByALinkToTheKeptFile)
         const QString inTheWay = tree.mkdir("two/a.txt");
         const QString c3 = tree.write("three/a.txt", "content");
         const FileActionResult result = applyRemovalMethod(method, { c1, inTheWay, c3, kept }, {}, kept, {});
-        EXPECT_EQ(result.succeeded, method == RemovalMethod::HardLink ? 3 : 2);
-        QStringList expected { trText("链接路径已存在: %1").arg(inTheWay) };
-        if (method == RemovalMethod::SymbolicLink)
-            expected << trText("无法创建符号链接: %1").arg(kept); // the kept file itself
-        EXPECT_EQ(result.errors, expected);
+        EXPECT_EQ(result.succeeded, 2);
+        EXPECT_EQ(result.errors, (QStringList { trText("链接路径已存在: %1").arg(inTheWay),
+                                                trText("链接目标就是此文件本身，未做任何更改: %1").arg(kept) }));
         for (const QString &copy : { c1, c3 }) {
             EXPECT_EQ(readFile(copy), "content");
             if (method == RemovalMethod::SymbolicLink)
@@ -236,7 +237,31 @@ TEST(RemovalMethods, LinkMethodsReplaceEachCopyByALinkToTheKeptFile)
         }
         EXPECT_EQ(readFile(kept), "content");
         EXPECT_FALSE(QFileInfo(kept).isSymLink());
+
+        // The kept file named through a link to the copy.
+        const QString copy = tree.write("four/a.txt", "content");
+        tree.symlink(copy, "link-to-copy");
+        QString message;
+        const FileActionResult viaLink = applyRemovalMethod(method, { copy }, {}, tree.path("link-to-copy"), {});
+        EXPECT_EQ(viaLink.succeeded, 0);
+        EXPECT_EQ(viaLink.errors, QStringList { trText("链接目标就是此文件本身，未做任何更改: %1").arg(copy) });
+        EXPECT_EQ(readFile(copy), "content");
+        EXPECT_FALSE(QFileInfo(copy).isSymLink());
     }
+}
+
+// A copy another program saved while it was being replaced is kept.
+TEST(RemovalMethods, ACopyChangedDuringTheSwapIsKeptAndNamed)
+{
+    TempTree tree;
+    const QString kept = tree.write("keep/a.txt", "content");
+    const QString copy = tree.write("one/a.txt", "content");
+    KestroPlatform::setLinkSwapHookForTesting([](const QString &path) { writeFile(path, "edited"); });
+    const FileActionResult result = applyRemovalMethod(RemovalMethod::HardLink, { copy }, {}, kept, {});
+    KestroPlatform::setLinkSwapHookForTesting(nullptr);
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_EQ(result.errors, QStringList { trText("文件在检查后已被改动，未替换: %1").arg(copy) });
+    EXPECT_EQ(readFile(copy), "edited");
 }
 
 TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)

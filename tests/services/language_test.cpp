@@ -110,10 +110,11 @@ TEST_F(ApplyLanguage, InstallsBothCataloguesAndTheSourceLanguageRemovesThem)
     EXPECT_EQ(trText(kCancelled), QStringLiteral("Scan abgebrochen"));
     EXPECT_EQ(toolkitCancel(), QStringLiteral("Abbrechen"));
 
+    // The source language has no program catalogue, only the toolkit's own.
     applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
     EXPECT_EQ(currentUiLanguage(), QStringLiteral("zh_CN"));
     EXPECT_EQ(trText(kCancelled), QString::fromUtf8(kCancelled));
-    EXPECT_EQ(toolkitCancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(toolkitCancel(), QStringLiteral("取消"));
 
     // Any other tag falls back to the source language.
     applyUiLanguage(currentUiLanguage(), QStringLiteral("sv-SE"));

@@ -1,6 +1,7 @@
 #include "services/operationlog.h"
 
 #include "platform/logcipher.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/filehelpers.h"
 
 #include <QCryptographicHash>
@@ -225,7 +226,8 @@ TEST_F(LogTest, AFailedWriteReportsFalseAndKeepsTheOldLog)
         EXPECT_FALSE(log.append(QStringLiteral("scan_start"), QStringLiteral("/x")));
     }
     EXPECT_EQ(readFile(path), original);
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList({"ops.log.enc"}));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"ops.log.enc", "ops.log.enc.lock"}));
 
     // A file where the folder should be.
     OperationLog blocked(dir.filePath(QStringLiteral("plain-file/ops.log.enc")));
@@ -253,4 +255,37 @@ TEST_F(LogTest, WriteAllReplacesTheLog)
     ASSERT_TRUE(log.writeAll({}));
     EXPECT_TRUE(log.readAll().isEmpty());
     EXPECT_EQ(plainText(), QByteArray("[]"));
+}
+
+// Two processes appending at once: every append that said true is in the log.
+TEST_F(LogTest, TwoProcessesAppendingLoseNothing)
+{
+    ASSERT_TRUE(makeLog().append(QStringLiteral("app_start"), QStringLiteral("Kestro started")));
+    constexpr int kEach = 200;
+    QList<pid_t> children;
+    for (const char *who : { "first", "second" }) {
+        children.append(forkChild([&] {
+            OperationLog log = makeLog();
+            for (int i = 0; i < kEach; ++i) {
+                if (!log.append(QStringLiteral("scan_start"), QStringLiteral("%1 %2").arg(QLatin1String(who)).arg(i)))
+                    return 1;
+            }
+            return 0;
+        }));
+        ASSERT_GT(children.back(), 0);
+    }
+    for (const pid_t child : children)
+        EXPECT_EQ(waitChild(child), 0);
+
+    const QList<OperationLogEntry> entries = makeLog().readAll();
+    ASSERT_EQ(entries.size(), 1 + 2 * kEach);
+    // Each process's entries are all there, in its own order.
+    for (const char *who : { "first", "second" }) {
+        int next = 0;
+        for (const OperationLogEntry &e : entries) {
+            if (e.detail.startsWith(QLatin1String(who)))
+                EXPECT_EQ(e.detail, QStringLiteral("%1 %2").arg(QLatin1String(who)).arg(next++));
+        }
+        EXPECT_EQ(next, kEach);
+    }
 }

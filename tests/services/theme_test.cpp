@@ -69,6 +69,12 @@ TEST(Theme, DarkPaletteRoles)
     EXPECT_EQ(p.color(QPalette::HighlightedText), QColor(0, 0, 0));
     EXPECT_EQ(p.color(QPalette::BrightText), QColor(255, 0, 0));
     EXPECT_EQ(p.color(QPalette::Mid), QColor(80, 80, 80));
+    // Disabled fields and labels are told apart from enabled ones.
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), QColor(127, 127, 127));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Window));
+    EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Disabled, QPalette::Base));
+    // Secondary texts use dark; it must stand out from the window.
+    EXPECT_GT(p.color(QPalette::Dark).lightness() - p.color(QPalette::Window).lightness(), 80);
 }
 
 TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
@@ -88,6 +94,12 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         dark.replace(QLatin1String(d), QLatin1String(l));
     }
     EXPECT_EQ(dark, light);
+    // Indicators get an edge of the text colour, which reads on either base.
+    EXPECT_TRUE(light.contains(QLatin1String("QCheckBox::indicator, QGroupBox::indicator, QAbstractItemView::indicator {\n"
+                                             "    width: 13px;\n    height: 13px;\n    border: 1px solid palette(text);")));
+    for (const char *image : {":/resources/indicator-check.svg", ":/resources/indicator-partial.svg",
+                              ":/resources/indicator-dot.svg"})
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(image))) << image;
 
     const char *selectors[] = {
         "* {", "#BrandBadge", "#BrandTitle", "QScrollArea#OptionsScroll", "QWidget#ScanAdvancedOptionsInner",
@@ -106,7 +118,7 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         "QLabel#SearchRuleGroupIcon", "QFrame#SearchRuleDivider", "QLabel#SearchRuleSubTitle", "#SearchRulesWrap",
         "QTabWidget#SearchModeTabs QStackedWidget", "QScrollArea#SearchModeScroll > QWidget#qt_scrollarea_viewport",
         "QWidget#SearchModePage", "QLabel#ModeTabHintLabel", "QTabWidget#SearchModeTabs::pane {",
-        "QTreeWidget#DuplicateFilesTree QHeaderView::section", "QTreeWidget#DuplicateFilesTree {",
+        "QTreeView#DuplicateFilesTree QHeaderView::section", "QTreeView#DuplicateFilesTree {",
         "#ScanLocationSplitter::handle:horizontal", "QPushButton#LocationTreeAddButton {",
         "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "\"Noto Sans CJK SC\"",
     };

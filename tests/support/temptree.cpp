@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +14,21 @@
 #include <cstring>
 
 TempTree::TempTree() = default;
+
+TempTree::~TempTree()
+{
+    // QTemporaryDir can't remove names that are not valid in the file-name
+    // encoding; remove everything by its bytes first.
+    const QByteArray top = QFile::encodeName(root());
+    ::nftw(
+        top.constData(),
+        [](const char *path, const struct stat *, int type, struct FTW *level) {
+            if (level->level > 0)
+                type == FTW_DP ? ::rmdir(path) : ::unlink(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
 
 QString TempTree::root() const
 {
@@ -44,6 +60,13 @@ QString TempTree::write(const QString &rel, const QByteArray &content)
 QString TempTree::write(const QString &rel, const QByteArray &head, const QByteArray &middle, const QByteArray &tail)
 {
     return write(rel, head + middle + tail);
+}
+
+QByteArray TempTree::mkdirRaw(const QByteArray &relBytes)
+{
+    const QByteArray p = QFile::encodeName(root()) + '/' + relBytes;
+    ::mkdir(p.constData(), 0755);
+    return p;
 }
 
 QByteArray TempTree::writeRaw(const QByteArray &relBytes, const QByteArray &content)

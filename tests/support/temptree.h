@@ -10,6 +10,7 @@ class TempTree
 {
 public:
     TempTree();
+    ~TempTree();
 
     QString root() const;
     QString path(const QString &rel) const;
@@ -21,6 +22,7 @@ public:
     QString write(const QString &rel, const QByteArray &head, const QByteArray &middle, const QByteArray &tail);
     // A name given as raw bytes (for names that are not valid UTF-8).
     QByteArray writeRaw(const QByteArray &relBytes, const QByteArray &content = {});
+    QByteArray mkdirRaw(const QByteArray &relBytes);
 
     bool hardLink(const QString &existingRel, const QString &newRel);
     bool symlink(const QString &target, const QString &linkRel);

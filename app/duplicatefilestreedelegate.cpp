@@ -1,0 +1,65 @@
+#include "app/duplicatefilestreedelegate.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+bool hasCheckBox(const QModelIndex &index)
+{
+    return index.column() == 0 && index.data(Qt::CheckStateRole).isValid();
+}
+
+} // namespace
+
+QRect DuplicateFilesTreeDelegate::checkBoxRect(const QStyleOptionViewItem &option)
+{
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);
+    return QRect(option.rect.left() + 4, option.rect.top() + (option.rect.height() - size) / 2, size, size);
+}
+
+void DuplicateFilesTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
+{
+    if (hasCheckBox(index)) {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+        QStyleOptionButton box;
+        box.palette = item.palette;
+        box.direction = item.direction;
+        box.rect = checkBoxRect(item);
+        box.state = QStyle::State_Enabled;
+        const auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+        box.state |= state == Qt::Checked ? QStyle::State_On
+                     : state == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                     : QStyle::State_Off;
+        if (item.state & QStyle::State_MouseOver)
+            box.state |= QStyle::State_MouseOver;
+        style->drawControl(QStyle::CE_CheckBox, &box, painter, item.widget);
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+}
+
+bool DuplicateFilesTreeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                             const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!hasCheckBox(index))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton || !checkBoxRect(option).contains(mouse->position().toPoint()))
+        return false;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}

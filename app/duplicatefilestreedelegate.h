@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The group tree's cells: column 0 of a file row is only its check box, which
+// changes by a left click on the box and nothing else (a click elsewhere on
+// the row selects it, as the user expects from a list); every cell gets grid
+// lines.
+class DuplicateFilesTreeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    // Where the box of a cell is drawn and clicked.
+    static QRect checkBoxRect(const QStyleOptionViewItem &option);
+};

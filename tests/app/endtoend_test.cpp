@@ -1,0 +1,178 @@
+// The real window on a real X server: scan a small tree, mark by the newest
+// rule, send the marked copies to the trash, back up another group and
+// restore it, all through the window's own buttons with the boxes answered
+// through its prompt seams.
+
+#include "app/advancedoptionsbox.h"
+#include "app/batchactionrunner.h"
+#include "app/kestro.h"
+#include "app/locationspage.h"
+#include "app/resultspage.h"
+#include "dialogs/removalmethoddialog.h"
+#include "platform/filemoves.h"
+#include "platform/pathrules.h"
+#include "services/appsettings.h"
+#include "services/backupstore.h"
+#include "services/operationlog.h"
+#include "tests/support/filehelpers.h"
+#include "tests/support/temptree.h"
+#include "tests/support/testsettings.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace KestroCore;
+using KestroPlatform::entryExists;
+
+namespace {
+
+enum Button { AutoSelect, SelectAll, Invert, Clear, Backup, Delete, CopyList, Export, Restore };
+
+int groupEndingIn(const ScanResult &result, const QString &name)
+{
+    for (int g = 0; g < result.groups.size(); ++g) {
+        if (result.groups[g].files.value(0).path.endsWith(name))
+            return g;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    AppSettings &settings = isolatedSettings();
+    settings.uiLanguage = QStringLiteral("zh_CN");
+    settings.skipScanConfirm = true;
+    settings.autoBackupBeforeDelete = false;
+    settings.backupRoot.clear(); // the data folder's "Backup"
+    ASSERT_TRUE(settings.save());
+    const QString trash = KestroPlatform::userTrashFolder();
+    // The trash of the test's own temporary home, never the user's.
+    ASSERT_TRUE(trash.startsWith(QDir::tempPath() + QLatin1Char('/'))) << trash.toStdString();
+    ASSERT_TRUE(trash.startsWith(QDir::homePath() + QLatin1Char('/'))) << trash.toStdString();
+
+    // Three groups whose copies differ in age, and one file of its own.
+    TempTree tree;
+    const QByteArray alpha = TempTree::bytes(6000, 1), beta = TempTree::bytes(7000, 2), gamma = TempTree::bytes(8000, 3);
+    const struct {
+        const char *rel;
+        QByteArray content;
+        qint64 seconds;
+    } files[] = {
+        { "a/1.txt", alpha, 1000000 }, { "b/1.txt", alpha, 3000000 }, { "c/1.txt", alpha, 2000000 },
+        { "a/2.bin", beta, 5000000 },  { "b/2.bin", beta, 4000000 },  { "a/3.dat", gamma, 1000000 },
+        { "b/3.dat", gamma, 1000500 }, { "a/alone.txt", TempTree::bytes(5000, 4), 1000000 },
+    };
+    for (const auto &f : files) {
+        tree.write(QString::fromLatin1(f.rel), f.content);
+        ASSERT_TRUE(tree.setModified(QString::fromLatin1(f.rel), f.seconds));
+    }
+
+    Kestro window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ResultsPage *page = window.resultsPage();
+    BatchActionRunner *actions = window.batchActions();
+    QStringList boxes;
+    actions->showInformation = [&](const QString &title, const QString &text) { boxes << title + ": " + text; };
+    actions->showWarning = actions->showInformation;
+    actions->confirmDefaultNo = [&](const QString &title, const QString &) {
+        boxes << title + "?";
+        return true;
+    };
+    const auto click = [&](Button which) {
+        QAbstractButton *button = page->batchButtons().at(which);
+        ASSERT_TRUE(button->isEnabled()) << int(which);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    // Scan.
+    window.locationsPage()->addScanLocation(tree.root());
+    QTest::mouseClick(window.startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isScanRunning() && !window.scanResult().groups.isEmpty(), 60000);
+    const ScanResult scanned = window.scanResult();
+    ASSERT_EQ(scanned.groups.size(), 3);
+    const int backupGroup = groupEndingIn(scanned, QStringLiteral("3.dat"));
+    ASSERT_GE(backupGroup, 0);
+
+    // Mark by the newest rule, and leave the third group for the backup.
+    QComboBox *rule = window.locationsPage()->advancedOptions()->keepRuleCombo();
+    rule->setCurrentIndex(rule->findData(int(KeepRule::Newest)));
+    click(AutoSelect);
+    for (int j = 0; j < scanned.groups[backupGroup].files.size(); ++j)
+        page->setChecked({ backupGroup, j }, false);
+
+    // Send the marked copies to the trash.
+    actions->runRemovalDialog = [](FileRemovalDialog &dialog) {
+        dialog.methodGroup->button(RemovalMethod::RecycleBin)->setChecked(true);
+        dialog.backupCheck->setChecked(false);
+        return true;
+    };
+    click(Delete);
+    EXPECT_EQ(boxes, QStringList { QStringLiteral("完成: 已处理 3 个文件。请重新扫描以刷新结果。") });
+
+    // Every group kept exactly one file, the newest one.
+    for (int g = 0; g < scanned.groups.size(); ++g) {
+        if (g == backupGroup)
+            continue;
+        const QList<FileEntry> &group = scanned.groups[g].files;
+        const int keeper = pickKeeperIndex(group, KeepRule::Newest);
+        for (int j = 0; j < group.size(); ++j)
+            EXPECT_EQ(entryExists(group[j].path), j == keeper) << group[j].path.toStdString();
+    }
+    EXPECT_EQ(QDir(trash + QStringLiteral("/files")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // Back up one file of the third group, then restore it.
+    QList<QByteArray> marks;
+    for (const DuplicateGroup &g : scanned.groups)
+        marks.append(QByteArray(g.files.size(), '\0'));
+    marks[backupGroup][1] = 1;
+    page->setCheckStates(marks);
+    const QString backedUp = scanned.groups[backupGroup].files[1].path;
+    const QByteArray before = readFile(backedUp);
+    boxes.clear();
+    click(Backup);
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes[1], QStringLiteral("完成: 已备份移动 1 个文件。\n请重新扫描以刷新结果。"));
+    EXPECT_FALSE(entryExists(backedUp));
+    const BackupStore store(settings.backupRoot, settings.dataDirectory());
+    ASSERT_EQ(store.readIndex().size(), 1);
+
+    QStringList offered;
+    actions->chooseItem = [&](const QString &, const QString &, const QStringList &items) {
+        offered = items;
+        return items.value(0);
+    };
+    boxes.clear();
+    click(Restore);
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(boxes.value(1), QStringLiteral("完成: 文件已恢复。"));
+    EXPECT_EQ(readFile(backedUp), before);
+    EXPECT_EQ(before, gamma);
+    EXPECT_TRUE(store.readIndex().isEmpty());
+
+    // The log: the scan's end and the three actions, in order.
+    const QList<OperationLogEntry> entries =
+            OperationLog(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")), settings.logKeyLabel)
+                    .readAll();
+    ASSERT_GE(entries.size(), 4);
+    QStringList last;
+    for (qsizetype i = entries.size() - 4; i < entries.size(); ++i)
+        last << entries[i].action + QLatin1Char(' ')
+                        + (entries[i].action == QLatin1String("scan_done") ? QString() : entries[i].detail);
+    EXPECT_EQ(last.join(QLatin1Char('\n')).toStdString(),
+              (QStringList { QStringLiteral("scan_done "), QStringLiteral("remove_batch method=0 count=3"),
+                             QStringLiteral("backup_batch count=1"), QStringLiteral("restore ") + backedUp })
+                      .join(QLatin1Char('\n'))
+                      .toStdString());
+}
