@@ -478,3 +478,24 @@ TEST_F(SimilarImagesTest, DecodesTogetherNeverHoldMoreThanTheBudget)
     ASSERT_EQ(r.groups.size(), 1);
     EXPECT_EQ(r.groups.first().files.size(), 7);
 }
+
+TEST_F(SimilarImagesTest, AGifGroupsWithTheJpegOfItsPicture)
+{
+    // Only Qt reads the GIF here; both must meet under the DCT hash at the
+    // default precision.
+    if (!haveTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QImage img = pattern(640, 480);
+    const FileEntry png = picture(QStringLiteral("p.png"), img);
+    FileEntry jpeg = picture(QStringLiteral("p.jpg"), img);
+    FileEntry gif = png;
+    gif.path = m_tree.path(QStringLiteral("p.gif"));
+    ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), png.path, gif.path}));
+    gif.size = QFileInfo(gif.path).size();
+    const FileEntry other = picture(QStringLiteral("other.jpg"), otherPicture(640, 480));
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 5;
+    EXPECT_EQ(groupNames(run({jpeg, other, gif}, o)),
+              (QList<QStringList> {{QStringLiteral("p.gif"), QStringLiteral("p.jpg")}}));
+}
