@@ -51,7 +51,8 @@ bool fallbackHashFromImage(const QImage &gray8, quint64 &hash);
 // Append the hashes of the image, its quarter turns (rotations) and its
 // left-right mirror (flips) that are non-zero and not yet in seen. When
 // quarterTurns is given, bit out.size() is set for each appended quarter
-// turn.
+// turn. The Mat variants turn the 32x32 reduction, not the picture: the
+// same hashes, or a bit or two apart where a coefficient sits on the mean.
 void collectMatVariants(const cv::Mat &gray, bool rotations, bool flips, QSet<quint64> &seen,
                         QList<quint64> &out, quint8 *quarterTurns = nullptr);
 void collectImageVariants(const QImage &gray8, bool rotations, bool flips, QSet<quint64> &seen,
