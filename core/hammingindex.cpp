@@ -97,38 +97,44 @@ void HammingIndex::collectKeys(quint32 key, int width, int from, int left, std::
 
 void HammingIndex::query(quint64 query, std::vector<int> &out) const
 {
-    if (m_hashes.empty())
+    queryAny(&query, 1, out);
+}
+
+void HammingIndex::queryAny(const quint64 *queries, int count, std::vector<int> &out) const
+{
+    if (m_hashes.empty() || count <= 0)
         return;
     if (++m_stamp == 0) {
         // The stamp wrapped: old marks could pass for this query's.
         std::fill(m_seenStamp.begin(), m_seenStamp.end(), 0);
         m_stamp = 1;
     }
-    // The probes are independent: the table lines of all bands, then the
-    // entries they point at, are asked for before any is used, so that the
-    // cache misses overlap instead of following each other.
-    m_keys.clear();
-    m_probeBand.clear();
-    for (size_t b = 0; b < m_bands.size(); ++b) {
-        const Band &band = m_bands[b];
-        const size_t before = m_keys.size();
-        collectKeys(quint32(query >> band.shift) & band.mask, band.width, 0, m_radius, m_keys);
-        m_probeBand.resize(m_keys.size(), quint8(b));
-        for (size_t p = before; p < m_keys.size(); ++p)
-            __builtin_prefetch(&band.starts[m_keys[p]]);
+    // The probes are independent: the table lines of all queries and bands,
+    // then the entries they point at, are asked for before any is used, so
+    // that the cache misses overlap instead of following each other.
+    m_probes.clear();
+    for (int q = 0; q < count; ++q) {
+        for (size_t b = 0; b < m_bands.size(); ++b) {
+            const Band &band = m_bands[b];
+            m_keys.clear();
+            collectKeys(quint32(queries[q] >> band.shift) & band.mask, band.width, 0, m_radius, m_keys);
+            for (const quint32 k : m_keys) {
+                __builtin_prefetch(&band.starts[k]);
+                m_probes.push_back({k, quint8(b), q, 0, 0});
+            }
+        }
     }
-    m_ranges.resize(m_keys.size());
-    for (size_t p = 0; p < m_keys.size(); ++p) {
-        const Band &band = m_bands[m_probeBand[p]];
-        const quint32 begin = band.starts[m_keys[p]];
-        const quint32 end = band.starts[m_keys[p] + 1];
-        m_ranges[p] = {begin, end};
-        if (begin < end)
-            __builtin_prefetch(&band.hashes[begin]);
+    for (Probe &p : m_probes) {
+        const Band &band = m_bands[p.band];
+        p.begin = band.starts[p.key];
+        p.end = band.starts[p.key + 1];
+        if (p.begin < p.end)
+            __builtin_prefetch(&band.hashes[p.begin]);
     }
-    for (size_t p = 0; p < m_keys.size(); ++p) {
-        const Band &band = m_bands[m_probeBand[p]];
-        for (quint32 e = m_ranges[p].first; e < m_ranges[p].second; ++e) {
+    for (const Probe &p : m_probes) {
+        const Band &band = m_bands[p.band];
+        const quint64 query = queries[p.query];
+        for (quint32 e = p.begin; e < p.end; ++e) {
             if (hammingDistance(band.hashes[e], query) > m_threshold)
                 continue;
             const int position = band.positions[e];

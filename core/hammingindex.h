@@ -39,6 +39,9 @@ public:
     // within threshold of query, each once, in no particular order. Not
     // thread-safe: it keeps scratch state between calls.
     void query(quint64 query, std::vector<int> &out) const;
+    // The same for several queries at once: every hash within threshold of
+    // any of them, each once. Faster than one query after another.
+    void queryAny(const quint64 *queries, int count, std::vector<int> &out) const;
 
     int bandCount() const { return int(m_bands.size()); }
 
@@ -64,9 +67,15 @@ private:
     std::vector<Band> m_bands;
     mutable std::vector<quint32> m_seenStamp;
     mutable quint32 m_stamp = 0;
+    struct Probe {
+        quint32 key;
+        quint8 band;
+        int query;
+        quint32 begin;
+        quint32 end;
+    };
     mutable std::vector<quint32> m_keys;
-    mutable std::vector<quint8> m_probeBand;
-    mutable std::vector<std::pair<quint32, quint32>> m_ranges;
+    mutable std::vector<Probe> m_probes;
 };
 
 } // namespace KestroCore

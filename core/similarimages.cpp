@@ -281,16 +281,14 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             role[size_t(seed)] = Seed;
             const ImageSlot &ss = imageSlots[size_t(seed)];
             candidates.clear();
-            for (const quint64 v : ss.feature.variantHashes) {
-                hits.clear();
-                index.query(v, hits);
-                for (const int h : hits) {
-                    const int j = ownerOf[size_t(h)];
-                    if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
-                        continue;
-                    lastSeen[size_t(j)] = seed;
-                    candidates.push_back(j);
-                }
+            hits.clear();
+            index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
+            for (const int h : hits) {
+                const int j = ownerOf[size_t(h)];
+                if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
+                    continue;
+                lastSeen[size_t(j)] = seed;
+                candidates.push_back(j);
             }
             std::sort(candidates.begin(), candidates.end(),
                       [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });

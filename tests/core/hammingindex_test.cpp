@@ -63,6 +63,21 @@ TEST_P(HammingIndexProperty, ReturnsExactlyTheBruteForcePairs)
     }
     EXPECT_EQ(found, expected);
     EXPECT_GT(expected.size(), hashes.size()) << "the set has no pairs to find";
+
+    // Several queries at once: the union of their pairs, each entry once.
+    for (int i = 0; i + 3 <= int(hashes.size()); i += 97) {
+        std::set<int> union_;
+        for (int q = i; q < i + 3; ++q) {
+            for (int j = 0; j < int(hashes.size()); ++j) {
+                if (hammingDistance(hashes[size_t(q)], hashes[size_t(j)]) <= threshold)
+                    union_.insert(j);
+            }
+        }
+        out.clear();
+        index.queryAny(&hashes[size_t(i)], 3, out);
+        EXPECT_EQ(out.size(), union_.size());
+        EXPECT_EQ(std::set<int>(out.begin(), out.end()), union_);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, HammingIndexProperty, ::testing::Values(0, 5, 10, 22));
