@@ -79,9 +79,10 @@ bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out);
 
 // Where the DCT hash puts the line between set and clear bits among its 63
 // coefficients: their mean (the default), or their median, which sets about
-// half the bits on any picture. On the photograph set of the image bench the
-// median lost crop and watermark copies and removed no false pair, so the
-// mean stays. The feature cache records the form, so that entries made
+// half the bits on any picture. On the photograph set of the image bench, at
+// the default distance 5, the median lost crop and watermark copies and
+// removed no false pair (there were none), so the mean stays; only at 15 did
+// it remove false pairs. The feature cache records the form, so that entries made
 // under another one are not used. A switch for measuring only.
 enum class PerceptualHashForm : int { Mean = 1, Median = 2 };
 PerceptualHashForm perceptualHashForm();
