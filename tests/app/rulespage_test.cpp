@@ -484,7 +484,7 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
         }
         QStringList keys;
         for (const KestroCore::FileEntry &file : files)
-            keys << KestroCore::DuplicateScanner::buildMatchKey(file, options, true);
+            keys << KestroCore::buildMatchKey(file, options, true);
         return keys;
     };
     const QStringList simplified = keysUnder("zh_CN");
