@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Export CSV / text / batch scripts</translation>
+            <translation type="vanished">Export CSV / text / batch scripts</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Batch script (.bat)</translation>
+            <translation type="vanished">Batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2591,6 +2591,16 @@ Continue?</translation>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
             <translation>Removal script (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Folders not read whole %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Invalid file names skipped %1</translation>
         </message>
     </context>
 </TS>

@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>匯出 CSV / 文字 / 批處理等</translation>
+            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>批處理指令碼 (.bat)</translation>
+            <translation type="vanished">批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2591,6 +2591,16 @@
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
             <translation>刪除指令碼 (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · 未能完整讀取的資料夾 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · 跳過的無效檔名 %1</translation>
         </message>
     </context>
 </TS>
