@@ -2592,5 +2592,15 @@ Fortfahren?</translation>
             <source>删除脚本 (.sh)</source>
             <translation>Löschskript (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Nicht vollständig gelesene Ordner %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Übersprungene ungültige Dateinamen %1</translation>
+        </message>
     </context>
 </TS>

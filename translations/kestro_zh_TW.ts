@@ -2592,5 +2592,15 @@
             <source>删除脚本 (.sh)</source>
             <translation>刪除指令碼 (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · 未能完整讀取的資料夾 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · 跳過的無效檔名 %1</translation>
+        </message>
     </context>
 </TS>
