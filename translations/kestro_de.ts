@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+            <translation type="vanished">Als CSV / Text / Stapelskript exportieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Stapelskript (.bat)</translation>
+            <translation type="vanished">Stapelskript (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2591,6 +2591,16 @@ Fortfahren?</translation>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
             <translation>Löschskript (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 Ordner konnten nicht vollständig gelesen werden</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
         </message>
     </context>
 </TS>

@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Export CSV / text / batch scripts</translation>
+            <translation type="vanished">Export CSV / text / batch scripts</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Batch script (.bat)</translation>
+            <translation type="vanished">Batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2591,6 +2591,16 @@ Continue?</translation>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
             <translation>Removal script (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 folder(s) could not be read in full</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 file name(s) could not be decoded and were skipped</translation>
         </message>
     </context>
 </TS>

@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>匯出 CSV / 文字 / 批處理等</translation>
+            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>批處理指令碼 (.bat)</translation>
+            <translation type="vanished">批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2591,6 +2591,16 @@
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
             <translation>刪除指令碼 (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 個資料夾未能完整讀取</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 個檔名無法識別，已略過</translation>
         </message>
     </context>
 </TS>
