@@ -11,6 +11,7 @@
 #include "app/scanrun.h"
 #include "app/searchmodetabs.h"
 #include "app/wizardsidebar.h"
+#include "core/fileenumeration.h"
 #include "services/appsettings.h"
 #include "services/backupstore.h"
 #include "services/language.h"
@@ -37,6 +38,23 @@ KestroCore::ScanOptions Kestro::collectScanOptions() const
         options.roots.append(root);
     }
     options.excludeDirs = locations->excludeDirs();
+    // A protected folder inside a scanned one is not scanned either, so its
+    // files are never offered for removal. One that holds a scanned location
+    // stays a row of its own: excluding it would cut that location's folders.
+    for (int r = 0; r < locations->locationCount(); ++r) {
+        const LocationRow row = locations->readLocationRow(r);
+        const QString &path = row.path;
+        if (!row.isProtected || path.isEmpty() || options.excludeDirs.contains(path))
+            continue;
+        bool inside = false;
+        bool holds = false;
+        for (const ScanRoot &root : options.roots) {
+            inside = inside || isPathUnderFolder(path, root.path);
+            holds = holds || isPathUnderFolder(root.path, path);
+        }
+        if (inside && !holds)
+            options.excludeDirs.append(path);
+    }
     options.keepRule = locations->keepRule();
     options.skipHidden = locations->skipHidden();
     options.skipSystemDirs = locations->skipSystemDirs();
