@@ -2602,5 +2602,15 @@ Fortfahren?</translation>
             <source> · 跳过的无效文件名 %1</source>
             <translation> · Übersprungene ungültige Dateinamen %1</translation>
         </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 Ordner konnten nicht vollständig gelesen werden</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
+        </message>
     </context>
 </TS>

@@ -2602,5 +2602,15 @@
             <source> · 跳过的无效文件名 %1</source>
             <translation> · 跳過的無效檔名 %1</translation>
         </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 個資料夾未能完整讀取</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 個檔名無法識別，已略過</translation>
+        </message>
     </context>
 </TS>
