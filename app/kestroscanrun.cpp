@@ -11,6 +11,7 @@
 #include "app/scanrun.h"
 #include "app/searchmodetabs.h"
 #include "app/wizardsidebar.h"
+#include "core/fileenumeration.h"
 #include "services/appsettings.h"
 #include "services/backupstore.h"
 #include "services/language.h"
@@ -37,6 +38,23 @@ KestroCore::ScanOptions Kestro::collectScanOptions() const
         options.roots.append(root);
     }
     options.excludeDirs = locations->excludeDirs();
+    // A protected folder inside a scanned one is not scanned either, so its
+    // files are never offered for removal. One that holds a scanned location
+    // stays a row of its own: excluding it would cut that location's folders.
+    for (int r = 0; r < locations->locationCount(); ++r) {
+        const LocationRow row = locations->readLocationRow(r);
+        const QString &path = row.path;
+        if (!row.isProtected || path.isEmpty() || options.excludeDirs.contains(path))
+            continue;
+        bool inside = false;
+        bool holds = false;
+        for (const ScanRoot &root : options.roots) {
+            inside = inside || isPathUnderFolder(path, root.path);
+            holds = holds || isPathUnderFolder(root.path, path);
+        }
+        if (inside && !holds)
+            options.excludeDirs.append(path);
+    }
     options.keepRule = locations->keepRule();
     options.skipHidden = locations->skipHidden();
     options.skipSystemDirs = locations->skipSystemDirs();
@@ -183,10 +201,17 @@ void Kestro::onScanFinished(KestroCore::ScanResult result)
     setScanRunning(false);
     const QString summary = scanSummaryText(result);
     const QString detail = scanDoneDetail(result);
+    // Files the walk could not list are missing from the result; saying only
+    // "done" would let the user take the result for the whole tree.
+    QString status = trText("扫描完成 · 图片哈希后端: %1").arg(imageHashBackendName());
+    if (!result.unreadableFolders.isEmpty())
+        status += QStringLiteral(" · ") + trText("%1 个文件夹未能完整读取").arg(result.unreadableFolders.size());
+    if (result.skippedNames > 0)
+        status += QStringLiteral(" · ") + trText("%1 个文件名无法识别，已跳过").arg(result.skippedNames);
     results->setResult(std::move(result));
     results->setProgressValue(100);
     results->setSummaryText(summary);
-    setStatusText(trText("扫描完成 · 图片哈希后端: %1").arg(imageHashBackendName()));
+    setStatusText(status);
     statusBar()->showMessage(modeStatusLine(), kModeLineMs);
     updateBatchActions();
     operationLog->append(QStringLiteral("scan_done"), detail);

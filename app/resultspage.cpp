@@ -245,6 +245,7 @@ QWidget *ResultsPage::buildResultsPanel()
     m_folderGroupTree = new QTreeWidget;
     m_folderGroupTree->setObjectName(QStringLiteral("FolderGroupTree"));
     m_folderGroupTree->setHeaderLabels({trText("分组"), trText("文件夹路径"), trText("文件数"), trText("大小")});
+    m_folderGroupTree->header()->setStretchLastSection(false);
     m_folderGroupTree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_folderGroupTree->setUniformRowHeights(true);
     m_resultTabs->addTab(m_folderGroupTree, trText("重复文件夹"));
@@ -437,6 +438,7 @@ void ResultsPage::rebuildFolderGroupTree()
     m_folderGroupTree->addTopLevelItems(items);
     for (int k = 0; k < std::min<int>(kExpandedFolderGroups, items.size()); ++k)
         items.at(k)->setExpanded(true);
+    m_folderGroupTree->resizeColumnToContents(0);
 }
 
 void ResultsPage::fillThumbnailsIfShown()

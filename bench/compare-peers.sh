@@ -136,6 +136,17 @@ for tree in "${trees[@]}"; do
     done
     BEFORE_EACH="" row "nocache" "kestro md5, cache off" "$bench" --md5 --print-groups --no-cache "${thread_args[@]}" "$tree"
     row - "find -printf '%s %T@ %p'" find "$tree" -type f -printf '%s %T@ %p\n'
+    # The largest file whose size another file shares: a first scan can't
+    # end before its full digest does.
+    largest="$(find "$tree" -type f -printf '%s\t%p\n' | sort -n -r | awk -F'\t' '
+        { n[$1]++; if (!($1 in first)) { first[$1] = $2; order[++k] = $1 } }
+        END { for (i = 1; i <= k; i++) if (n[order[i]] > 1) { print first[order[i]]; exit } }')"
+    if [[ -n "$largest" ]]; then
+        row - "md5sum of the largest candidate" md5sum "$largest"
+        first="$(awk -F'\t' '$1 == "kestro first scan, md5" { print $4 }' "$work/rows")"
+        one="$(awk -F'\t' '$1 == "md5sum of the largest candidate" { print $2 }' "$work/rows")"
+        awk -v a="$first" -v b="$one" 'BEGIN { if (b > 0) printf "  first scan (md5, scan) / md5sum of the largest candidate = %.2f\n", a / b }'
+    fi
     rescan="$(awk -F'\t' '$1 == "kestro rescan, md5" { print $2 }' "$work/rows")"
     rescan_scan="$(awk -F'\t' '$1 == "kestro rescan, md5" { print $4 }' "$work/rows")"
     floor="$(awk -F'\t' '$1 ~ /^find/ { print $2 }' "$work/rows")"

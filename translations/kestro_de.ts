@@ -2592,5 +2592,25 @@ Fortfahren?</translation>
             <source>删除脚本 (.sh)</source>
             <translation>Löschskript (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Nicht vollständig gelesene Ordner %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Übersprungene ungültige Dateinamen %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 Ordner konnten nicht vollständig gelesen werden</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
+        </message>
     </context>
 </TS>

@@ -2592,5 +2592,25 @@ Continue?</translation>
             <source>删除脚本 (.sh)</source>
             <translation>Removal script (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Folders not read whole %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Invalid file names skipped %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 folder(s) could not be read in full</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 file name(s) could not be decoded and were skipped</translation>
+        </message>
     </context>
 </TS>

@@ -2592,5 +2592,25 @@
             <source>删除脚本 (.sh)</source>
             <translation>刪除指令碼 (.sh)</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · 未能完整讀取的資料夾 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · 跳過的無效檔名 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件夹未能完整读取</source>
+            <translation>%1 個資料夾未能完整讀取</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 个文件名无法识别，已跳过</source>
+            <translation>%1 個檔名無法識別，已略過</translation>
+        </message>
     </context>
 </TS>

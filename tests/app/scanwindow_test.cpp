@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -323,6 +324,23 @@ TEST_F(KestroScanTest, FailuresShowTheirMessageExceptACancel)
     EXPECT_EQ(warnings.size(), 2);
 }
 
+// A folder the walk could not list or a name it had to skip leaves files out
+// of the result; the status line says so instead of a bare "done".
+TEST_F(KestroScanTest, TheStatusNamesWhatTheScanLeftOut)
+{
+    ResultsPage *page = window->resultsPage();
+    window->onScanFinished(ScanResult());
+    const QString done = page->statusLabel()->toolTip();
+    EXPECT_TRUE(done.startsWith(QStringLiteral("扫描完成 · 图片哈希后端: "))) << qPrintable(done);
+
+    ScanResult partial;
+    partial.unreadableFolders = {QStringLiteral("/a"), QStringLiteral("/b")};
+    partial.skippedNames = 3;
+    window->onScanFinished(partial);
+    EXPECT_EQ(page->statusLabel()->toolTip(),
+              done + QStringLiteral(" · 2 个文件夹未能完整读取 · 3 个文件名无法识别，已跳过"));
+}
+
 TEST_F(KestroScanTest, StopCancelsTheRunningScan)
 {
     TempTree tree;
@@ -344,6 +362,44 @@ TEST_F(KestroScanTest, StopCancelsTheRunningScan)
     EXPECT_TRUE(warnings.isEmpty());
     EXPECT_EQ(window->resultsPage()->statusLabel()->toolTip(), QStringLiteral("扫描已取消"));
     EXPECT_EQ(window->resultsPage()->groupTree()->model()->rowCount(), 0);
+}
+
+// A protected row inside a scanned location keeps its files out of the scan,
+// so nothing in it can be marked and removed; a protected row that holds a
+// scanned location does not cut that location short.
+TEST_F(KestroScanTest, AProtectedFolderInsideAScannedOneIsNotScanned)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("a.bin"), TempTree::bytes(4000, 1));
+    tree.write(QStringLiteral("keep/a.bin"), TempTree::bytes(4000, 1));
+    tree.write(QStringLiteral("keep/deep/a.bin"), TempTree::bytes(4000, 1));
+    tree.write(QStringLiteral("other/b.bin"), TempTree::bytes(5000, 2));
+    tree.write(QStringLiteral("other/sub/b.bin"), TempTree::bytes(5000, 2));
+    LocationsPage *locations = window->locationsPage();
+    locations->addScanLocation(tree.root());
+    locations->addScanLocation(tree.path(QStringLiteral("keep")));
+    locations->addScanLocation(tree.path(QStringLiteral("other/sub")));
+    locations->addScanLocation(tree.root() + QStringLiteral("/.."));
+    ASSERT_EQ(locations->locationCount(), 4);
+    const auto protect = [&](int row) {
+        locations->locationTable()->cellWidget(row, 2)->findChild<QCheckBox *>()->setChecked(true);
+    };
+    protect(1);
+    protect(3);
+    const ScanOptions options = window->collectScanOptions();
+    EXPECT_EQ(options.excludeDirs, QStringList{tree.path(QStringLiteral("keep"))});
+
+    settings().skipScanConfirm = true;
+    window->worker()->setScanFunction({});
+    window->startButton()->click();
+    waitForIdle();
+    const ScanResult &result = window->scanResult();
+    ASSERT_EQ(result.groups.size(), 1);
+    QStringList paths;
+    for (const KestroCore::FileEntry &file : result.groups[0].files)
+        paths << file.path;
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{tree.path(QStringLiteral("other/b.bin")), tree.path(QStringLiteral("other/sub/b.bin"))}));
 }
 
 // The whole road: locations, Start, the engine on the scan thread, the views.
