@@ -66,7 +66,6 @@
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <malloc.h>
 
 using namespace KestroCore;
 
@@ -596,7 +595,6 @@ int main(int argc, char **argv)
                     return;
                 QMutexLocker lock(&phaseMutex);
                 if (p.phase != phase) {
-                    if (qEnvironmentVariableIsSet("KESTRO_TRIM")) malloc_trim(0);
                     phase = p.phase;
                     std::fprintf(stderr, "%8.3f s  %-16s resident %6.1f MiB\n", double(phaseClock.nsecsElapsed()) / 1e9,
                                  qPrintable(phase), double(rssKiB()) / 1024.0);
