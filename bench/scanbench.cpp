@@ -63,6 +63,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -635,7 +636,11 @@ int main(int argc, char **argv)
                          static_cast<long long>(groups), static_cast<long long>(all.size()),
                          double(t.nsecsElapsed()) / 1e9);
         }
-        return 0;
+        // The window keeps its result; freeing a large one here would only
+        // add to the process time a peer tool is compared with.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0);
     }
 
     const TreeStats tree = statsOf(collectFiles(options, {}, {}));
