@@ -4,7 +4,7 @@
 // answered (Yes / OK). A developer tool for looking at the program; built
 // here, never run by CTest. Run it under an X server of its own:
 //
-//   tests/support/run-under-xvfb.sh build/tests/kestro_userwalk \
+//   tests/support/run-under-xvfb.sh build/tests/kestro_userwalk
 //       <folder[,folder...] | @stored-row;stored-row...> <output folder> <step...>
 //
 // Steps: scan:<mode> stopat:<mode>:<ms> review[:tag] auto:<keep rule> all
