@@ -1,5 +1,6 @@
 #include "app/exportactions.h"
 
+#include "app/longmessagebox.h"
 #include "dialogs/exportdialog.h"
 #include "services/language.h"
 #include "services/operationlog.h"
@@ -32,9 +33,11 @@ ExportActions::ExportActions(QWidget *window, OperationLog &log, std::function<E
     })
     , runDialog([](ExportDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
     , showInformation([window](const QString &title, const QString &text) {
-        QMessageBox::information(window, title, text);
+        showLongMessage(window, QMessageBox::Information, title, text);
     })
-    , showWarning([window](const QString &title, const QString &text) { QMessageBox::warning(window, title, text); })
+    , showWarning([window](const QString &title, const QString &text) {
+        showLongMessage(window, QMessageBox::Warning, title, text);
+    })
     , setClipboardText([](const QString &text) { QGuiApplication::clipboard()->setText(text); })
     , showStatus([window](const QString &text, int timeoutMs) {
         if (auto *mainWindow = qobject_cast<QMainWindow *>(window))

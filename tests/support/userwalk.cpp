@@ -309,6 +309,10 @@ int main(int argc, char **argv)
             say(QStringLiteral("  [progress] %1 (%2/%3)").arg(dialog.labelText(), QString::number(done), QString::number(total)));
             shoot(&dialog, QStringLiteral("progress"));
         }
+        if (qEnvironmentVariableIsSet("WALK_CANCEL_HALF") && done >= total / 2 && !dialog.wasCanceled()) {
+            say(QStringLiteral("  [progress] cancel at %1/%2").arg(done).arg(total));
+            dialog.cancel();
+        }
     };
     for (const QString &root : tree.startsWith(QLatin1Char('@')) ? QStringList() : tree.split(QLatin1Char(',')))
         window.locationsPage()->addScanLocation(root);
