@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -108,6 +109,12 @@ void ExportActions::exportWithDialog()
     const QString path = dialog.outputPathEdit->text().trimmed();
     if (path.isEmpty()) {
         showWarning(trText("提示"), trText("请指定输出路径。"));
+        return;
+    }
+    // A relative path would land in the program's working folder, which the
+    // user neither chose nor sees.
+    if (QDir::isRelativePath(path)) {
+        showWarning(trText("提示"), trText("输出路径必须是绝对路径。"));
         return;
     }
     KestroCore::ExportOptions options;

@@ -2602,5 +2602,10 @@ Fortfahren?</translation>
             <source>%1 个文件名无法识别，已跳过</source>
             <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>Der Ausgabepfad muss absolut sein.</translation>
+        </message>
     </context>
 </TS>

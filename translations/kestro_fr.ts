@@ -2602,5 +2602,10 @@ Continue?</translation>
             <source>%1 个文件名无法识别，已跳过</source>
             <translation>%1 file name(s) could not be decoded and were skipped</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>The output path must be absolute.</translation>
+        </message>
     </context>
 </TS>

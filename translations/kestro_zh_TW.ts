@@ -2602,5 +2602,10 @@
             <source>%1 个文件名无法识别，已跳过</source>
             <translation>%1 個檔名無法識別，已略過</translation>
         </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>輸出路徑必須是絕對路徑。</translation>
+        </message>
     </context>
 </TS>
