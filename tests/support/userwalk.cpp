@@ -194,7 +194,7 @@ void dumpResult(Kestro &window)
                 .arg(QString::number(r.groups.size()), window.resultsPage()->summaryLabel()->text(),
                      window.resultsPage()->statusLabel()->text(), QString::number(r.skippedNames),
                      r.unreadableFolders.join(QLatin1Char(','))));
-    for (int g = 0; g < r.groups.size(); ++g) {
+    for (int g = 0; g < r.groups.size() && g < 50; ++g) {
         say(QStringLiteral("   group %1").arg(g));
         for (int j = 0; j < r.groups[g].files.size(); ++j)
             say(QStringLiteral("     [%1] %2 size=%3")
@@ -319,6 +319,10 @@ int main(int argc, char **argv)
 
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromLocal8Bit(argv[i]);
+        static QElapsedTimer stepClock;
+        if (stepClock.isValid())
+            say(QStringLiteral("   (%1 ms)").arg(stepClock.elapsed()));
+        stepClock.start();
         say(QStringLiteral("== ") + step);
         const QStringList parts = step.split(QLatin1Char(':'));
         const QString verb = parts[0];
@@ -436,6 +440,14 @@ int main(int argc, char **argv)
                 box->setCurrentIndex(parts.value(2).toInt());
                 say(QStringLiteral("  combo ") + box->currentText());
             }
+        } else if (verb == QLatin1String("startscan")) { // and leave it running
+            window.rulesPage()->searchModeTabs()->setCurrentIndex(parts.value(1).toInt());
+            window.onStartScan();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < parts.value(2).toInt())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            say(QStringLiteral("  running=%1 status=%2").arg(window.isScanRunning()).arg(window.resultsPage()->statusLabel()->toolTip()));
         } else if (verb == QLatin1String("clear")) {
             click(window, Clear);
         }
