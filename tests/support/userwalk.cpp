@@ -48,6 +48,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QListView>
@@ -448,6 +449,21 @@ int main(int argc, char **argv)
             while (waited.elapsed() < parts.value(2).toInt())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             say(QStringLiteral("  running=%1 status=%2").arg(window.isScanRunning()).arg(window.resultsPage()->statusLabel()->toolTip()));
+        } else if (verb == QLatin1String("open")) { // open:<g>:<f>: open file, folder, copy path
+            ResultsPage *page = window.resultsPage();
+            page->prompts.openUrl = [](const QUrl &url) {
+                say(QStringLiteral("  [open] ") + url.toString() + QStringLiteral(" -> ") + url.toLocalFile());
+            };
+            page->prompts.copyToClipboard = [](const QString &text) { say(QStringLiteral("  [copy] ") + text); };
+            QAbstractItemModel *groups = page->groupTree()->model();
+            const QModelIndex group = groups->index(parts.value(1).toInt(), 0);
+            page->groupTree()->expandAll();
+            page->groupTree()->selectionModel()->select(groups->index(parts.value(2).toInt(), 0, group),
+                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            settle();
+            page->onOpenSelectedFile();
+            page->onOpenSelectedFolder();
+            page->onCopySelectedPath();
         } else if (verb == QLatin1String("clear")) {
             click(window, Clear);
         }
