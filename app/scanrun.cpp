@@ -96,10 +96,17 @@ int scanProgressBarValue(const KestroCore::ScanProgress &progress, int current)
 
 QString scanSummaryText(const KestroCore::ScanResult &result)
 {
-    return trText("文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒")
-        .arg(QString::number(result.filesScanned), QString::number(result.groups.size()),
-             QString::number(result.folderGroups.size()), QString::number(result.remainingFiles.size()),
-             formatSize(result.reclaimableBytes), QString::number(double(result.elapsedMs) / 1000.0, 'f', 1));
+    QString text = trText("文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒")
+                       .arg(QString::number(result.filesScanned), QString::number(result.groups.size()),
+                            QString::number(result.folderGroups.size()), QString::number(result.remainingFiles.size()),
+                            formatSize(result.reclaimableBytes),
+                            QString::number(double(result.elapsedMs) / 1000.0, 'f', 1));
+    // What the walk passed over is said, never left out in silence.
+    if (!result.unreadableFolders.isEmpty())
+        text += trText(" · 未能完整读取的文件夹 %1").arg(result.unreadableFolders.size());
+    if (result.skippedNames > 0)
+        text += trText(" · 跳过的无效文件名 %1").arg(result.skippedNames);
+    return text;
 }
 
 QString scanDoneDetail(const KestroCore::ScanResult &result)

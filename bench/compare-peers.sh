@@ -9,8 +9,10 @@
 # the median wall time is printed, with the peak resident memory of the
 # median run. The engine runs as the window runs it, with the fingerprint
 # cache on: "first scan" starts from an empty cache each time, "rescan" runs
-# on the cache its first scan left. The floor of any rescan, listing sizes
-# and times with find, is timed beside it. BLAKE3 is timed too.
+# on the cache its first scan left; beside the process time stands the scan's
+# own time (what the window waits for, without starting a process). The
+# floor of any rescan, listing sizes and times with find, is timed beside
+# it. BLAKE3 is timed too.
 #
 # The peer tools come from Debian; they are installed here when missing
 # (apt-get), never by the build or the tests. The machine's core count is
@@ -75,7 +77,7 @@ with open(sys.argv[1], 'rb') as f:
 if cur:
     groups.append(cur)
 out = sorted(b'\0'.join(sorted(g)) for g in groups if len(g) > 1)
-sys.stdout.buffer.write(b'\n'.join(out) + b'\n')
+sys.stdout.buffer.write(b''.join(g + b'\n' for g in out))
 EOF
 }
 
@@ -85,14 +87,16 @@ median_of() { sort -n | awk '{ v[NR] = $0 } END { print v[int((NR + 1) / 2)] }';
 # last run in $work/sets.<key>.
 row() {
     local key="$1" label="$2"; shift 2
-    local lines=()
+    local lines=() scans=()
     for ((i = 0; i < runs; i++)); do
         [[ -n "${BEFORE_EACH:-}" ]] && eval "$BEFORE_EACH"
         lines+=("$(timed "$@")")
+        scans+=("$(awk '/^scan: / { print $2 }' "$work/err")")
     done
-    local med mem
+    local med mem scan=""
     med="$(printf '%s\n' "${lines[@]}" | awk '{print $1}' | median_of)"
     mem="$(printf '%s\n' "${lines[@]}" | awk -v m="$med" '$1 == m { print $2; exit }')"
+    [[ -n "${scans[0]}" ]] && scan="$(printf '%s\n' "${scans[@]}" | median_of)"
     if [[ "$key" != - ]]; then
         sets_of "$work/out" >"$work/sets.$key"
         local agree="same sets as jdupes"
@@ -100,11 +104,13 @@ row() {
             cmp -s "$work/sets.$key" "$work/sets.jdupes" || agree="SETS DIFFER from jdupes"
         fi
         [[ "$key" == jdupes ]] && agree="$(wc -l <"$work/sets.$key") sets"
-        printf '  %-34s %8.2f s %9.1f MiB   %s\n' "$label" "$med" "$(awk -v k="$mem" 'BEGIN { print k / 1024 }')" "$agree"
+        local own=""
+        [[ -n "$scan" ]] && own="$(printf '(scan %.2f s) ' "$scan")"
+        printf '  %-34s %8.2f s %9.1f MiB   %s%s\n' "$label" "$med" "$(awk -v k="$mem" 'BEGIN { print k / 1024 }')" "$own" "$agree"
     else
         printf '  %-34s %8.2f s\n' "$label" "$med"
     fi
-    printf '%s\t%s\t%s\n' "$label" "$med" "$mem" >>"$work/rows"
+    printf '%s\t%s\t%s\t%s\n' "$label" "$med" "$mem" "${scan:-$med}" >>"$work/rows"
 }
 
 echo "machine: $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo); median of $runs runs; warm page cache"
@@ -130,7 +136,20 @@ for tree in "${trees[@]}"; do
     done
     BEFORE_EACH="" row "nocache" "kestro md5, cache off" "$bench" --md5 --print-groups --no-cache "${thread_args[@]}" "$tree"
     row - "find -printf '%s %T@ %p'" find "$tree" -type f -printf '%s %T@ %p\n'
+    # The largest file whose size another file shares: a first scan can't
+    # end before its full digest does.
+    largest="$(find "$tree" -type f -printf '%s\t%p\n' | sort -n -r | awk -F'\t' '
+        { n[$1]++; if (!($1 in first)) { first[$1] = $2; order[++k] = $1 } }
+        END { for (i = 1; i <= k; i++) if (n[order[i]] > 1) { print first[order[i]]; exit } }')"
+    if [[ -n "$largest" ]]; then
+        row - "md5sum of the largest candidate" md5sum "$largest"
+        first="$(awk -F'\t' '$1 == "kestro first scan, md5" { print $4 }' "$work/rows")"
+        one="$(awk -F'\t' '$1 == "md5sum of the largest candidate" { print $2 }' "$work/rows")"
+        awk -v a="$first" -v b="$one" 'BEGIN { if (b > 0) printf "  first scan (md5, scan) / md5sum of the largest candidate = %.2f\n", a / b }'
+    fi
     rescan="$(awk -F'\t' '$1 == "kestro rescan, md5" { print $2 }' "$work/rows")"
+    rescan_scan="$(awk -F'\t' '$1 == "kestro rescan, md5" { print $4 }' "$work/rows")"
     floor="$(awk -F'\t' '$1 ~ /^find/ { print $2 }' "$work/rows")"
-    awk -v r="$rescan" -v f="$floor" 'BEGIN { if (f > 0) printf "  rescan / find = %.2f\n", r / f }'
+    awk -v r="$rescan" -v s="$rescan_scan" -v f="$floor" \
+        'BEGIN { if (f > 0) printf "  rescan / find = %.2f (process), %.2f (scan)\n", r / f, s / f }'
 done

@@ -1,18 +1,38 @@
 // Image benchmark: the similar-image pass on a generated picture set, cold
 // and again with the feature cache warm; the grouping alone on many seeded
-// hashes; or one mode's scan of a folder with its groups printed.
+// hashes; or one mode's scan of a folder with its groups printed (what
+// bench/score-image-groups.py reads).
 //
 //   kestro-image-bench [--images N] [--size WxH]     cold vs cached pass
 //   kestro-image-bench --grouping N                  grouping of N hashes
 //   kestro-image-bench --scan DIR [--mode image|audio|video]
+//
+// Options of --scan and --grouping:
+//   --threshold T       largest Hamming distance (default: from the precision)
+//   --precision P       0..4, as the window maps it (default 1, distance 5)
+//   --data-dir DIR      data folder that keeps the feature cache between runs
+//                       (default: a fresh temporary one, so the scan is cold)
+//   --no-variants       rotation and mirror search off
+//   --hash-form F       mean or median (for measuring; default the pass's)
+//   --pass-only         the similar-image pass alone on DIR's files, without
+//                       the scan's enumeration and metadata stages
+//
+//   kestro-image-bench --check-variants DIR
+//       per file of DIR: the variants as the pass makes them (reduced decode,
+//       turns of the 32x32 reduction) against turning the full-size decode,
+//       as a histogram of the bits they differ by
 
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
+#include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
+#include "core/hammingindex.h"
+#include "core/imagehash.h"
 #include "core/similarimages.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,10 +46,36 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
 
 using namespace KestroCore;
 
 namespace {
+
+struct BenchOptions {
+    int threshold = -1;
+    int precision = 1;
+    QString dataDir;
+    bool variants = true;
+    bool passOnly = false;
+};
+
+int thresholdOf(const BenchOptions &b)
+{
+    if (b.threshold >= 0)
+        return b.threshold;
+    static const int byPrecision[] = {0, 5, 10, 15, 22};
+    return (b.precision >= 0 && b.precision <= 4) ? byPrecision[b.precision] : 10;
+}
+
+long peakRssMb()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
 
 // The pass alone, on a context like the scan's.
 ScanResult scanImages(const QList<FileEntry> &files, const ScanOptions &o, ProgressCallback onProgress = {})
@@ -116,7 +162,7 @@ int cacheBench(int images, QSize size)
     return 0;
 }
 
-int groupingBench(int n)
+int groupingBench(int n, const BenchOptions &b)
 {
     QTemporaryDir dir;
     EngineSettings::setDataDirectory(dir.filePath(QStringLiteral("data")));
@@ -142,6 +188,8 @@ int groupingBench(int n)
                                  {QStringLiteral("primary"), hex16(h)},
                                  {QStringLiteral("variants"), variants},
                                  {QStringLiteral("variantFlags"), kVariantRotations | kVariantFlips},
+                                 {QStringLiteral("hashForm"), int(perceptualHashForm())},
+                                 {QStringLiteral("pixels"), 1000.0},
                                  {QStringLiteral("histogramValid"), false},
                                  {QStringLiteral("histogram"), QString()}};
         const QString entryPath = imageFeatureCachePath(EngineSettings::dataDirectory(), path);
@@ -157,20 +205,35 @@ int groupingBench(int n)
     }
     ScanOptions o;
     o.searchMode = SearchMode::Image;
+    o.similarThreshold = thresholdOf(b);
     QElapsedTimer t;
     qint64 hashedMs = 0;
     t.start();
-    const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
-        if (p.processed == p.total && p.total > 0)
-            hashedMs = t.elapsed();
-    });
-    const qint64 total = t.elapsed();
-    std::printf("%d hashes (8 variants each): pass %lld ms, of which grouping %lld ms; %lld groups\n", n,
-                qlonglong(total), qlonglong(total - hashedMs), qlonglong(r.groups.size()));
+    // The machine is shared: the least of five runs (the cache warm after
+    // the first) is the figure least disturbed by other work.
+    qint64 best = -1;
+    qint64 bestTotal = 0;
+    qsizetype groups = 0;
+    for (int run = 0; run < 5; ++run) {
+        t.restart();
+        const ScanResult r = scanImages(files, o, [&](const ScanProgress &p) {
+            if (p.processed == p.total && p.total > 0)
+                hashedMs = t.elapsed();
+        });
+        const qint64 total = t.elapsed();
+        if (best < 0 || total - hashedMs < best) {
+            best = total - hashedMs;
+            bestTotal = total;
+        }
+        groups = r.groups.size();
+    }
+    std::printf("%d hashes (8 variants each), threshold %d: pass %lld ms, of which grouping %lld ms (least of 5); "
+                "%lld groups; peak %ld MB\n",
+                n, o.similarThreshold, qlonglong(bestTotal), qlonglong(best), qlonglong(groups), peakRssMb());
     return 0;
 }
 
-int scanBench(const QString &folder, const QString &modeName)
+int scanBench(const QString &folder, const QString &modeName, const BenchOptions &b)
 {
     ScanOptions o;
     o.searchMode = modeName == QLatin1String("audio")   ? SearchMode::Audio
@@ -178,17 +241,77 @@ int scanBench(const QString &folder, const QString &modeName)
                                                         : SearchMode::Image;
     o.rootPaths = {folder};
     o.roots = {ScanRoot {folder}};
+    o.similarThreshold = thresholdOf(b);
+    o.findRotated = b.variants;
+    o.findFlipped = b.variants;
     QTemporaryDir dir;
-    EngineSettings::setDataDirectory(dir.path());
+    EngineSettings::setDataDirectory(b.dataDir.isEmpty() ? dir.path() : b.dataDir);
     QElapsedTimer t;
     t.start();
-    const ScanResult r = DuplicateScanner::scan(o, {}, {});
-    std::printf("%s scan of %s: %lld files, %lld groups, %lld ms\n", qPrintable(modeName), qPrintable(folder),
-                qlonglong(r.filesScanned), qlonglong(r.groups.size()), qlonglong(t.elapsed()));
+    ScanResult r;
+    if (b.passOnly) {
+        QStringList paths;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        paths.sort();
+        t.restart();
+        r = scanImages(entriesOf(paths), o);
+    } else {
+        r = DuplicateScanner::scan(o, {}, {});
+    }
+    std::printf("%s%s scan of %s: %lld files, %lld groups, %lld ms, threshold %d, variants %s, threads %d, "
+                "peak %ld MB, decode budget peak %lld MB\n",
+                b.passOnly ? "pass-only " : "", qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
+                qlonglong(t.elapsed()), o.similarThreshold, b.variants ? "on" : "off",
+                ScanContext::resolvedThreadCount(o.threadCount), peakRssMb(),
+                qlonglong(imageDecodeBudgetStats().peakBytes / (1024 * 1024)));
     for (const DuplicateGroup &g : r.groups) {
         std::printf("%s (%lld bytes reclaimable)\n", qPrintable(g.key), qlonglong(g.reclaimableBytes));
         for (const FileEntry &f : g.files)
             std::printf("    %s\n", qPrintable(f.path));
+    }
+    return 0;
+}
+
+int checkVariants(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    qint64 byBits[65] = {};
+    qint64 files = 0;
+    for (const QString &path : std::as_const(paths)) {
+        cv::Mat full;
+        if (!decodeGrayMat(path, full))
+            continue;
+        const ImageFeature fast = computeImageFeature(path, true, true);
+        QList<quint64> slow;
+        cv::Mat mirror;
+        cv::flip(full, mirror, 1);
+        for (const cv::Mat &base : {full, mirror}) {
+            quint64 h = 0;
+            pHashFromMat(base, h);
+            slow.append(h);
+            for (const int turn : {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_COUNTERCLOCKWISE}) {
+                cv::Mat turned;
+                cv::rotate(base, turned, turn);
+                pHashFromMat(turned, h);
+                slow.append(h);
+            }
+        }
+        if (fast.variantHashes.size() != slow.size())
+            continue; // a symmetric picture: fewer distinct variants
+        ++files;
+        for (int k = 0; k < slow.size(); ++k)
+            ++byBits[hammingDistance(fast.variantHashes[k], slow[k])];
+    }
+    std::printf("%lld files, %lld variants: bits apart -> count\n", qlonglong(files), qlonglong(files * 8));
+    for (int b = 0; b <= 64; ++b) {
+        if (byBits[b] > 0)
+            std::printf("  %2d: %lld\n", b, qlonglong(byBits[b]));
     }
     return 0;
 }
@@ -208,8 +331,39 @@ int main(int argc, char **argv)
     int grouping = 0;
     QString scanDir;
     QString mode = QStringLiteral("image");
+    BenchOptions bench;
+    QString checkDir;
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
+        if (args[i] == QLatin1String("--threshold") && hasValue) {
+            bench.threshold = args[++i].toInt();
+            continue;
+        }
+        if (args[i] == QLatin1String("--precision") && hasValue) {
+            bench.precision = args[++i].toInt();
+            continue;
+        }
+        if (args[i] == QLatin1String("--data-dir") && hasValue) {
+            bench.dataDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--check-variants") && hasValue) {
+            checkDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--pass-only")) {
+            bench.passOnly = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--no-variants")) {
+            bench.variants = false;
+            continue;
+        }
+        if (args[i] == QLatin1String("--hash-form") && hasValue) {
+            setPerceptualHashForm(args[++i] == QLatin1String("median") ? PerceptualHashForm::Median
+                                                                       : PerceptualHashForm::Mean);
+            continue;
+        }
         if (args[i] == QLatin1String("--images") && hasValue)
             images = args[++i].toInt();
         else if (args[i] == QLatin1String("--size") && hasValue) {
@@ -224,13 +378,17 @@ int main(int argc, char **argv)
             mode = args[++i];
         else {
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
-                                 "--scan DIR [--mode image|audio|video]\n");
+                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR\n"
+                                 "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
+                                 "[--hash-form mean|median] [--pass-only]\n");
             return 2;
         }
     }
+    if (!checkDir.isEmpty())
+        return checkVariants(checkDir);
     if (!scanDir.isEmpty())
-        return scanBench(scanDir, mode);
+        return scanBench(scanDir, mode, bench);
     if (grouping > 0)
-        return groupingBench(grouping);
+        return groupingBench(grouping, bench);
     return cacheBench(images, size);
 }

@@ -33,6 +33,9 @@
 //                          began, to stderr
 //     --stop-after MS      one scan, stopped MS milliseconds after it began;
 //                          prints how long the scan took to return after it
+//     --painter            times a 2400 x 2400 image conversion (which the
+//                          toolkit splits over its global pool) idle, then
+//                          over and over while a scan runs on another thread
 
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
@@ -47,6 +50,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QMutex>
 #include <QProcess>
 #include <QSet>
@@ -88,6 +92,7 @@ struct BenchArgs {
     bool noCache = false;
     bool phases = false;
     int stopAfterMs = -1;
+    bool painter = false;
 };
 
 // Table-driven, so that further switches are one line each.
@@ -131,6 +136,7 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
         {"--read-sizes", false, [&](const QString &) { out.readSizes = true; return true; }},
         {"--no-cache", false, [&](const QString &) { out.noCache = true; return true; }},
         {"--phases", false, [&](const QString &) { out.phases = true; return true; }},
+        {"--painter", false, [&](const QString &) { out.painter = true; return true; }},
         {"--stop-after", true, [&](const QString &v) { return toInt(v, out.stopAfterMs, 0); }},
     };
     for (int i = 1; i < args.size(); ++i) {
@@ -516,6 +522,40 @@ int main(int argc, char **argv)
     EngineSettings::setDataDirectory(args.noCache ? QString() : dataDir);
     KestroPlatform::setOpenHookForTesting(&countOpen);
 
+    if (args.painter) {
+        QImage image(2400, 2400, QImage::Format_RGB32);
+        image.fill(0xff336699);
+        // A format without a direct converter: the generic one splits the
+        // rows over QThreadPool::globalInstance() and waits for them.
+        const auto convertMs = [&] {
+            QElapsedTimer t;
+            t.start();
+            const QImage converted = image.convertToFormat(QImage::Format_ARGB6666_Premultiplied);
+            Q_UNUSED(converted);
+            return double(t.nsecsElapsed()) / 1e6;
+        };
+        QList<double> idle;
+        for (int i = 0; i < 9; ++i)
+            idle.append(convertMs());
+        std::atomic<bool> scanning {true};
+        QThread *scanner = QThread::create([&] {
+            DuplicateScanner::scan(options, {}, {});
+            scanning = false;
+        });
+        scanner->start();
+        QList<double> busy;
+        while (scanning.load())
+            busy.append(convertMs());
+        scanner->wait();
+        delete scanner;
+        std::sort(busy.begin(), busy.end());
+        std::printf("2400x2400 conversion on the calling thread: %.1f ms idle (median of 9); during the scan "
+                    "median %.1f ms, slowest %.1f ms over %lld conversions\n",
+                    median(idle), median(busy), busy.isEmpty() ? 0.0 : busy.constLast(),
+                    static_cast<long long>(busy.size()));
+        return 0;
+    }
+
     if (args.stopAfterMs >= 0) {
         EngineSettings::setContentHashAlgorithm(args.algorithms.constFirst());
         std::atomic<bool> stop {false};
@@ -563,6 +603,8 @@ int main(int argc, char **argv)
                 }
             },
             {});
+        // The scan's own time, as the window sees it (no process start).
+        std::fprintf(stderr, "scan: %.3f s\n", double(phaseClock.nsecsElapsed()) / 1e9);
         if (args.phases)
             std::fprintf(stderr, "%8.3f s  done (%lld groups), resident %.1f MiB, peak %.1f MiB\n",
                          double(phaseClock.nsecsElapsed()) / 1e9, static_cast<long long>(r.groups.size()),

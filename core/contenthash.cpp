@@ -2,9 +2,12 @@
 
 #include "core/enginesettings.h"
 
+#include <QtAlgorithms>
+
 #include <blake3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace KestroCore {
 namespace {
@@ -230,6 +233,84 @@ int sampledSimilarityPercent(const QString &pathA, const QString &pathB)
     if (compared <= 0)
         return 0;
     return int(std::clamp<qint64>(equal * 100 / compared, 0, 100));
+}
+
+bool readSampleBlocks(const QString &path, const FileCheck &check, QByteArray &out)
+{
+    out.clear();
+    const FileReader file(path, check);
+    if (!file.isOpen() || file.size() < 1)
+        return false;
+    const qint64 size = file.size();
+    const QList<qint64> offsets = sampleOffsets(size);
+    qint64 total = 0;
+    for (const qint64 offset : offsets)
+        total += std::min(kContentBlockBytes, size - offset);
+    out.resize(total);
+    qint64 at = 0;
+    for (const qint64 offset : offsets) {
+        const qint64 n = std::min(kContentBlockBytes, size - offset);
+        if (!file.readExactly(offset, out.data() + at, n)) {
+            out.clear();
+            return false;
+        }
+        at += n;
+    }
+    return true;
+}
+
+namespace {
+
+// Equal bytes of a[from..to) and b[from..to), eight at a time: a byte of
+// a ^ b is zero exactly where they agree.
+qint64 equalBytes(const char *a, const char *b, qsizetype from, qsizetype to)
+{
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    qint64 equal = 0;
+    qsizetype i = from;
+    for (; i + 8 <= to; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        const quint64 d = x ^ y;
+        // High bit of each byte set where that byte of d is zero.
+        const quint64 zero = ~(((d & kLow7) + kLow7) | d | kLow7);
+        equal += qPopulationCount(zero);
+    }
+    for (; i < to; ++i)
+        equal += a[i] == b[i] ? 1 : 0;
+    return equal;
+}
+
+} // namespace
+
+int sampleSimilarity(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return 0;
+    const qint64 equal = equalBytes(a.constData(), b.constData(), 0, a.size());
+    return int(std::clamp<qint64>(equal * 100 / a.size(), 0, 100));
+}
+
+bool samplesReach(const QByteArray &a, const QByteArray &b, int percent)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return percent <= 0;
+    const qint64 n = a.size();
+    // floor(equal * 100 / n) >= percent exactly when equal * 100 >= percent * n.
+    const qint64 needed = (qint64(percent) * n + 99) / 100;
+    const qint64 allowedMisses = n - needed;
+    // Checked once per stretch, so that dissimilar files stop early.
+    constexpr qsizetype kStretch = 512;
+    qint64 misses = 0;
+    for (qsizetype from = 0; from < n; from += kStretch) {
+        const qsizetype to = std::min<qsizetype>(from + kStretch, n);
+        misses += (to - from) - equalBytes(a.constData(), b.constData(), from, to);
+        if (misses > allowedMisses)
+            return false;
+    }
+    return true;
 }
 
 QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)

@@ -84,6 +84,19 @@ void addSampleAt(SampledHashState &state, qint64 offset);
 // can't be read in full from both.
 int sampledSimilarityPercent(const QString &pathA, const QString &pathB);
 
+// The sample blocks of a file, back to back in the order of sampleOffsets;
+// false (out empty) when the file can't be opened, fails the check, or a
+// block can't be read in full. Two files of one size give blocks of one
+// length, which sampleSimilarity compares.
+bool readSampleBlocks(const QString &path, const FileCheck &check, QByteArray &out);
+// Share (0..100, truncated) of equal bytes of two such block sets; 0 when
+// either is empty or their lengths differ. Equals sampledSimilarityPercent of
+// the two files.
+int sampleSimilarity(const QByteArray &a, const QByteArray &b);
+// sampleSimilarity(a, b) >= percent, stopping as soon as too many bytes
+// differ for it to be reached.
+bool samplesReach(const QByteArray &a, const QByteArray &b, int percent);
+
 struct BlockCompareState {
     const KestroPlatform::FileReader *a = nullptr;
     const KestroPlatform::FileReader *b = nullptr;

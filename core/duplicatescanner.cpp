@@ -58,7 +58,7 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context
 {
     switch (kind) {
     case FindMode::SameFileName:
-        return DuplicateScanner::groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
+        return groupByKeys(std::move(files), nameOptions(opts), false, context.isCancelled());
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:
@@ -145,7 +145,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
             if (count % kEnumerationReportInterval == 0)
                 reportProgress(onProgress, count, 0, 0, entry.path, Phase::Enumerating);
         },
-        isCancelled, &walkReport);
+        isCancelled, &walkReport, context.pool());
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
     if (isCancelledNow(isCancelled))

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/fileenumeration.h"
+#include "core/groupfinishing.h"
+#include "core/matchkeys.h"
+#include "core/namematching.h"
 #include "core/scancontext.h"
 #include "core/scanrecords.h"
 
 namespace KestroCore {
 
-// The scan pipeline and its passes. Static members only; nothing survives a
-// call. Every pass is a function from a file list (taken over) to a result,
-// so each can be run and tested alone.
+// The scan pipeline. Static members only; nothing survives a call. The
+// passes it runs are free functions with headers of their own (exactpass.h,
+// sampledpasses.h, similarimages.h, groupfinishing.h), each a function from a
+// file list (taken over) to a result, so each can be run and tested alone.
 class DuplicateScanner
 {
 public:
@@ -30,41 +34,10 @@ public:
     static void mergeResult(ScanResult &total, ScanResult part);
     static ScanResult groupEmptyFiles(QList<FileEntry> files);
     static void collapseHardLinks(ScanResult &result);
-
-    // Match keys and key grouping.
-    static QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys);
-    // The key's parts; files are grouped on these, so that a name holding
-    // "|" can't make two different keys equal. buildMatchKey joins them.
-    static QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys);
-    static qint64 dateBucket(qint64 ms, bool dateOnly);
-    static int findRoot(QList<int> &parents, int i);
-    // isCancelled is polled while similar names are clustered.
-    static ScanResult groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool withMediaKeys,
-                                  const CancelPredicate &isCancelled = {});
-    static QList<DuplicateGroup> refineGroupsByKeys(QList<DuplicateGroup> groups, const ScanOptions &options,
-                                                    const CancelPredicate &isCancelled = {});
-    static QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &options,
-                                                  const CancelPredicate &isCancelled = {});
-    static QList<DuplicateGroup> clusterSimilarNames(QList<FileEntry> files, const QString &baseKey,
-                                                     const ScanOptions &options,
-                                                     const CancelPredicate &isCancelled = {});
-    static DuplicateGroup finishGroup(DuplicateGroup group, const ScanOptions &options);
-    static void appendGroup(ScanResult &result, const ScanOptions &options, DuplicateGroup group);
 };
-
-// Name key of a file: complete base name, copy marker stripped when asked,
-// lower-cased unless case-sensitive.
-QString fileNameKey(const QString &path, const DuplicateCriteria &criteria);
-// Removes one trailing copy marker, then trims.
-QString stripCopySuffix(QString text);
-// Edit distance in UTF-16 units, or bound + 1 once it surely exceeds bound.
-int boundedLevenshtein(const QString &a, const QString &b, int bound);
 
 // The files a content pass opens at all: size > 0 and a size that another
 // such file shares, in input order.
 QList<FileEntry> filesOfSharedSize(QList<FileEntry> files);
-
-// Largest reclaimableBytes first; ties by key, then by first path.
-void sortGroupsByReclaimable(QList<DuplicateGroup> &groups);
 
 } // namespace KestroCore

@@ -303,7 +303,7 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
     runDigests = QByteArray();
     members = QList<int>();
 
-    groups = DuplicateScanner::refineGroupsByKeys(std::move(groups), options, isCancelled);
+    groups = refineGroupsByKeys(std::move(groups), options, isCancelled);
     for (const DuplicateGroup &g : std::as_const(groups))
         result.reclaimableBytes += g.reclaimableBytes;
     // Ties go by the first path, so that the order never rests on hashing.

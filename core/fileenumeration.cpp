@@ -1,14 +1,20 @@
 #include "core/fileenumeration.h"
 
 #include "platform/direntries.h"
+#include "platform/memory.h"
 #include "platform/pathrules.h"
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -77,6 +83,41 @@ QStringList cleanedNonEmpty(const QStringList &paths)
     }
     return out;
 }
+
+// Folders listed at once by a parallel walk, each holding a descriptor while
+// it waits: beyond this a task walks the sub-folder itself.
+constexpr int kMaxQueuedFolders = 256;
+// Bytes of the listed tree let go between two returns of memory to the system.
+constexpr size_t kTrimEveryBytes = 4 << 20;
+
+// One folder as a parallel walk listed it. The files and sub-folders are put
+// in order afterwards, on the calling thread, so the list, the reports and
+// which of two aliases stays are the same as in a walk on one thread.
+struct Node {
+    const Node *parent = nullptr;
+    QString path;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool listed = false; // false: not opened, a pseudo file system, or cancelled
+    int error = 0;       // errno of a failed open or of a listing cut short
+    qint64 skippedNames = 0;
+    // What the entry will be made of: a third of a FileEntry, so the listed
+    // tree and the list made from it don't hold the whole list twice.
+    struct Listed {
+        QString name; // the path is made when the list is, on one thread, so
+                      // the paths lie together in one heap
+        qint64 size;
+        qint64 modifiedMs;
+        qint64 createdMs;
+        qint64 changedNs;
+        quint64 inode;
+        quint32 volume;
+        bool singleLink;
+    };
+    std::vector<Listed> files;
+    // Each sub-folder after the files listed before it.
+    std::vector<std::pair<size_t, std::unique_ptr<Node>>> children;
+};
 
 // Everything a walk needs from the options, prepared once per call.
 struct Walk {
@@ -231,6 +272,189 @@ struct Walk {
         }
     }
 
+    // ---- The same walk, listing folders on a pool ----
+
+    QThreadPool *pool = nullptr;
+    size_t freedSinceTrim = 0;
+    std::atomic<int> queued {0};
+    QMutex doneMutex;
+    QWaitCondition allDone;
+    int outstanding = 0;
+
+    // Admits one listed regular file into node, or counts a bad name.
+    bool entryName(const DirEntry &e, QString &name, qint64 &skipped) const
+    {
+        if (isAscii(e.name)) {
+            name = QString::fromLatin1(e.name);
+            return true;
+        }
+        name = QFile::decodeName(e.name);
+        if (QFile::encodeName(name) != e.name) {
+            ++skipped;
+            return false;
+        }
+        return true;
+    }
+
+    void listNode(Node &node, const Folder &dir)
+    {
+        if (cancelled())
+            return;
+        QList<DirEntry> entries;
+        KestroPlatform::DirInfo info;
+        if (!dir.list(entries, info) || info.pseudoFileSystem)
+            return;
+        // A folder mounted inside itself: the walk on one thread would find
+        // it visited; here only its ancestors are sure to be listed already.
+        for (const Node *up = node.parent; up; up = up->parent) {
+            if ((info.device != 0 || info.inode != 0) && up->device == info.device && up->inode == info.inode)
+                return;
+        }
+        node.listed = true;
+        node.error = info.error;
+        node.device = info.device;
+        node.inode = info.inode;
+        const auto rec = recursionByRoot.constFind(node.path);
+        const bool recurse = rec == recursionByRoot.constEnd() ? true : rec.value();
+        node.files.reserve(size_t(entries.size()));
+        for (const DirEntry &e : std::as_const(entries)) {
+            if (cancelled())
+                return;
+            if (e.kind != DirEntry::Regular && !(recurse && e.kind == DirEntry::Directory))
+                continue;
+            QString name;
+            if (!entryName(e, name, node.skippedNames))
+                continue;
+            if (e.kind == DirEntry::Directory) {
+                QString path = childPath(node.path, name);
+                if (excludedFolder(path))
+                    continue;
+                auto child = std::make_unique<Node>();
+                child->parent = &node;
+                child->path = std::move(path);
+                auto folder = std::make_shared<Folder>(dir.openChild(e.name));
+                if (folder->isOpen())
+                    schedule(*child, std::move(folder));
+                else
+                    child->error = folder->openError();
+                node.children.emplace_back(node.files.size(), std::move(child));
+                continue;
+            }
+            if (options.skipHidden && name.startsWith(QLatin1Char('.')))
+                continue;
+            if (!admits(name, e.size))
+                continue;
+            node.files.push_back({std::move(name), e.size, e.modifiedMs, e.createdMs, e.changedNs, e.inode,
+                                  KestroPlatform::foldDevice(e.device), e.linkCount == 1});
+        }
+    }
+
+    void schedule(Node &node, std::shared_ptr<Folder> folder)
+    {
+        if (queued.fetch_add(1) >= kMaxQueuedFolders) {
+            queued.fetch_sub(1);
+            listNode(node, *folder);
+            return;
+        }
+        {
+            QMutexLocker lock(&doneMutex);
+            ++outstanding;
+        }
+        Node *target = &node;
+        pool->start([this, target, folder] {
+            queued.fetch_sub(1);
+            listNode(*target, *folder);
+            QMutexLocker lock(&doneMutex);
+            if (--outstanding == 0)
+                allDone.wakeAll();
+        });
+    }
+
+    std::unique_ptr<Node> startLocation(const QString &location)
+    {
+        auto node = std::make_unique<Node>();
+        node->path = location;
+        auto folder = std::make_shared<Folder>(Folder::openLocation(QFile::encodeName(location)));
+        if (!folder->isOpen()) {
+            // A location that is missing or a file yields nothing, silently.
+            const int error = folder->openError();
+            node->error = error == ENOTDIR ? ENOENT : error;
+            return node;
+        }
+        schedule(*node, std::move(folder));
+        return node;
+    }
+
+    void waitForNodes()
+    {
+        QMutexLocker lock(&doneMutex);
+        while (outstanding > 0)
+            allDone.wait(&doneMutex);
+    }
+
+    static size_t filesBelow(const Node &node)
+    {
+        size_t n = node.files.size();
+        for (const auto &c : node.children)
+            n += filesBelow(*c.second);
+        return n;
+    }
+
+    // Puts the listed tree in the order of a walk on one thread.
+    void assemble(Node &node)
+    {
+        if (!node.listed) {
+            if (node.error != 0)
+                unreadable(node.path, node.error);
+            return;
+        }
+        if (node.error != 0)
+            unreadable(node.path, node.error);
+        if (node.device != 0 || node.inode != 0) {
+            const QPair<quint64, quint64> id(node.device, node.inode);
+            if (visitedFolders.contains(id))
+                return;
+            visitedFolders.insert(id);
+        }
+        report.skippedNames += node.skippedNames;
+        size_t next = 0;
+        const auto emitUpTo = [&](size_t end) {
+            for (; next < end; ++next) {
+                Node::Listed &listed = node.files[next];
+                FileEntry entry;
+                entry.path = childPath(node.path, listed.name);
+                listed.name = QString();
+                entry.size = listed.size;
+                entry.modifiedMs = listed.modifiedMs;
+                entry.createdMs = listed.createdMs;
+                entry.changedNs = listed.changedNs;
+                entry.volumeSerial = listed.volume;
+                entry.fileIndex = listed.inode;
+                entry.hasFileId = true;
+                if (listed.singleLink)
+                    singleLinked.emplace_back(entry.volumeSerial, entry.fileIndex, out.size());
+                out.append(std::move(entry));
+                ++count;
+                if (onFile)
+                    onFile(out.constLast(), count);
+            }
+        };
+        for (auto &[position, child] : node.children) {
+            emitUpTo(position);
+            assemble(*child);
+            child.reset();
+        }
+        emitUpTo(node.files.size());
+        freedSinceTrim += node.files.capacity() * sizeof(Node::Listed);
+        std::vector<Node::Listed>().swap(node.files);
+        // The list grows as the listed tree shrinks; hand back what the
+        // tree held now and then, so that the two don't add up.
+        if (freedSinceTrim >= kTrimEveryBytes) {
+            freedSinceTrim = 0;
+            KestroPlatform::releaseFreedMemory();
+        }
+    }
+
     // One inode with one link under two paths is one file reached twice
     // (a bind mount): only the first path stays. Removing "the copy" would
     // remove the only data.
@@ -300,11 +524,13 @@ void enumerateDirectory(const QString &folder, const ScanOptions &options, QList
 }
 
 QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
-                              const CancelPredicate &isCancelled, WalkReport *report)
+                              const CancelPredicate &isCancelled, WalkReport *report, QThreadPool *pool)
 {
     QList<FileEntry> result;
     qint64 count = 0;
     Walk walk(options, result, count, onFile, isCancelled);
+    walk.pool = pool;
+    std::vector<std::unique_ptr<Node>> roots;
     for (const QString &location : options.rootPaths) {
         if (walk.cancelled())
             break;
@@ -322,7 +548,24 @@ QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &on
         }
         if (isExcludedItself)
             continue;
-        walk.walkLocation(p);
+        if (pool)
+            roots.push_back(walk.startLocation(p));
+        else
+            walk.walkLocation(p);
+    }
+    if (pool) {
+        walk.waitForNodes();
+        size_t total = 0;
+        for (const auto &root : roots)
+            total += Walk::filesBelow(*root);
+        result.reserve(qsizetype(total));
+        for (auto &root : roots) {
+            walk.assemble(*root);
+            root.reset();
+        }
+        // The listing's own blocks were freed into the pool threads' heaps;
+        // give them back before the passes take memory of their own.
+        KestroPlatform::releaseFreedMemory();
     }
     walk.finish(report);
     return result;

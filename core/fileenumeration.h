@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QThreadPool;
+
 namespace KestroCore {
 
 using FileCallback = std::function<void(const FileEntry &entry, qint64 count)>;
@@ -30,9 +32,13 @@ struct WalkReport {
 // A file reached under a second path (same device and inode, one link: a
 // bind mount) keeps its first path only, so no file is offered as its own
 // duplicate; hard links (more than one link) keep every name. onFile gets
-// the running count (1 for the first file).
+// the running count (1 for the first file). With a pool the folders are
+// listed on it, in parallel; the list, its order and the report are the same
+// as without one, and onFile is still called on the calling thread (once the
+// listing is done).
 QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
-                              const CancelPredicate &isCancelled, WalkReport *report = nullptr);
+                              const CancelPredicate &isCancelled, WalkReport *report = nullptr,
+                              QThreadPool *pool = nullptr);
 
 // Walks one folder (and, by the recursion rules, its sub-folders).
 void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out,

@@ -1,6 +1,8 @@
 #include "core/imagefeaturecache.h"
 
+#include "core/imagehash.h"
 #include "platform/cachefile.h"
+#include "platform/filereader.h"
 #include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
@@ -11,12 +13,44 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QReadWriteLock>
 #include <QUuid>
 
 namespace KestroCore {
 namespace {
 
 constexpr int kHistogramBytes = 256;
+// An entry is well under 1 KiB; anything far larger is no entry of ours.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
+// One lock per first byte of the entry's name, as in the fingerprint cache:
+// 256 of them leave a pool of any size rarely waiting.
+constexpr int kLockCount = 256;
+
+QByteArray pathDigest(const QString &path)
+{
+    return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+}
+
+QMutex &lockFor(const QByteArray &digest)
+{
+    static QMutex locks[kLockCount];
+    return locks[quint8(digest.at(0))];
+}
+
+// Loads and stores share it; a removal of the folder takes it alone, so that
+// no store can create a file in a folder that is being deleted.
+QReadWriteLock &folderLock()
+{
+    static QReadWriteLock lock;
+    return lock;
+}
+
+QString entryFile(const QString &dataDirectory, const QByteArray &digest)
+{
+    const QString h = QString::fromLatin1(digest.toHex());
+    return imageFeatureCacheDir(dataDirectory) + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h
+        + QStringLiteral(".json");
+}
 const QString kFolderName = QStringLiteral("image_feature_cache");
 // A cleared cache is moved to a name with this prefix before it is deleted.
 const QString kRemovingPrefix = QStringLiteral("image_feature_cache.removing-");
@@ -82,6 +116,13 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     const int turns = o.value(QLatin1String("quarterTurns")).toInt(0);
     if (turns < 0 || turns > 0xFF)
         return false;
+    // Entries made under another hash form, or without the picture's size
+    // that orders the seeds, are made anew.
+    if (o.value(QLatin1String("hashForm")).toInt(0) != int(perceptualHashForm()))
+        return false;
+    const double pixels = o.value(QLatin1String("pixels")).toDouble(-1);
+    if (!(pixels >= 0 && pixels <= double(kMaxImagePixels)))
+        return false;
 
     entry.primaryHash = primary;
     entry.variantHashes = hashes;
@@ -90,6 +131,7 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     entry.histogramValid = histogramValid;
     entry.variantFlags = flags;
     entry.quarterTurns = quint8(turns);
+    entry.pixels = qint64(pixels);
     return true;
 }
 
@@ -111,22 +153,24 @@ QString imageFeatureCachePath(const QString &dataDirectory, const QString &path)
 {
     if (dataDirectory.isEmpty())
         return QString();
-    const QString h = QString::fromLatin1(
-        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex());
-    return imageFeatureCacheDir(dataDirectory) + QLatin1Char('/') + h.left(2) + QLatin1Char('/') + h + QStringLiteral(".json");
+    return entryFile(dataDirectory, pathDigest(path));
 }
 
 bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,
                       ImageFeatureCacheEntry &entry)
 {
-    QMutexLocker lock(&imageFeatureCacheMutex());
     entry = ImageFeatureCacheEntry();
     if (dataDirectory.isEmpty())
         return false;
-    QFile file(imageFeatureCachePath(dataDirectory, path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    const QByteArray digest = pathDigest(path);
+    QByteArray content;
+    {
+        QReadLocker shared(&folderLock());
+        QMutexLocker lock(&lockFor(digest));
+        if (!KestroPlatform::readSmallFile(entryFile(dataDirectory, digest), kMaxEntryBytes, content))
+            return false;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(content).object();
     ImageFeatureCacheEntry read;
     if (!parseEntry(o, size, mtimeMs, read))
         return false;
@@ -152,17 +196,20 @@ void storeImageFeature(const QString &dataDirectory, const QString &path, qint64
     if (entry.variantFlags >= 0)
         o.insert(QLatin1String("variantFlags"), entry.variantFlags);
     o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
+    o.insert(QLatin1String("hashForm"), int(perceptualHashForm()));
+    o.insert(QLatin1String("pixels"), double(entry.pixels));
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
-    const QString target = imageFeatureCachePath(dataDirectory, path);
-    {
-        QMutexLocker lock(&imageFeatureCacheMutex());
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return;
-    }
-    // Written outside the mutex, so pool threads don't queue behind each
-    // other's writes; a load still sees the old entry or the new one whole.
-    KestroPlatform::replaceCacheFile(target, json);
+    const QByteArray digest = pathDigest(path);
+    const QString target = entryFile(dataDirectory, digest);
+    QReadLocker shared(&folderLock());
+    QMutexLocker lock(&lockFor(digest));
+    // Folders are made only when a write finds them missing: the first
+    // store into each of the 256, and the first after a clear.
+    if (KestroPlatform::replaceCacheFile(target, json))
+        return;
+    if (QDir().mkpath(QFileInfo(target).absolutePath()))
+        KestroPlatform::replaceCacheFile(target, json);
 }
 
 bool clearImageFeatureCache(const QString &dataDirectory)
@@ -173,6 +220,7 @@ bool clearImageFeatureCache(const QString &dataDirectory)
     const QDir parent = QFileInfo(folder).absoluteDir();
     {
         QMutexLocker lock(&imageFeatureCacheMutex());
+        QWriteLocker alone(&folderLock());
         const QFileInfo info(folder);
         if (info.exists() || info.isSymLink()) {
             const QString aside =

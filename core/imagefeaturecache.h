@@ -21,12 +21,15 @@ struct ImageFeatureCacheEntry {
     // when the entry does not say.
     int variantFlags = -1;
     quint8 quarterTurns = 0; // as in ImageFeature
+    qint64 pixels = 0;       // of the picture as stored
 };
 
 constexpr int kVariantRotations = 1;
 constexpr int kVariantFlips = 2;
 
-// Serialises every read and write of the cache folder, and its removal.
+// Serialises removals of the cache folder. Loads and stores lock only their
+// own entry's stripe (and share a lock that a removal takes alone while it
+// moves the folder aside).
 QBasicMutex &imageFeatureCacheMutex();
 
 // Every function takes the data folder; with none the cache is off (loads

@@ -1,6 +1,7 @@
 #include "core/imagehash.h"
 
 #include "core/exifreader.h"
+#include "core/imagedecode.h"
 #include "core/scanrecords.h"
 
 #include <QBuffer>
@@ -9,20 +10,21 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace KestroCore {
 namespace {
 
-constexpr int kHashSide = 32;      // the DCT works on a 32x32 reduction
-constexpr int kHashBlock = 8;      // of which the 8x8 low frequencies count
-constexpr int kHistogramSide = 128;
+constexpr int kHashBlock = 8;      // of the DCT, the 8x8 low frequencies count
 constexpr int kHistogramBins = 64; // grey >> 2
 constexpr int kHistogramBytes = kHistogramBins * int(sizeof(float));
 
@@ -70,26 +72,6 @@ bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
         out.release();
     }
     return !out.empty();
-}
-
-// The Qt decode: the format the suffix names, else whatever the content is.
-QImage decodeImageFromBytes(const QString &path, const QByteArray &bytes)
-{
-    QImage image;
-    {
-        QByteArray data = bytes;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
-        const QSize size = reader.size();
-        if (!size.isValid() || pixelCountAllowed(size))
-            image = reader.read();
-    }
-    if (image.isNull())
-        image.loadFromData(bytes);
-    if (image.isNull() || !pixelCountAllowed(image.size()))
-        return {};
-    return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
 QImage scaledGray(const QImage &image, int w, int h)
@@ -141,64 +123,92 @@ void appendVariant(quint64 hash, bool quarterTurn, QSet<quint64> &seen, QList<qu
     out.append(hash);
 }
 
-// One decode of a file: the OpenCV grey Mat, and the Qt image only when the
-// Mat could not be made.
-class DecodedImage
+std::atomic<int> g_hashForm {int(PerceptualHashForm::Mean)};
+
+// The DCT hash of a 32x32 float reduction: bit i is set when low-frequency
+// coefficient i lies above the middle of the 63 (their mean or median).
+bool hashFromBase(const cv::Mat &base, quint64 &hash)
 {
-public:
-    DecodedImage(const QString &path)
-        : m_path(path)
-    {
-        m_readable = readImageBytes(path, m_bytes);
-        m_haveMat = m_readable && decodeMatFromBytes(m_bytes, m_mat);
-    }
-
-    bool haveMat() const { return m_haveMat; }
-    const cv::Mat &mat() const { return m_mat; }
-
-    const QImage &image()
-    {
-        if (!m_triedImage) {
-            m_triedImage = true;
-            if (m_readable)
-                m_image = decodeImageFromBytes(m_path, m_bytes);
+    if (base.empty() || base.rows != kHashSide || base.cols != kHashSide || base.type() != CV_32F)
+        return false;
+    try {
+        cv::Mat freq;
+        cv::dct(base, freq, 0);
+        double values[kHashBlock * kHashBlock - 1];
+        int k = 0;
+        for (int r = 0; r < kHashBlock; ++r) {
+            for (int c = 0; c < kHashBlock; ++c) {
+                if (r == 0 && c == 0)
+                    continue; // the mean brightness says nothing about the picture
+                values[k++] = double(freq.at<float>(r, c));
+            }
         }
-        return m_image;
+        double middle = 0;
+        if (g_hashForm.load(std::memory_order_relaxed) == int(PerceptualHashForm::Median)) {
+            double sorted[kHashBlock * kHashBlock - 1];
+            std::copy(values, values + k, sorted);
+            std::nth_element(sorted, sorted + k / 2, sorted + k);
+            middle = sorted[k / 2];
+        } else {
+            double sum = 0;
+            for (int i = 0; i < k; ++i)
+                sum += values[i];
+            middle = sum / 63.0;
+        }
+        quint64 h = 0;
+        for (int i = 0; i < k; ++i) {
+            if (values[i] > middle)
+                h |= quint64(1) << i;
+        }
+        hash = h;
+        return true;
+    } catch (...) {
+        return false;
     }
+}
 
-    // computePrimaryImageHash on this decode.
-    bool primaryHash(quint64 &hash)
-    {
-        if (m_haveMat && pHashFromMat(m_mat, hash))
-            return true;
-        return !image().isNull() && fallbackHashFromImage(image(), hash);
+// The variants of a picture from its 32x32 reduction: a quarter turn or a
+// mirror commutes with the area reduction, so turning the reduction is
+// turning the picture, at a thousandth of the cost.
+void collectBaseVariants(const cv::Mat &base, bool rotations, bool flips, QSet<quint64> &seen,
+                         QList<quint64> &out, quint8 *quarterTurns)
+{
+    const auto add = [&](const cv::Mat &form, bool quarterTurn) {
+        quint64 h = 0;
+        if (hashFromBase(form, h))
+            appendVariant(h, quarterTurn, seen, out, quarterTurns);
+    };
+    QVarLengthArray<cv::Mat, 2> bases;
+    bases.append(base);
+    if (flips) {
+        cv::Mat mirror;
+        cv::flip(base, mirror, 1);
+        bases.append(mirror);
     }
-
-    // computeImageHistogram on this decode.
-    bool histogram(QByteArray &out)
-    {
-        out.clear();
-        bool ok = false;
-        if (m_haveMat)
-            ok = histogramFromMat(m_mat, out);
-        else if (!image().isNull())
-            ok = histogramFromImage(image(), out);
-        if (!ok)
-            out.clear();
-        return ok;
+    static const int turns[] = {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_COUNTERCLOCKWISE};
+    for (const cv::Mat &b : bases) {
+        add(b, false);
+        if (!rotations)
+            continue;
+        for (const int turn : turns) {
+            cv::Mat turned;
+            cv::rotate(b, turned, turn);
+            add(turned, turn != cv::ROTATE_180);
+        }
     }
-
-private:
-    QString m_path;
-    QByteArray m_bytes;
-    cv::Mat m_mat;
-    QImage m_image;
-    bool m_readable = false;
-    bool m_haveMat = false;
-    bool m_triedImage = false;
-};
+}
 
 } // namespace
+
+PerceptualHashForm perceptualHashForm()
+{
+    return PerceptualHashForm(g_hashForm.load(std::memory_order_relaxed));
+}
+
+void setPerceptualHashForm(PerceptualHashForm form)
+{
+    g_hashForm.store(int(form), std::memory_order_relaxed);
+}
 
 QString imageHashBackendName()
 {
@@ -240,31 +250,9 @@ bool pHashFromMat(const cv::Mat &gray, quint64 &hash)
     try {
         cv::Mat small;
         cv::resize(gray, small, cv::Size(kHashSide, kHashSide), 0, 0, cv::INTER_AREA);
-        cv::Mat real;
-        small.convertTo(real, CV_32F, 1.0, 0.0);
-        cv::Mat freq;
-        cv::dct(real, freq, 0);
-
-        double values[kHashBlock * kHashBlock - 1];
-        double sum = 0;
-        int k = 0;
-        for (int r = 0; r < kHashBlock; ++r) {
-            for (int c = 0; c < kHashBlock; ++c) {
-                if (r == 0 && c == 0)
-                    continue; // the mean brightness says nothing about the picture
-                values[k] = double(freq.at<float>(r, c));
-                sum += values[k];
-                ++k;
-            }
-        }
-        const double mean = sum / 63.0;
-        quint64 h = 0;
-        for (int i = 0; i < k; ++i) {
-            if (values[i] > mean)
-                h |= quint64(1) << i;
-        }
-        hash = h;
-        return true;
+        cv::Mat base;
+        small.convertTo(base, CV_32F, 1.0, 0.0);
+        return hashFromBase(base, hash);
     } catch (...) {
         return false;
     }
@@ -314,37 +302,15 @@ void collectMatVariants(const cv::Mat &gray, bool rotations, bool flips, QSet<qu
 {
     if (gray.empty())
         return;
-    const auto add = [&](const cv::Mat &form, bool quarterTurn) {
-        quint64 h = 0;
-        if (pHashFromMat(form, h))
-            appendVariant(h, quarterTurn, seen, out, quarterTurns);
-    };
-    QList<cv::Mat> bases {gray};
-    if (flips) {
-        cv::Mat mirror;
-        try {
-            cv::flip(gray, mirror, 1);
-        } catch (...) {
-            mirror.release();
-        }
-        if (!mirror.empty())
-            bases.append(mirror);
+    cv::Mat small;
+    cv::Mat base;
+    try {
+        cv::resize(gray, small, cv::Size(kHashSide, kHashSide), 0, 0, cv::INTER_AREA);
+        small.convertTo(base, CV_32F, 1.0, 0.0);
+    } catch (...) {
+        return;
     }
-    static const int turns[] = {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_COUNTERCLOCKWISE};
-    for (const cv::Mat &base : std::as_const(bases)) {
-        add(base, false);
-        if (!rotations)
-            continue;
-        for (const int turn : turns) {
-            cv::Mat turned;
-            try {
-                cv::rotate(base, turned, turn);
-            } catch (...) {
-                continue;
-            }
-            add(turned, turn != cv::ROTATE_180);
-        }
-    }
+    collectBaseVariants(base, rotations, flips, seen, out, quarterTurns);
 }
 
 void collectImageVariants(const QImage &gray8, bool rotations, bool flips, QSet<quint64> &seen,
@@ -371,34 +337,45 @@ void collectImageVariants(const QImage &gray8, bool rotations, bool flips, QSet<
 
 bool computePrimaryImageHash(const QString &path, quint64 &hash)
 {
-    DecodedImage decoded(path);
-    return decoded.primaryHash(hash);
+    DecodedImage decoded;
+    return decodeForHashing(path, decoded) && primaryHashFromDecoded(decoded, hash);
 }
 
 ImageFeature computeImageFeature(const QString &path, bool rotations, bool flips)
 {
-    QByteArray histogram;
-    bool histogramValid = false;
-    return computeImageFeatureAndHistogram(path, rotations, flips, true, false, histogram, histogramValid);
+    DecodedImage decoded;
+    if (!decodeForHashing(path, decoded))
+        return {};
+    return featureFromDecoded(decoded, rotations, flips, true);
 }
 
-ImageFeature computeImageFeatureAndHistogram(const QString &path, bool rotations, bool flips, bool wantVariants,
-                                             bool wantHistogram, QByteArray &histogram, bool &histogramValid)
+bool primaryHashFromDecoded(const DecodedImage &decoded, quint64 &hash)
 {
-    DecodedImage decoded(path);
+    if (!decoded.valid)
+        return false;
+    if (!decoded.fallbackGray.isNull())
+        return fallbackHashFromImage(decoded.fallbackGray, hash);
+    return hashFromBase(decoded.hashBase, hash);
+}
+
+ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, bool flips, bool wantVariants)
+{
     ImageFeature feature;
+    if (!decoded.valid)
+        return feature;
     if (wantVariants) {
         QSet<quint64> seen;
-        if (decoded.haveMat())
-            collectMatVariants(decoded.mat(), rotations, flips, seen, feature.variantHashes, &feature.quarterTurns);
-        else if (!decoded.image().isNull())
-            collectImageVariants(decoded.image(), rotations, flips, seen, feature.variantHashes,
+        if (!decoded.fallbackGray.isNull())
+            collectImageVariants(decoded.fallbackGray, rotations, flips, seen, feature.variantHashes,
                                  &feature.quarterTurns);
+        else
+            collectBaseVariants(decoded.hashBase, rotations, flips, seen, feature.variantHashes,
+                                &feature.quarterTurns);
     }
     // A uniform picture hashes to 0 in every form; it still gets its one hash.
     if (feature.variantHashes.isEmpty()) {
         quint64 h = 0;
-        if (decoded.primaryHash(h))
+        if (primaryHashFromDecoded(decoded, h))
             feature.variantHashes.append(h);
         feature.quarterTurns = 0;
     }
@@ -406,10 +383,16 @@ ImageFeature computeImageFeatureAndHistogram(const QString &path, bool rotations
         feature.primaryHash = feature.variantHashes.constFirst();
         feature.valid = true;
     }
-    histogramValid = false;
-    if (wantHistogram)
-        histogramValid = decoded.histogram(histogram);
     return feature;
+}
+
+bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out)
+{
+    out.clear();
+    if (!decoded.valid || decoded.thumbnail.empty() || decoded.thumbnail.type() != CV_8UC1)
+        return false;
+    const cv::Mat &t = decoded.thumbnail;
+    return histogramFromRows(t.rows, t.cols, [&](int r) { return t.ptr<uchar>(r); }, out);
 }
 
 bool histogramFromMat(const cv::Mat &gray, QByteArray &out)
@@ -440,8 +423,8 @@ bool histogramFromImage(const QImage &gray8, QByteArray &out)
 bool computeImageHistogram(const QString &path, QByteArray &out)
 {
     out.clear();
-    DecodedImage decoded(path);
-    return decoded.histogram(out);
+    DecodedImage decoded;
+    return decodeForHashing(path, decoded) && histogramFromDecoded(decoded, out);
 }
 
 bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshold)

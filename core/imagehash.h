@@ -15,6 +15,8 @@ class Mat;
 
 namespace KestroCore {
 
+struct DecodedImage;
+
 struct ImageFeature {
     quint64 primaryHash = 0; // equals variantHashes[0]
     QList<quint64> variantHashes;
@@ -27,8 +29,8 @@ struct ImageFeature {
 // The fixed name of the hashing backend, shown as it stands.
 QString imageHashBackendName();
 
-// Larger files are never decoded: eight threads reading them whole at once
-// would exhaust memory.
+// Larger files are never decoded (the decode budget of imagedecode.h keeps
+// threads from reading several large ones at once).
 constexpr qint64 kMaxImageFileBytes = qint64(512) * 1024 * 1024;
 // Images announcing more pixels are refused before they are decoded.
 constexpr qint64 kMaxImagePixels = qint64(1) << 28;
@@ -42,13 +44,15 @@ bool isImageFile(const QString &path);
 bool decodeGrayMat(const QString &path, cv::Mat &out);
 // The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
-// The mean-and-difference hash of images OpenCV can't read (rows 0..3).
+// The mean-and-difference hash (rows 0..3), used only by a build whose
+// OpenCV has no image decoders.
 bool fallbackHashFromImage(const QImage &gray8, quint64 &hash);
 
 // Append the hashes of the image, its quarter turns (rotations) and its
 // left-right mirror (flips) that are non-zero and not yet in seen. When
 // quarterTurns is given, bit out.size() is set for each appended quarter
-// turn.
+// turn. The Mat variants turn the 32x32 reduction, not the picture: the
+// same hashes, or a bit or two apart where a coefficient sits on the mean.
 void collectMatVariants(const cv::Mat &gray, bool rotations, bool flips, QSet<quint64> &seen,
                         QList<quint64> &out, quint8 *quarterTurns = nullptr);
 void collectImageVariants(const QImage &gray8, bool rotations, bool flips, QSet<quint64> &seen,
@@ -66,11 +70,22 @@ bool computeImageHistogram(const QString &path, QByteArray &out);
 // Cosine similarity of two histograms is at least threshold.
 bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshold);
 
-// What the similar-image pass needs of one file, from a single decode: the
-// feature (all variants when wantVariants, else the primary hash only) and,
-// when wantHistogram, the histogram (histogramValid tells whether it was
-// made). Same results as the separate functions above.
-ImageFeature computeImageFeatureAndHistogram(const QString &path, bool rotations, bool flips, bool wantVariants,
-                                             bool wantHistogram, QByteArray &histogram, bool &histogramValid);
+// The features of a picture decoded once (imagedecode.h): the feature (all
+// variants when wantVariants, else the primary hash only) and the histogram.
+// Same results as the functions above, which decode the file themselves.
+bool primaryHashFromDecoded(const DecodedImage &decoded, quint64 &hash);
+ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, bool flips, bool wantVariants);
+bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out);
+
+// Where the DCT hash puts the line between set and clear bits among its 63
+// coefficients: their mean (the default), or their median, which sets about
+// half the bits on any picture. On the photograph set of the image bench, at
+// the default distance 5, the median lost crop and watermark copies and
+// removed no false pair (there were none), so the mean stays; only at 15 did
+// it remove false pairs. The feature cache records the form, so that entries made
+// under another one are not used. A switch for measuring only.
+enum class PerceptualHashForm : int { Mean = 1, Median = 2 };
+PerceptualHashForm perceptualHashForm();
+void setPerceptualHashForm(PerceptualHashForm form);
 
 } // namespace KestroCore

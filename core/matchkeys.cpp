@@ -3,12 +3,12 @@
 // rules. Groups are formed on the parts themselves; the "|"-joined text is
 // only what the views show.
 
-#include "core/duplicatescanner.h"
+#include "core/matchkeys.h"
 
+#include "core/fileenumeration.h"
 #include "platform/pathrules.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -17,9 +17,6 @@
 namespace KestroCore {
 
 namespace {
-
-// Clustering polls the cancel predicate once per this many name comparisons.
-constexpr int kClusterCancelPollInterval = 4096;
 
 // Largest size tolerance honoured; larger values (only from a damaged
 // setting) would overflow the bucket arithmetic.
@@ -118,126 +115,6 @@ int videoBucketWidthMs(const QString &tolerance)
     return std::max(1, QTime(0, 0).msecsTo(t));
 }
 
-// Single-linkage clusters of names within tol edits. Equal names are joined
-// first and one representative of each distinct name is compared, which
-// gives the same clusters with far fewer distance computations.
-QList<int> clusterNames(const QStringList &names, int tol, const CancelPredicate &isCancelled)
-{
-    const int n = int(names.size());
-    QList<int> parents(n);
-    for (int i = 0; i < n; ++i)
-        parents[i] = i;
-
-    QHash<QString, int> firstOfName;
-    QList<int> reps;
-    for (int i = 0; i < n; ++i) {
-        const auto it = firstOfName.constFind(names.at(i));
-        if (it == firstOfName.constEnd()) {
-            firstOfName.insert(names.at(i), i);
-            reps.append(i);
-        } else {
-            const int a = DuplicateScanner::findRoot(parents, it.value());
-            const int b = DuplicateScanner::findRoot(parents, i);
-            if (a != b)
-                parents[b] = a;
-        }
-    }
-    if (tol == 0)
-        return parents;
-
-    QHash<qsizetype, QList<int>> byLength;
-    for (int r : std::as_const(reps))
-        byLength[names.at(r).size()].append(r);
-
-    int sincePoll = 0;
-    for (auto it = byLength.cbegin(); it != byLength.cend(); ++it) {
-        const qsizetype len = it.key();
-        const QList<int> &same = it.value();
-        QList<const QList<int> *> longer;
-        for (int d = 1; d <= tol; ++d) {
-            const auto l = byLength.constFind(len + d);
-            if (l != byLength.cend())
-                longer.append(&l.value());
-        }
-        for (int ai = 0; ai < same.size(); ++ai) {
-            const int i = same.at(ai);
-            const auto compare = [&](int j) {
-                if (++sincePoll >= kClusterCancelPollInterval) {
-                    sincePoll = 0;
-                    if (isCancelledNow(isCancelled))
-                        return false;
-                }
-                const int ri = DuplicateScanner::findRoot(parents, i);
-                const int rj = DuplicateScanner::findRoot(parents, j);
-                if (ri != rj && boundedLevenshtein(names.at(i), names.at(j), tol) <= tol)
-                    parents[rj] = ri;
-                return true;
-            };
-            for (int bj = ai + 1; bj < same.size(); ++bj) {
-                if (!compare(same.at(bj)))
-                    return parents;
-            }
-            for (const QList<int> *other : std::as_const(longer)) {
-                for (int j : *other) {
-                    if (!compare(j))
-                        return parents;
-                }
-            }
-        }
-    }
-    return parents;
-}
-
-// Clusters of files, each in file order; clusters in order of their first file.
-QList<QList<FileEntry>> clusterFiles(QList<FileEntry> files, const ScanOptions &options,
-                                     const CancelPredicate &isCancelled, QStringList *firstNames = nullptr)
-{
-    QStringList names;
-    names.reserve(files.size());
-    for (const FileEntry &f : std::as_const(files))
-        names.append(fileNameKey(f.path, options.criteria));
-    QList<int> parents = clusterNames(names, std::max(0, options.criteria.textTolerance), isCancelled);
-
-    QHash<int, int> clusterOfRoot;
-    QList<QList<FileEntry>> clusters;
-    for (int i = 0; i < files.size(); ++i) {
-        const int root = DuplicateScanner::findRoot(parents, i);
-        auto it = clusterOfRoot.find(root);
-        if (it == clusterOfRoot.end()) {
-            it = clusterOfRoot.insert(root, int(clusters.size()));
-            clusters.append(QList<FileEntry>());
-            if (firstNames)
-                firstNames->append(names.at(i));
-        }
-        clusters[it.value()].append(std::move(files[i]));
-    }
-    return clusters;
-}
-
-bool anyRefiningRule(const DuplicateCriteria &c)
-{
-    return c.sameName || c.sameExtension || c.similarName || c.sameSize || c.sameCreated || c.sameModified
-        || c.sameDrive || c.sameFolderName || c.matchFullPath || c.matchPathUnderRoot || c.ignoreSameFolderGroups;
-}
-
-// Buckets keyed by the parts, in order of first appearance.
-struct Buckets {
-    QHash<QStringList, int> indexOf;
-    QList<QStringList> keys;
-    QList<QList<FileEntry>> files;
-
-    void add(const QStringList &key, FileEntry file)
-    {
-        auto it = indexOf.find(key);
-        if (it == indexOf.end()) {
-            it = indexOf.insert(key, int(keys.size()));
-            keys.append(key);
-            files.append(QList<FileEntry>());
-        }
-        files[it.value()].append(std::move(file));
-    }
-};
-
 QString joinKey(const QStringList &parts)
 {
     return parts.join(QLatin1Char('|'));
@@ -259,39 +136,7 @@ QString fileNameKey(const QString &path, const DuplicateCriteria &criteria)
     return lowerUnless(base, criteria.caseSensitive);
 }
 
-int boundedLevenshtein(const QString &a, const QString &b, int bound)
-{
-    const qsizetype n = a.size();
-    const qsizetype m = b.size();
-    if (std::abs(n - m) > bound)
-        return bound + 1;
-    if (n == 0)
-        return int(m);
-    if (m == 0)
-        return int(n);
-    QVarLengthArray<int, 128> prev(m + 1);
-    QVarLengthArray<int, 128> cur(m + 1);
-    for (qsizetype j = 0; j <= m; ++j)
-        prev[j] = int(j);
-    const QChar *pa = a.constData();
-    const QChar *pb = b.constData();
-    for (qsizetype i = 1; i <= n; ++i) {
-        cur[0] = int(i);
-        int rowMin = int(i);
-        const QChar ca = pa[i - 1];
-        for (qsizetype j = 1; j <= m; ++j) {
-            const int v = std::min(std::min(cur[j - 1], prev[j]) + 1, prev[j - 1] + (ca != pb[j - 1] ? 1 : 0));
-            cur[j] = v;
-            rowMin = std::min(rowMin, v);
-        }
-        if (rowMin > bound)
-            return bound + 1;
-        std::swap(prev, cur);
-    }
-    return prev[m];
-}
-
-qint64 DuplicateScanner::dateBucket(qint64 ms, bool dateOnly)
+qint64 dateBucket(qint64 ms, bool dateOnly)
 {
     if (ms < 1)
         return -1;
@@ -302,28 +147,7 @@ qint64 DuplicateScanner::dateBucket(qint64 ms, bool dateOnly)
     return QDateTime::fromMSecsSinceEpoch(ms).date().startOfDay().toMSecsSinceEpoch();
 }
 
-void sortGroupsByReclaimable(QList<DuplicateGroup> &groups)
-{
-    // Ties keep a fixed order (key, then first path), so exports repeat.
-    std::sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
-        if (a.reclaimableBytes != b.reclaimableBytes)
-            return a.reclaimableBytes > b.reclaimableBytes;
-        if (a.key != b.key)
-            return a.key < b.key;
-        return a.files.constFirst().path < b.files.constFirst().path;
-    });
-}
-
-int DuplicateScanner::findRoot(QList<int> &parents, int i)
-{
-    while (parents[i] != i) {
-        parents[i] = parents[parents[i]];
-        i = parents[i];
-    }
-    return i;
-}
-
-QStringList DuplicateScanner::matchKeyParts(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
+QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
 {
     const DuplicateCriteria &cr = options.criteria;
     const bool cs = cr.caseSensitive;
@@ -403,150 +227,9 @@ QStringList DuplicateScanner::matchKeyParts(const FileEntry &entry, const ScanOp
     return parts;
 }
 
-QString DuplicateScanner::buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
+QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
 {
     return joinKey(matchKeyParts(entry, options, withMediaKeys));
-}
-
-DuplicateGroup DuplicateScanner::finishGroup(DuplicateGroup group, const ScanOptions &options)
-{
-    if (group.files.size() < 2) {
-        group.files.clear();
-        return group;
-    }
-    if (options.criteria.ignoreSameFolderGroups) {
-        const QString first = parentFolder(group.files.constFirst().path);
-        const bool allSame = std::all_of(group.files.cbegin(), group.files.cend(),
-                                         [&](const FileEntry &f) { return parentFolder(f.path) == first; });
-        if (allSame) {
-            group.files.clear();
-            return group;
-        }
-    }
-    group.reclaimableBytes = reclaimableBytesOf(group.files);
-    return group;
-}
-
-void DuplicateScanner::appendGroup(ScanResult &result, const ScanOptions &options, DuplicateGroup group)
-{
-    DuplicateGroup finished = finishGroup(std::move(group), options);
-    if (finished.files.isEmpty())
-        return;
-    result.reclaimableBytes += finished.reclaimableBytes;
-    result.groups.append(std::move(finished));
-}
-
-ScanResult DuplicateScanner::groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool withMediaKeys,
-                                         const CancelPredicate &isCancelled)
-{
-    ScanResult result;
-    result.candidateFiles = files.size();
-    const bool similar = options.criteria.similarName;
-
-    Buckets buckets;
-    for (FileEntry &f : files) {
-        QStringList key = matchKeyParts(f, options, withMediaKeys);
-        if (!key.isEmpty() || similar)
-            buckets.add(key, std::move(f));
-    }
-    files.clear();
-
-    for (int b = 0; b < buckets.keys.size(); ++b) {
-        if (buckets.files.at(b).size() < 2)
-            continue;
-        if (isCancelledNow(isCancelled))
-            break;
-        const QString bucketKey = joinKey(buckets.keys.at(b));
-        if (!similar) {
-            DuplicateGroup g;
-            g.key = bucketKey;
-            g.files = std::move(buckets.files[b]);
-            appendGroup(result, options, std::move(g));
-            continue;
-        }
-        QStringList firstNames;
-        QList<QList<FileEntry>> clusters = clusterFiles(std::move(buckets.files[b]), options, isCancelled, &firstNames);
-        for (int c = 0; c < clusters.size(); ++c) {
-            DuplicateGroup g;
-            g.key = QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c));
-            g.files = std::move(clusters[c]);
-            appendGroup(result, options, std::move(g));
-        }
-    }
-
-    if (options.filter.excludeHardLinked)
-        collapseHardLinks(result);
-    sortGroupsByReclaimable(result.groups);
-    return result;
-}
-
-QList<DuplicateGroup> DuplicateScanner::refineGroupsByKeys(QList<DuplicateGroup> groups, const ScanOptions &options,
-                                                           const CancelPredicate &isCancelled)
-{
-    if (!anyRefiningRule(options.criteria))
-        return groups;
-    QList<DuplicateGroup> out;
-    for (DuplicateGroup &g : groups) {
-        if (isCancelledNow(isCancelled))
-            break;
-        out.append(splitGroupByKeys(std::move(g), options, isCancelled));
-    }
-    return out;
-}
-
-QList<DuplicateGroup> DuplicateScanner::splitGroupByKeys(DuplicateGroup group, const ScanOptions &options,
-                                                         const CancelPredicate &isCancelled)
-{
-    QList<DuplicateGroup> out;
-    if (group.files.size() < 2)
-        return out;
-    Buckets buckets;
-    for (FileEntry &f : group.files) {
-        const QStringList key = matchKeyParts(f, options, false);
-        buckets.add(key, std::move(f));
-    }
-
-    for (int b = 0; b < buckets.keys.size(); ++b) {
-        if (buckets.files.at(b).size() < 2)
-            continue;
-        const QString subKey = joinKey(buckets.keys.at(b));
-        if (!options.criteria.similarName) {
-            DuplicateGroup g;
-            g.key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
-            g.files = std::move(buckets.files[b]);
-            g = finishGroup(std::move(g), options);
-            if (g.files.size() >= 2)
-                out.append(std::move(g));
-            continue;
-        }
-        QList<DuplicateGroup> clusters = clusterSimilarNames(std::move(buckets.files[b]), subKey, options, isCancelled);
-        for (DuplicateGroup &g : clusters) {
-            if (!group.key.isEmpty())
-                g.key = group.key + QLatin1Char('|') + g.key;
-            out.append(std::move(g));
-        }
-    }
-    return out;
-}
-
-QList<DuplicateGroup> DuplicateScanner::clusterSimilarNames(QList<FileEntry> files, const QString &baseKey,
-                                                            const ScanOptions &options,
-                                                            const CancelPredicate &isCancelled)
-{
-    QList<DuplicateGroup> out;
-    if (files.size() < 2)
-        return out;
-    const QString key = baseKey + QStringLiteral("|SFN");
-    QList<QList<FileEntry>> clusters = clusterFiles(std::move(files), options, isCancelled);
-    for (QList<FileEntry> &c : clusters) {
-        DuplicateGroup g;
-        g.key = key;
-        g.files = std::move(c);
-        g = finishGroup(std::move(g), options);
-        if (g.files.size() >= 2)
-            out.append(std::move(g));
-    }
-    return out;
 }
 
 } // namespace KestroCore

@@ -35,8 +35,6 @@ constexpr qint64 kProgressInterval = 32;
 constexpr int kSimilarBucketLimit = 120;
 constexpr int kMinSimilarityPercent = 50;
 constexpr int kMaxSimilarityPercent = 100;
-// Locks guarding the union-find lists of the size buckets, shared by index.
-constexpr std::size_t kBucketLockStripes = 64;
 
 qint64 totalReclaimable(const QList<DuplicateGroup> &groups)
 {
@@ -131,7 +129,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
         ScanResult result = scanSampledContent(std::move(files), options, context, 0);
         if (isCancelledNow(isCancelled))
             return result;
-        result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+        result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
         result.reclaimableBytes = totalReclaimable(result.groups);
         return result;
     }
@@ -156,56 +154,57 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
             buckets[it.value()].append(i);
     }
 
-    // One work item per (bucket, x): the pairs (x, y > x) of that bucket.
-    struct Row {
-        int bucket;
-        int x;
-    };
-    QList<Row> rows;
+    // One work item per bucket: its files' sample blocks are read once, then
+    // every pair is compared in memory (a bucket of 120 holds 2.4 MiB), not
+    // each file read again for each of its pairs.
     qint64 totalPairs = 0;
     std::vector<QList<int>> parents(std::size_t(buckets.size()));
+    QList<int> bucketIndices(buckets.size());
     for (int b = 0; b < buckets.size(); ++b) {
         const qint64 m = buckets.at(b).size();
         parents[std::size_t(b)].resize(m);
         std::iota(parents[std::size_t(b)].begin(), parents[std::size_t(b)].end(), 0);
         totalPairs += m * (m - 1) / 2;
-        for (int x = 0; x + 1 < m; ++x)
-            rows.append({b, x});
+        bucketIndices[b] = b;
     }
+    // Largest buckets first, so that the longest items don't start last.
+    std::stable_sort(bucketIndices.begin(), bucketIndices.end(),
+                     [&](int a, int b) { return buckets.at(a).size() > buckets.at(b).size(); });
 
     QThreadPool *pool = context.pool();
-    std::array<QMutex, kBucketLockStripes> bucketLocks;
     std::atomic<qint64> pairsDone{0};
     QMutex progressMutex;
     // The total counts pairs, like the processed count, so that the bar can
     // never run past its end.
     context.report(result.filesScanned, 0, totalPairs, QString(), Phase::SimilarContent);
-    QtConcurrent::blockingMap(pool, rows, [&](const Row &row) {
-        const QList<int> &bucket = buckets.at(row.bucket);
-        QList<int> &parent = parents[std::size_t(row.bucket)];
-        QMutex &lock = bucketLocks[std::size_t(row.bucket) % kBucketLockStripes];
-        const QString &pathX = candidates.at(bucket.at(row.x)).path;
-        for (int y = row.x + 1; y < bucket.size(); ++y) {
+    QtConcurrent::blockingMap(pool, bucketIndices, [&](int b) {
+        const QList<int> &bucket = buckets.at(b);
+        QList<int> &parent = parents[std::size_t(b)];
+        const int m = int(bucket.size());
+        std::vector<QByteArray> samples(static_cast<std::size_t>(m));
+        for (int x = 0; x < m; ++x) {
             if (isCancelledNow(isCancelled))
                 return;
-            bool joined;
-            {
-                QMutexLocker locker(&lock);
-                joined = DuplicateScanner::findRoot(parent, row.x) == DuplicateScanner::findRoot(parent, y);
-            }
-            // Pairs already joined through a chain need no comparison: the
-            // groups are the connected sets, whatever the order of the joins.
-            if (!joined && sampledSimilarityPercent(pathX, candidates.at(bucket.at(y)).path) >= threshold) {
-                QMutexLocker locker(&lock);
-                const int rx = DuplicateScanner::findRoot(parent, row.x);
-                const int ry = DuplicateScanner::findRoot(parent, y);
-                if (rx != ry)
+            const FileEntry &f = candidates.at(bucket.at(x));
+            readSampleBlocks(f.path, fileCheckOf(f), samples[std::size_t(x)]);
+        }
+        for (int x = 0; x + 1 < m; ++x) {
+            const QString &pathX = candidates.at(bucket.at(x)).path;
+            for (int y = x + 1; y < m; ++y) {
+                if (isCancelledNow(isCancelled))
+                    return;
+                // Pairs already joined through a chain need no comparison:
+                // the groups are the connected sets, whatever the order of
+                // the joins.
+                const int rx = findRoot(parent, x);
+                const int ry = findRoot(parent, y);
+                if (rx != ry && samplesReach(samples[std::size_t(x)], samples[std::size_t(y)], threshold))
                     parent[ry] = rx;
-            }
-            const qint64 d = ++pairsDone;
-            if (d % kProgressInterval == 0 || d == totalPairs) {
-                QMutexLocker locker(&progressMutex);
-                context.report(result.filesScanned, d, totalPairs, pathX, Phase::SimilarContent);
+                const qint64 d = ++pairsDone;
+                if (d % kProgressInterval == 0 || d == totalPairs) {
+                    QMutexLocker locker(&progressMutex);
+                    context.report(result.filesScanned, d, totalPairs, pathX, Phase::SimilarContent);
+                }
             }
         }
     });
@@ -219,7 +218,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
         QHash<int, int> clusterOf;
         QList<QList<FileEntry>> clusters;
         for (int x = 0; x < bucket.size(); ++x) {
-            const int r = DuplicateScanner::findRoot(parent, x);
+            const int r = findRoot(parent, x);
             auto it = clusterOf.find(r);
             if (it == clusterOf.end()) {
                 it = clusterOf.insert(r, int(clusters.size()));
@@ -232,7 +231,7 @@ ScanResult scanSimilarContent(QList<FileEntry> files, const ScanOptions &options
                 result.groups.append(context.makeGroup(key, std::move(c)));
         }
     }
-    result.groups = DuplicateScanner::refineGroupsByKeys(std::move(result.groups), options, isCancelled);
+    result.groups = refineGroupsByKeys(std::move(result.groups), options, isCancelled);
     result.reclaimableBytes = totalReclaimable(result.groups);
     sortGroupsByReclaimable(result.groups);
     return result;

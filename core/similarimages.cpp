@@ -1,14 +1,17 @@
 // The similar-image pass. Every file gets a perceptual feature (from the
-// image feature cache when its size and time still match, else decoded) in
-// a parallel map; then images are bucketed by the top 16 bits of their
-// primary hash and greedy star groups are built around ascending seeds. A
-// seed looks into the buckets of each of its variants and their neighbours,
-// so a turned or mirrored copy, whose primary hash is one of the seed's
-// variants, is compared too. Buckets and seeds are visited in ascending
-// order, so the same input always gives the same groups.
+// image feature cache when its size and time still match, else decoded once
+// at reduced size) in a parallel map. Then every variant hash of every image
+// goes into a Hamming index, and greedy star groups are built around seeds
+// taken in a fixed order that puts originals first: most pixels, then the
+// largest file, then the path. A seed asks the index for every image with a
+// variant within the threshold of one of its own, so no pair within the
+// threshold is missed; a member within reach of two seeds joins the nearer.
 
 #include "core/similarimages.h"
 
+#include "core/duplicatescanner.h"
+#include "core/hammingindex.h"
+#include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
@@ -16,7 +19,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
-#include <QVarLengthArray>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -36,28 +38,12 @@ struct ImageSlot {
     ImageFeature feature;
     QByteArray histogram;
     bool histogramValid = false;
+    qint64 pixels = 0; // of the picture as stored
 };
 
 int variantFlags(const ScanOptions &o)
 {
     return (o.findRotated ? kVariantRotations : 0) | (o.findFlipped ? kVariantFlips : 0);
-}
-
-// Bit count without the popcnt instruction, which the baseline x86-64
-// target lacks: the library call the builtin falls back to is several times
-// slower, and the grouping does little else.
-inline int hammingDistance(quint64 a, quint64 b)
-{
-    quint64 x = a ^ b;
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return int((x * 0x0101010101010101ull) >> 56);
-}
-
-quint16 bucketKey(quint64 hash)
-{
-    return quint16(hash >> 48);
 }
 
 // transposed: b is compared as turned by a quarter, its width against a's
@@ -104,57 +90,43 @@ bool isQuarterTurn(const ImageFeature &f, int k)
     return k < 8 && (f.quarterTurns >> k) & 1;
 }
 
-// The pair test of seed i and candidate j; the first failing rule rejects.
-bool pairMatches(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, const ImageSlot &sb,
+// The pair test of seed i and candidate j; the first failing rule rejects
+// (-1). Otherwise the smallest distance of a variant pair that passes.
+int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, const ImageSlot &sb,
                  const ScanOptions &o)
 {
     const bool straightOk = dimensionsPass(a, b, o, false);
     const bool turnsInPlay = sa.feature.quarterTurns != 0 || sb.feature.quarterTurns != 0;
     const bool transposedOk = turnsInPlay && dimensionsPass(a, b, o, true);
     if (!straightOk && !transposedOk)
-        return false;
+        return -1;
     if (!shotTimePass(a, b, o) || !gpsPass(a, b, o))
-        return false;
+        return -1;
     if (o.matchHistogram
         && (!sa.histogramValid || !sb.histogramValid
             || !histogramsSimilar(sa.histogram, sb.histogram, kHistogramThreshold)))
-        return false;
+        return -1;
     if (!sa.feature.valid || !sb.feature.valid || sa.feature.variantHashes.isEmpty())
-        return false;
+        return -1;
     const QList<quint64> &va = sa.feature.variantHashes;
     const QList<quint64> &vb = sb.feature.variantHashes;
+    int best = -1;
     for (int x = 0; x < va.size(); ++x) {
         for (int y = 0; y < vb.size(); ++y) {
-            if (hammingDistance(va[x], vb[y]) > o.similarThreshold)
+            const int d = hammingDistance(va[x], vb[y]);
+            if (d > o.similarThreshold || (best >= 0 && d >= best))
                 continue;
             // Turned against each other by a quarter when exactly one of the
             // two forms is a quarter turn of its file.
             const bool transposed = isQuarterTurn(sa.feature, x) != isQuarterTurn(sb.feature, y);
-            if (transposed ? transposedOk : straightOk)
-                return true;
+            if (transposed ? transposedOk : straightOk) {
+                best = d;
+                if (best == 0)
+                    return 0;
+            }
         }
     }
-    return false;
-}
-
-// The buckets a seed looks into: its own and its neighbour first, then
-// those of its other variants and their neighbours, ascending.
-QVarLengthArray<quint16, 16> seedBucketKeys(const ImageFeature &f)
-{
-    QVarLengthArray<quint16, 16> keys;
-    const quint16 own = bucketKey(f.primaryHash);
-    keys.append(own);
-    keys.append(quint16(own ^ 1));
-    QVarLengthArray<quint16, 16> more;
-    for (const quint64 v : f.variantHashes) {
-        for (const quint16 k : {bucketKey(v), quint16(bucketKey(v) ^ 1)}) {
-            if (k != own && k != quint16(own ^ 1) && !more.contains(k))
-                more.append(k);
-        }
-    }
-    std::sort(more.begin(), more.end());
-    keys.append(more.constData(), more.size());
-    return keys;
+    return best;
 }
 
 } // namespace
@@ -207,6 +179,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 slot.feature.variantHashes = cached.variantHashes;
                 slot.feature.valid = cached.valid;
                 slot.feature.quarterTurns = cached.quarterTurns;
+                slot.pixels = cached.pixels;
                 if (!wantVariants) {
                     slot.feature.variantHashes = {cached.primaryHash};
                     slot.feature.quarterTurns &= 1;
@@ -219,9 +192,13 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             }
         }
         if (!hit) {
-            slot.feature = computeImageFeatureAndHistogram(e.path, options.findRotated, options.findFlipped,
-                                                           wantVariants, wantHistogram, slot.histogram,
-                                                           slot.histogramValid);
+            DecodedImage decoded;
+            if (decodeForHashing(e.path, decoded)) {
+                slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
+                slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
+                if (wantHistogram)
+                    slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
+            }
             if (options.useFeatureCache && slot.feature.valid) {
                 ImageFeatureCacheEntry store;
                 store.primaryHash = slot.feature.primaryHash;
@@ -231,6 +208,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 store.histogramValid = slot.histogramValid;
                 store.variantFlags = wantVariants ? flags : 0;
                 store.quarterTurns = slot.feature.quarterTurns;
+                store.pixels = slot.pixels;
                 storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }
@@ -252,64 +230,105 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     if (isCancelledNow(isCancelled))
         return result;
 
-    // Buckets as one array sorted by key, indices ascending within a key:
-    // bucket k is members[start[k] .. start[k + 1]).
-    constexpr int kBuckets = 1 << 16;
-    std::vector<int> start(kBuckets + 1, 0);
+    // Seeds in a fixed order that puts originals before their copies: a
+    // copy is rarely larger than what it was made from.
+    std::vector<int> order;
+    order.reserve(size_t(n));
     for (int i = 0; i < int(n); ++i) {
         if (entries[i].imageHashValid)
-            ++start[bucketKey(entries[i].imageHash) + 1];
+            order.push_back(i);
     }
-    for (int k = 0; k < kBuckets; ++k)
-        start[k + 1] += start[k];
-    std::vector<int> members(static_cast<size_t>(start[kBuckets]));
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (int i = 0; i < int(n); ++i) {
-            if (entries[i].imageHashValid)
-                members[size_t(fill[bucketKey(entries[i].imageHash)]++)] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const qint64 pa = imageSlots[size_t(a)].pixels;
+        const qint64 pb = imageSlots[size_t(b)].pixels;
+        if (pa != pb)
+            return pa > pb;
+        if (entries[a].size != entries[b].size)
+            return entries[a].size > entries[b].size;
+        const int byPath = entries[a].path.compare(entries[b].path);
+        return byPath != 0 ? byPath < 0 : a < b;
+    });
+    std::vector<int> rank(static_cast<size_t>(n), 0);
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[size_t(order[r])] = int(r);
+
+    // Every variant of every image, so that a pair of any two variants
+    // within the threshold is found.
+    std::vector<quint64> indexed;
+    std::vector<int> ownerOf;
+    for (const int i : order) {
+        for (const quint64 v : imageSlots[size_t(i)].feature.variantHashes) {
+            indexed.push_back(v);
+            ownerOf.push_back(i);
+        }
+    }
+    const HammingIndex index(std::move(indexed), std::max(0, options.similarThreshold));
+
+    enum Role : char { Free, Seed, Member };
+    std::vector<char> role(static_cast<size_t>(n), Free);
+    std::vector<int> seedOf(static_cast<size_t>(n), -1);
+    std::vector<int> distanceToSeed(static_cast<size_t>(n), 0);
+    std::vector<int> lastSeen(static_cast<size_t>(n), -1);
+    std::vector<int> hits;
+    std::vector<int> candidates;
+    // A negative threshold matches nothing.
+    if (options.similarThreshold >= 0) {
+        for (const int seed : order) {
+            if (isCancelledNow(isCancelled))
+                return result;
+            if (role[size_t(seed)] != Free)
+                continue;
+            role[size_t(seed)] = Seed;
+            const ImageSlot &ss = imageSlots[size_t(seed)];
+            candidates.clear();
+            hits.clear();
+            index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
+            for (const int h : hits) {
+                const int j = ownerOf[size_t(h)];
+                if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
+                    continue;
+                lastSeen[size_t(j)] = seed;
+                candidates.push_back(j);
+            }
+            std::sort(candidates.begin(), candidates.end(),
+                      [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
+            for (const int j : candidates) {
+                const int d = pairDistance(entries[seed], ss, entries[j], imageSlots[size_t(j)], options);
+                if (d < 0)
+                    continue;
+                // A member goes to the nearest seed that takes it; on a tie
+                // it stays with the first.
+                if (role[size_t(j)] == Free || d < distanceToSeed[size_t(j)]) {
+                    role[size_t(j)] = Member;
+                    seedOf[size_t(j)] = seed;
+                    distanceToSeed[size_t(j)] = d;
+                }
+            }
         }
     }
 
-    std::vector<char> grouped(static_cast<size_t>(n), 0);
+    std::vector<std::vector<int>> membersOf(static_cast<size_t>(n));
+    for (const int i : order) {
+        if (role[size_t(i)] == Member)
+            membersOf[size_t(seedOf[size_t(i)])].push_back(i);
+    }
     QList<DuplicateGroup> groups;
     qint64 reclaimable = 0;
-    for (int key = 0; key < kBuckets; ++key) {
-        for (int s = start[key]; s < start[key + 1]; ++s) {
-            const int seed = members[size_t(s)];
-            if (isCancelledNow(isCancelled))
-                return result;
-            if (grouped[size_t(seed)])
-                continue;
-            QList<int> group {seed};
-            for (const quint16 k : seedBucketKeys(imageSlots[size_t(seed)].feature)) {
-                for (int c = start[k]; c < start[k + 1]; ++c) {
-                    const int j = members[size_t(c)];
-                    if (j == seed || grouped[size_t(j)])
-                        continue;
-                    if (pairMatches(entries[seed], imageSlots[size_t(seed)], entries[j], imageSlots[size_t(j)],
-                                    options))
-                        group.append(j);
-                }
-            }
-            if (group.size() < 2)
-                continue; // a lone seed may still join a later seed's group
-            DuplicateGroup out;
-            out.key = QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0'));
-            for (const int m : std::as_const(group)) {
-                grouped[size_t(m)] = 1;
-                out.files.append(entries[m]);
-            }
-            out.reclaimableBytes = reclaimableBytesOf(out.files);
-            reclaimable += out.reclaimableBytes;
-            groups.append(std::move(out));
-        }
+    for (const int seed : order) {
+        const std::vector<int> &members = membersOf[size_t(seed)];
+        if (role[size_t(seed)] != Seed || members.empty())
+            continue; // a lone seed makes no group
+        QList<FileEntry> groupFiles {entries[seed]};
+        for (const int m : members)
+            groupFiles.append(entries[m]);
+        DuplicateGroup out = context.makeGroup(
+            QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0')), std::move(groupFiles));
+        reclaimable += out.reclaimableBytes;
+        groups.append(std::move(out));
     }
     files.clear();
 
-    std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
-        return a.reclaimableBytes > b.reclaimableBytes;
-    });
+    sortGroupsByReclaimable(groups);
     result.groups = std::move(groups);
     result.reclaimableBytes = reclaimable;
     return result;

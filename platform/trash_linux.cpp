@@ -87,7 +87,7 @@ struct TrashFolder {
 
 // The trash of a volume other than the home's: "$top/.Trash/$uid" when the
 // administrator made ".Trash" (a sticky folder, not a link), else
-// "$top/.Trash-$uid".
+// "$top/.Trash-$uid"; either must be the user's own folder, not a link.
 bool volumeTrash(const QString &top, dev_t device, TrashFolder &folder)
 {
     const QString uid = QString::number(::getuid());
@@ -95,8 +95,8 @@ bool volumeTrash(const QString &top, dev_t device, TrashFolder &folder)
     const QString shared = top + QStringLiteral("/.Trash");
     if (::lstat(QFile::encodeName(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
         const QString mine = shared + QLatin1Char('/') + uid;
-        if (ensureFolder(mine) && ensureFolder(mine + QStringLiteral("/files"))
-            && ensureFolder(mine + QStringLiteral("/info"))) {
+        if (ensureFolder(mine) && ::lstat(QFile::encodeName(mine).constData(), &st) == 0 && st.st_uid == ::getuid()
+            && ensureFolder(mine + QStringLiteral("/files")) && ensureFolder(mine + QStringLiteral("/info"))) {
             folder = { mine, top };
             return true;
         }

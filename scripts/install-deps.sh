@@ -9,10 +9,10 @@ packages=(
     libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
     libtag1-dev libmediainfo-dev librust-blake3-dev libssl-dev libexiv2-dev
     libgtest-dev fonts-noto-cjk fonts-noto-color-emoji
-    libqt6svg6
+    libqt6svg6 qt6-image-formats-plugins
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth)
+    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth webp)
 fi
 
 missing=()

@@ -66,8 +66,8 @@ public:
     // rewrites the whole index. Progress as moveToBackup reports it.
     BackupRestoreResult restoreAll(const QList<BackupRecord> &records, const FileProgressCallback &progress);
 
-    // Records in file order, then those of left journals whose files are
-    // there; empty when there are none or the index is damaged.
+    // The index's records in file order (none when it is missing or
+    // damaged), then those of left journals whose files are there.
     QList<BackupRecord> readIndex() const;
     // Writes the whole index atomically; false when it could not be committed.
     bool writeIndex(const QList<BackupRecord> &records) const;

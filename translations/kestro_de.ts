@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation type="vanished">Batch (*.bat)</translation>
+            <translation>Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation type="vanished">Generate batch script (.bat)</translation>
+            <translation>Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation type="vanished">Als CSV / Text / Stapelskript exportieren</translation>
+            <translation>Als CSV / Text / Stapelskript exportieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation type="vanished">Stapelskript (.bat)</translation>
+            <translation>Stapelskript (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,16 @@ Fortfahren?</translation>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>Der Ausgabepfad muss absolut sein.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Nicht vollständig gelesene Ordner %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Übersprungene ungültige Dateinamen %1</translation>
         </message>
     </context>
 </TS>

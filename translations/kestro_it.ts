@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation type="vanished">Batch (*.bat)</translation>
+            <translation>Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation type="vanished">Generate batch script (.bat)</translation>
+            <translation>Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation type="vanished">Export CSV / text / batch scripts</translation>
+            <translation>Export CSV / text / batch scripts</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation type="vanished">Batch script (.bat)</translation>
+            <translation>Batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,16 @@ Continue?</translation>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>The output path must be absolute.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Folders not read whole %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Invalid file names skipped %1</translation>
         </message>
     </context>
 </TS>

@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation type="vanished">批次檔 (*.bat)</translation>
+            <translation>批處理 (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation type="vanished">產生批次檔 (.bat)</translation>
+            <translation>生成批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
+            <translation>匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation type="vanished">批處理指令碼 (.bat)</translation>
+            <translation>批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,16 @@
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>輸出路徑必須是絕對路徑。</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · 未能完整讀取的資料夾 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · 跳過的無效檔名 %1</translation>
         </message>
     </context>
 </TS>

@@ -1,7 +1,7 @@
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
-#include "core/duplicatescanner.h"
+#include "core/matchkeys.h"
 
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -484,7 +484,7 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
         }
         QStringList keys;
         for (const KestroCore::FileEntry &file : files)
-            keys << KestroCore::DuplicateScanner::buildMatchKey(file, options, true);
+            keys << KestroCore::buildMatchKey(file, options, true);
         return keys;
     };
     const QStringList simplified = keysUnder("zh_CN");

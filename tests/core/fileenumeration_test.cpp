@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <sys/mount.h>
@@ -390,4 +391,51 @@ TEST(FileEnumeration, AListingThatFailsHalfwayNamesItsFolder)
     report = WalkReport();
     EXPECT_EQ(collectFiles(optionsFor({tree.root()}), {}, {}, &report).size(), 21);
     EXPECT_TRUE(report.unreadableFolders.isEmpty());
+}
+
+// A walk that lists its folders on a pool gives the same files in the same
+// order, and the same report, as a walk on one thread.
+TEST(FileEnumeration, AParallelWalkGivesTheSameListInTheSameOrder)
+{
+    TempTree tree;
+    for (int d = 0; d < 6; ++d) {
+        for (int e = 0; e < 5; ++e) {
+            for (int f = 0; f < 7; ++f)
+                tree.write(QStringLiteral("d%1/e%2/f%3.txt").arg(d).arg(e).arg(f), "x");
+        }
+        tree.write(QStringLiteral("d%1/top.txt").arg(d), "x");
+    }
+    tree.write(QStringLiteral("d1/.hidden/h.txt"), "x");
+    tree.write(QStringLiteral("skip/s.txt"), "x");
+    tree.writeRaw(QByteArray("d2/bad\xffname"), "x");
+    ASSERT_TRUE(tree.symlink(tree.path(QStringLiteral("d0")), QStringLiteral("d3/link")));
+    for (int i = 0; i < 20; ++i)
+        tree.write(QStringLiteral("big/f%1").arg(i), "x");
+    // A location inside another, walked again by itself: no path twice.
+    ScanOptions o = optionsFor({tree.root(), tree.path(QStringLiteral("d4")), tree.path(QStringLiteral("missing"))});
+    o.excludeDirs = {tree.path(QStringLiteral("skip"))};
+    const QByteArray alias = QFile::encodeName(tree.mkdir(QStringLiteral("d5/alias")));
+    const QByteArray source = QFile::encodeName(tree.path(QStringLiteral("d0/e1")));
+    const bool mounted = ::geteuid() == 0 && ::mount(source.constData(), alias.constData(), nullptr, MS_BIND, nullptr) == 0;
+
+    KestroPlatform::setListingHookForTesting(&failListingOfBig);
+    WalkReport oneReport;
+    const QList<FileEntry> one = collectFiles(o, {}, {}, &oneReport);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    WalkReport manyReport;
+    QList<qint64> counts;
+    const QList<FileEntry> many =
+        collectFiles(o, [&](const FileEntry &, qint64 n) { counts.append(n); }, {}, &manyReport, &pool);
+    KestroPlatform::setListingHookForTesting(nullptr);
+    if (mounted)
+        ::umount2(alias.constData(), MNT_DETACH);
+
+    EXPECT_EQ(paths(many), paths(one));
+    EXPECT_EQ(manyReport.unreadableFolders, oneReport.unreadableFolders);
+    EXPECT_EQ(manyReport.skippedNames, oneReport.skippedNames);
+    EXPECT_EQ(counts.size(), many.size());
+    EXPECT_EQ(oneReport.skippedNames, 1);
+    EXPECT_EQ(oneReport.unreadableFolders, QStringList({tree.path(QStringLiteral("big"))}));
+    EXPECT_EQ(one.size(), 6 * (5 * 7 + 1) + 5) << "mounted alias: " << mounted;
 }

@@ -156,6 +156,13 @@ TEST_F(FingerprintCacheTest, AnEntryIsValidOnlyForItsFileAndAlgorithm)
     EXPECT_TRUE(m_cache.loadFull(p, stamp(100, 5000), out));
     EXPECT_FALSE(blake.loadFull(p, stamp(100, 5000), out));
 
+    // Written by another JSON writer (spaces, an escape, other key order):
+    // read the same, through the full parser.
+    writeRaw(p, "{ \"full\" : \"" + digest("f").toHex() + "\", \"algo\": \"md\\u0035\", \"size\": 1e2,"
+                " \"mtimeMs\": 5000.0, \"inode\": \"77\", \"ctimeNs\": \"1234567890123456789\" }\n");
+    EXPECT_TRUE(m_cache.loadFull(p, stamp(100, 5000), out));
+    EXPECT_EQ(out, digest("f"));
+
     // An entry of the older form, without inode and status-change time.
     writeRaw(p, "{\"algo\":\"md5\",\"size\":100,\"mtimeMs\":5000,\"quick\":\"" + digest("q").toHex() + "\"}");
     EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));

@@ -1,4 +1,5 @@
 #include "core/imagefeaturecache.h"
+#include "core/imagehash.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ protected:
         e.histogramValid = true;
         e.variantFlags = kVariantRotations | kVariantFlips;
         e.quarterTurns = 0b10;
+        e.pixels = 12000000;
         return e;
     }
 
@@ -69,6 +71,7 @@ TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
     EXPECT_TRUE(e.histogramValid);
     EXPECT_EQ(e.variantFlags, s.variantFlags);
     EXPECT_EQ(e.quarterTurns, s.quarterTurns);
+    EXPECT_EQ(e.pixels, s.pixels);
 
     const QByteArray text = readEntryFile(path);
     EXPECT_TRUE(text.contains("\"8000000000000001\""));
@@ -92,8 +95,12 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
                        {QStringLiteral("primary"), QStringLiteral("00000000000000aa")},
                        {QStringLiteral("variants"), QJsonArray {QStringLiteral("00000000000000aa")}},
                        {QStringLiteral("histogramValid"), false},
-                       {QStringLiteral("histogram"), QString()}};
-        if (key)
+                       {QStringLiteral("histogram"), QString()},
+                       {QStringLiteral("hashForm"), int(perceptualHashForm())},
+                       {QStringLiteral("pixels"), 640.0 * 480.0}};
+        if (key && value.isUndefined())
+            o.remove(QLatin1String(key));
+        else if (key)
             o.insert(QLatin1String(key), value);
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
@@ -110,7 +117,15 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
         {"short histogram", withField("histogramValid", true)},
         {"histogram not base64", withField("histogram", QStringLiteral("!!!!"))},
         {"bad variant flags", withField("variantFlags", 9)},
+        // Made before the form and the picture size were recorded, or under
+        // another form: the hashes would not compare with today's.
+        {"no hash form", withField("hashForm", QJsonValue(QJsonValue::Undefined))},
+        {"another hash form", withField("hashForm", int(perceptualHashForm()) + 1)},
+        {"no picture size", withField("pixels", QJsonValue(QJsonValue::Undefined))},
+        {"negative picture size", withField("pixels", -1.0)},
         {"cut short", withField(nullptr, {}).left(40)},
+        // Valid JSON, but no entry of ours is that large: the read is bounded.
+        {"far too large", withField(nullptr, {}) + QByteArray(100 * 1024, ' ')},
         {"not an object", QByteArray("[1,2,3]")},
         {"not JSON", QByteArray("\x00\x01garbage", 9)},
     };
@@ -130,6 +145,7 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
     EXPECT_FALSE(e.histogramValid);
     EXPECT_TRUE(e.histogram.isEmpty());
     EXPECT_EQ(e.variantFlags, -1);
+    EXPECT_EQ(e.pixels, 640 * 480);
 }
 
 TEST_F(ImageFeatureCacheTest, InvalidEntryWritesNothing)

@@ -1,10 +1,12 @@
 #include "core/exifreader.h"
+#include "core/imagedecode.h"
 #include "core/imagehash.h"
 
 #include "tests/support/mediafixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
@@ -294,31 +296,80 @@ TEST(ImageHash, FallbackHashUsesTheUpperFourRowsOnly)
     EXPECT_FALSE(fallbackHashFromImage(QImage(), h));
 }
 
-TEST(ImageHash, GifTakesTheQtFallback)
+TEST(ImageHash, WhatOnlyQtDecodesTakesTheDctHashToo)
 {
+    // OpenCV here reads no GIF and no animated WebP; hashed by another
+    // family they could never meet their JPEG.
     if (!haveTool(QStringLiteral("ffmpeg")))
         GTEST_SKIP() << "ffmpeg is not installed";
     TempTree tree;
     const QImage img = pattern();
     const QString png = save(tree, QStringLiteral("p.png"), img);
-    const QString r90png = save(tree, QStringLiteral("r90.png"), rotated(img, 90));
+    const QString jpeg = save(tree, QStringLiteral("p.jpg"), img, 90);
     const QString gif = tree.path(QStringLiteral("p.gif"));
-    const QString r90gif = tree.path(QStringLiteral("r90.gif"));
     ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), png, gif}));
-    ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), r90png, r90gif}));
+    QStringList qtOnly {gif};
+    if (haveTool(QStringLiteral("img2webp"))) {
+        // Two frames, the first of them the picture.
+        const QString other = save(tree, QStringLiteral("o.png"), otherPicture());
+        const QString webp = tree.path(QStringLiteral("anim.webp"));
+        ASSERT_TRUE(run(QStringLiteral("img2webp"), {QStringLiteral("-loop"), QStringLiteral("0"),
+                                                     QStringLiteral("-lossless"), png, other,
+                                                     QStringLiteral("-o"), webp}));
+        qtOnly.append(webp);
+    }
 
-    cv::Mat m;
-    EXPECT_FALSE(decodeGrayMat(gif, m)) << "OpenCV decodes GIF now: the fallback is no longer exercised";
-    const ImageFeature f = computeImageFeature(gif, true, true);
-    ASSERT_TRUE(f.valid);
-    quint64 expected = 0;
-    QImage decoded(gif);
-    ASSERT_TRUE(fallbackHashFromImage(decoded.convertToFormat(QImage::Format_Grayscale8), expected));
-    EXPECT_EQ(f.primaryHash, expected);
-    EXPECT_LE(nearest(f, primary(r90gif)), kDefaultThreshold);
-    QByteArray histogram;
-    EXPECT_TRUE(computeImageHistogram(gif, histogram));
-    EXPECT_EQ(histogram.size(), 256);
+    const ImageFeature reference = computeImageFeature(png, true, true);
+    ASSERT_TRUE(reference.valid);
+    const quint64 jpegHash = primary(jpeg);
+    for (const QString &path : std::as_const(qtOnly)) {
+        cv::Mat m;
+        EXPECT_FALSE(decodeGrayMat(path, m)) << "OpenCV decodes " << path.toStdString() << " now";
+        const ImageFeature f = computeImageFeature(path, true, true);
+        ASSERT_TRUE(f.valid) << path.toStdString();
+        EXPECT_EQ(f.variantHashes.size(), reference.variantHashes.size()) << path.toStdString();
+        // Within the default precision of the PNG and the JPEG of the same
+        // picture (the GIF's palette and the WebP's colour handling move a
+        // few bits).
+        EXPECT_LE(distance(f.primaryHash, reference.primaryHash), 5) << path.toStdString();
+        EXPECT_LE(distance(f.primaryHash, jpegHash), 5) << path.toStdString();
+        QByteArray histogram;
+        EXPECT_TRUE(computeImageHistogram(path, histogram));
+        EXPECT_EQ(histogram.size(), 256);
+    }
+}
+
+TEST(ImageHash, VariantsFromTheReductionMatchTheFullSizeWay)
+{
+    // Turning the 32x32 reduction instead of the picture: the same hashes,
+    // or at most a bit or two apart where a coefficient sits on the mean.
+    const QImage sizes[] = {pattern(), pattern(641, 479), pattern(333, 500), mirrored(pattern(1001, 751))};
+    for (const QImage &img : sizes) {
+        const QImage grey = img.convertToFormat(QImage::Format_Grayscale8);
+        const cv::Mat gray(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
+                           size_t(grey.bytesPerLine()));
+        QSet<quint64> seen;
+        QList<quint64> fast;
+        collectMatVariants(gray, true, true, seen, fast);
+
+        QList<quint64> full;
+        cv::Mat mirror;
+        cv::flip(gray, mirror, 1);
+        for (const cv::Mat &base : {gray, mirror}) {
+            quint64 h = 0;
+            ASSERT_TRUE(pHashFromMat(base, h));
+            full.append(h);
+            for (const int turn : {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_COUNTERCLOCKWISE}) {
+                cv::Mat turned;
+                cv::rotate(base, turned, turn);
+                ASSERT_TRUE(pHashFromMat(turned, h));
+                full.append(h);
+            }
+        }
+        ASSERT_EQ(fast.size(), full.size()) << img.width() << "x" << img.height();
+        for (int k = 0; k < full.size(); ++k)
+            EXPECT_LE(distance(fast[k], full[k]), 2) << img.width() << "x" << img.height() << " variant " << k;
+    }
 }
 
 TEST(ImageHash, Histograms)
@@ -386,4 +437,26 @@ TEST(ImageHash, HeaderSizeOfFormatsQtCannotRead)
         EXPECT_EQ(headerPixelSize(bytes), QSize(90, 70)) << ext;
     }
     EXPECT_FALSE(headerPixelSize("not an image").isValid());
+}
+
+TEST(ImageHash, JpegDecodesAtReducedSizeAndKeepsItsStoredSize)
+{
+    TempTree tree;
+    const QString jpeg = save(tree, QStringLiteral("big.jpg"), pattern(4000, 3000), 85);
+    resetImageDecodeBudgetStats();
+    DecodedImage decoded;
+    ASSERT_TRUE(decodeForHashing(jpeg, decoded));
+    EXPECT_EQ(decoded.storedSize, QSize(4000, 3000));
+    EXPECT_EQ(decoded.hashBase.rows, 32);
+    EXPECT_EQ(decoded.thumbnail.cols, 128);
+    const DecodeBudgetStats stats = imageDecodeBudgetStats();
+    // An eighth of each side: 500 x 375 grey, besides the file itself.
+    EXPECT_LT(stats.peakBytes, QFileInfo(jpeg).size() + 4000 * 3000 / 16);
+    EXPECT_EQ(stats.overruns, 0);
+    // The hash hardly moves against the full-size decode.
+    cv::Mat full;
+    ASSERT_TRUE(decodeGrayMat(jpeg, full));
+    quint64 h = 0;
+    ASSERT_TRUE(pHashFromMat(full, h));
+    EXPECT_LE(distance(h, primary(jpeg)), 2);
 }

@@ -106,7 +106,7 @@ TEST(MatchKey, OneRowPerRule)
     for (const Case &c : cases) {
         ScanOptions o;
         c.set(o);
-        EXPECT_EQ(DuplicateScanner::buildMatchKey(c.file, o, false), c.key) << c.name;
+        EXPECT_EQ(buildMatchKey(c.file, o, false), c.key) << c.name;
     }
 }
 
@@ -142,10 +142,10 @@ TEST(MatchKey, DateBucketsFollowTheLocalDay)
     const auto at = [](int y, int m, int d, int h, int min) {
         return QDateTime(QDate(y, m, d), QTime(h, min)).toMSecsSinceEpoch();
     };
-    EXPECT_EQ(DuplicateScanner::dateBucket(at(2023, 5, 4, 9, 0), true), DuplicateScanner::dateBucket(at(2023, 5, 4, 23, 59), true));
-    EXPECT_NE(DuplicateScanner::dateBucket(at(2023, 5, 4, 23, 59), true), DuplicateScanner::dateBucket(at(2023, 5, 5, 0, 1), true));
-    EXPECT_EQ(DuplicateScanner::dateBucket(12345, false), 12345);
-    EXPECT_EQ(DuplicateScanner::dateBucket(0, true), -1);
+    EXPECT_EQ(dateBucket(at(2023, 5, 4, 9, 0), true), dateBucket(at(2023, 5, 4, 23, 59), true));
+    EXPECT_NE(dateBucket(at(2023, 5, 4, 23, 59), true), dateBucket(at(2023, 5, 5, 0, 1), true));
+    EXPECT_EQ(dateBucket(12345, false), 12345);
+    EXPECT_EQ(dateBucket(0, true), -1);
 }
 
 TEST(MatchKey, DateBucketOnADayWithoutMidnight)
@@ -153,7 +153,7 @@ TEST(MatchKey, DateBucketOnADayWithoutMidnight)
     // Chile moved its clocks from 00:00 to 01:00 on 2022-09-11.
     PinnedZone zone("America/Santiago");
     const qint64 noon = QDateTime(QDate(2022, 9, 11), QTime(12, 0)).toMSecsSinceEpoch();
-    const qint64 bucket = DuplicateScanner::dateBucket(noon, true);
+    const qint64 bucket = dateBucket(noon, true);
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(bucket);
     EXPECT_TRUE(start.isValid());
     EXPECT_EQ(start.date(), QDate(2022, 9, 11));
@@ -186,9 +186,9 @@ TEST(MatchKey, MediaParts)
                        {QStringLiteral("Track Number"), TagRuleMode::MustMatch},
                        {QStringLiteral("歌词作者"), TagRuleMode::MustMatch},
                        {QStringLiteral("Album"), TagRuleMode::ShowOnly}};
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(song, audio, true),
+    EXPECT_EQ(buildMatchKey(song, audio, true),
               QStringLiteral("ADUR:2|AT:track:7|AT:Track Number:7"));
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(song, audio, false), QString());
+    EXPECT_EQ(buildMatchKey(song, audio, false), QString());
 
     FileEntry clip = entry(QStringLiteral("/v/clip.mp4"));
     clip.durationMs = 12000;
@@ -198,17 +198,17 @@ TEST(MatchKey, MediaParts)
     video.videoMatchDuration = true;
     video.videoTags = {{QStringLiteral("Recorded Date"), TagRuleMode::MustMatch}};
     video.videoDurationTolerance = QStringLiteral("00:00:05.000");
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(clip, video, true), QStringLiteral("VDUR:2|VT:Recorded Date:2020-01-01"));
+    EXPECT_EQ(buildMatchKey(clip, video, true), QStringLiteral("VDUR:2|VT:Recorded Date:2020-01-01"));
     video.videoDurationTolerance = QStringLiteral("abc");
     video.videoTags.clear();
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(clip, video, true), QStringLiteral("VDUR:12"));
+    EXPECT_EQ(buildMatchKey(clip, video, true), QStringLiteral("VDUR:12"));
     clip.durationMs = 0;
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(clip, video, true), QString());
+    EXPECT_EQ(buildMatchKey(clip, video, true), QString());
 
     ScanOptions image;
     image.searchMode = SearchMode::Image;
     image.audioMatchDuration = true;
-    EXPECT_EQ(DuplicateScanner::buildMatchKey(song, image, true), QString());
+    EXPECT_EQ(buildMatchKey(song, image, true), QString());
 }
 
 TEST(GroupByKeys, KeyPartsCannotBeForgedWithTheSeparator)
@@ -222,8 +222,8 @@ TEST(GroupByKeys, KeyPartsCannotBeForgedWithTheSeparator)
     FileEntry b = entry(QStringLiteral("/m/b.mp3"), 5);
     b.artist = QStringLiteral("X");
     b.title = QStringLiteral("Y");
-    ASSERT_EQ(DuplicateScanner::buildMatchKey(a, o, true), DuplicateScanner::buildMatchKey(b, o, true));
-    EXPECT_TRUE(DuplicateScanner::groupByKeys({a, b}, o, true).groups.isEmpty());
+    ASSERT_EQ(buildMatchKey(a, o, true), buildMatchKey(b, o, true));
+    EXPECT_TRUE(groupByKeys({a, b}, o, true).groups.isEmpty());
 }
 
 TEST(GroupByKeys, ClustersDoNotDependOnOrder)
@@ -235,7 +235,7 @@ TEST(GroupByKeys, ClustersDoNotDependOnOrder)
                               entry(QStringLiteral("/c/other.jpg"), 5)};
     std::sort(files.begin(), files.end(), [](const FileEntry &x, const FileEntry &y) { return x.path < y.path; });
     do {
-        const ScanResult r = DuplicateScanner::groupByKeys(files, o, false);
+        const ScanResult r = groupByKeys(files, o, false);
         ASSERT_EQ(r.groups.size(), 1);
         EXPECT_EQ(r.groups[0].files.size(), 2);
         EXPECT_TRUE(r.groups[0].key.startsWith(QStringLiteral("|SFN:photo")));
@@ -244,11 +244,11 @@ TEST(GroupByKeys, ClustersDoNotDependOnOrder)
                                    [](const FileEntry &x, const FileEntry &y) { return x.path < y.path; }));
 
     o.criteria.textTolerance = 0;
-    EXPECT_TRUE(DuplicateScanner::groupByKeys(files, o, false).groups.isEmpty());
+    EXPECT_TRUE(groupByKeys(files, o, false).groups.isEmpty());
 
     // Single linkage: a chain joins through its middle.
     o.criteria.textTolerance = 1;
-    const ScanResult chain = DuplicateScanner::groupByKeys(
+    const ScanResult chain = groupByKeys(
         {entry(QStringLiteral("/x/a.t")), entry(QStringLiteral("/x/ab.t")), entry(QStringLiteral("/x/abc.t"))}, o, false);
     ASSERT_EQ(chain.groups.size(), 1);
     EXPECT_EQ(chain.groups[0].files.size(), 3);
@@ -262,7 +262,7 @@ TEST(GroupByKeys, BucketsFinishingAndOrder)
         entry(QStringLiteral("/one/a.txt"), 10), entry(QStringLiteral("/two/a.txt"), 30),
         entry(QStringLiteral("/one/b.txt"), 100), entry(QStringLiteral("/one/B.txt"), 100),
         entry(QStringLiteral("/one/c.txt"), 1)};
-    const ScanResult r = DuplicateScanner::groupByKeys(files, o, false);
+    const ScanResult r = groupByKeys(files, o, false);
     ASSERT_EQ(r.groups.size(), 2);
     EXPECT_EQ(r.groups[0].reclaimableBytes, 100);
     EXPECT_EQ(r.groups[1].reclaimableBytes, 10);
@@ -270,11 +270,11 @@ TEST(GroupByKeys, BucketsFinishingAndOrder)
     EXPECT_EQ(r.candidateFiles, 5);
 
     o.criteria.ignoreSameFolderGroups = true;
-    const ScanResult dropped = DuplicateScanner::groupByKeys(files, o, false);
+    const ScanResult dropped = groupByKeys(files, o, false);
     EXPECT_EQ(groupSets(dropped.groups), (QSet<QSet<QString>>{{QStringLiteral("/one/a.txt"), QStringLiteral("/two/a.txt")}}));
 
     // No rule and no similar names: no file takes part.
-    EXPECT_TRUE(DuplicateScanner::groupByKeys(files, ScanOptions(), false).groups.isEmpty());
+    EXPECT_TRUE(groupByKeys(files, ScanOptions(), false).groups.isEmpty());
 }
 
 TEST(RefineGroups, SplitsByTheRulesOnly)
@@ -285,31 +285,31 @@ TEST(RefineGroups, SplitsByTheRulesOnly)
                      entry(QStringLiteral("/q/x.jpg"), 5)};
 
     ScanOptions none;
-    const QList<DuplicateGroup> same = DuplicateScanner::refineGroupsByKeys({content}, none);
+    const QList<DuplicateGroup> same = refineGroupsByKeys({content}, none);
     ASSERT_EQ(same.size(), 1);
     EXPECT_EQ(same[0].key, QStringLiteral("abc"));
 
     ScanOptions folders;
     folders.criteria.ignoreSameFolderGroups = true;
-    const QList<DuplicateGroup> keyed = DuplicateScanner::refineGroupsByKeys({content}, folders);
+    const QList<DuplicateGroup> keyed = refineGroupsByKeys({content}, folders);
     ASSERT_EQ(keyed.size(), 1);
     EXPECT_EQ(keyed[0].key, QStringLiteral("abc|"));
 
     DuplicateGroup oneFolder;
     oneFolder.key = QStringLiteral("def");
     oneFolder.files = {entry(QStringLiteral("/p/x.jpg"), 5), entry(QStringLiteral("/p/y.jpg"), 5)};
-    EXPECT_TRUE(DuplicateScanner::refineGroupsByKeys({oneFolder}, folders).isEmpty());
+    EXPECT_TRUE(refineGroupsByKeys({oneFolder}, folders).isEmpty());
 
     ScanOptions names;
     names.criteria.sameName = true;
-    const QList<DuplicateGroup> split = DuplicateScanner::refineGroupsByKeys({content}, names);
+    const QList<DuplicateGroup> split = refineGroupsByKeys({content}, names);
     ASSERT_EQ(split.size(), 1);
     EXPECT_EQ(split[0].key, QStringLiteral("abc|FN:x.jpg"));
     EXPECT_EQ(split[0].files.size(), 2);
 
     ScanOptions similar;
     similar.criteria.similarName = true;
-    const QList<DuplicateGroup> clustered = DuplicateScanner::refineGroupsByKeys({content}, similar);
+    const QList<DuplicateGroup> clustered = refineGroupsByKeys({content}, similar);
     ASSERT_EQ(clustered.size(), 1);
     EXPECT_EQ(clustered[0].key, QStringLiteral("abc||SFN"));
     EXPECT_EQ(clustered[0].files.size(), 3);
@@ -323,6 +323,6 @@ TEST(GroupByKeys, ClusteringHonoursCancel)
     for (int i = 0; i < 3000; ++i)
         files.append(entry(QStringLiteral("/x/name%1.txt").arg(i)));
     int polls = 0;
-    DuplicateScanner::groupByKeys(files, o, false, [&] { return ++polls > 3; });
+    groupByKeys(files, o, false, [&] { return ++polls > 3; });
     EXPECT_LE(polls, 10);
 }

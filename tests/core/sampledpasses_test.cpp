@@ -1,6 +1,7 @@
+#include "core/contenthash.h"
 #include "core/duplicatescanner.h"
-#include "core/sampledpasses.h"
 #include "core/enginesettings.h"
+#include "core/sampledpasses.h"
 #include "platform/filereader.h"
 
 #include "tests/support/temptree.h"
@@ -348,4 +349,44 @@ TEST(SampledPass, AudioScanGroupsEqualOpenings)
 
     o.audioMethod = AudioMethod::SampleFingerprint;
     EXPECT_TRUE(DuplicateScanner::scan(o, {}, {}).groups.isEmpty());
+}
+
+// Each file's samples are read once per size bucket, not once per pair.
+TEST(SimilarPass, EachFileIsReadOncePerBucket)
+{
+    TempTree tree;
+    QList<QPair<QString, QByteArray>> contents;
+    for (int i = 0; i < 12; ++i)
+        contents.append({QStringLiteral("f%1").arg(i), TempTree::bytes(30000, i)});
+    const QList<FileEntry> files = write(tree, contents);
+    const OpenCounter counter;
+    EXPECT_TRUE(similar(files, 90).groups.isEmpty());
+    EXPECT_EQ(counter.opens(), 12);
+}
+
+// The in-memory comparison agrees with the one that reads both files, at
+// the threshold's edge too.
+TEST(SimilarPass, InMemoryComparisonMatchesThePairwiseOne)
+{
+    TempTree tree;
+    const QByteArray base = TempTree::bytes(50000, 1);
+    for (const int changed : {0, 1, 7, 8, 9, 2047, 2048, 2049, 4100, 20480}) {
+        QByteArray other = base;
+        for (const qint64 offset : sampleOffsets(other.size())) {
+            for (int k = 0; k < 4096 && k < changed; ++k) {
+                if (offset + k < other.size())
+                    other[offset + k] = char(other[offset + k] ^ 0x5a);
+            }
+        }
+        const QString a = tree.write(QStringLiteral("a"), base);
+        const QString b = tree.write(QStringLiteral("b"), other);
+        QByteArray sa;
+        QByteArray sb;
+        ASSERT_TRUE(readSampleBlocks(a, {}, sa));
+        ASSERT_TRUE(readSampleBlocks(b, {}, sb));
+        const int percent = sampledSimilarityPercent(a, b);
+        EXPECT_EQ(sampleSimilarity(sa, sb), percent) << changed;
+        for (const int t : {50, percent - 1, percent, percent + 1, 100})
+            EXPECT_EQ(samplesReach(sa, sb, t), percent >= t) << changed << " at " << t;
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/duplicatescanner.h"
 #include "core/similarimages.h"
 #include "core/enginesettings.h"
+#include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
@@ -38,7 +39,7 @@ protected:
     // A dummy file whose feature comes from a crafted cache entry: a cache
     // hit skips decoding, so the test chooses the hashes.
     FileEntry seeded(const QString &name, const QList<quint64> &variants, qint64 size = 100, quint8 turns = 0,
-                     int flags = kVariantRotations | kVariantFlips)
+                     int flags = kVariantRotations | kVariantFlips, qint64 pixels = 0)
     {
         const QString path = m_tree.write(name, QByteArray(int(size), 'x'));
         ImageFeatureCacheEntry c;
@@ -47,6 +48,7 @@ protected:
         c.valid = true;
         c.variantFlags = flags;
         c.quarterTurns = turns;
+        c.pixels = pixels;
         storeImageFeature(m_data.path(), path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
         FileEntry e;
         e.path = path;
@@ -170,16 +172,20 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     EXPECT_EQ(again.variantHashes, real.variantHashes);
 }
 
-TEST_F(SimilarImagesTest, BucketsAndThreshold)
+TEST_F(SimilarImagesTest, EveryPairWithinTheThresholdIsCompared)
 {
+    // Whichever bits differ: no part of the hash has to agree exactly.
     const struct {
         const char *name;
         quint64 other;
         int threshold;
         bool grouped;
     } cases[] = {
-        {"bit 48 differs: neighbour bucket", flip(kBase, {48}), 22, true},
-        {"bit 50 differs: other bucket", flip(kBase, {50}), 22, false},
+        {"top bits differ", flip(kBase, {62, 61, 60, 59, 58}), 5, true},
+        {"bits spread over the hash", flip(kBase, {3, 17, 31, 45, 59}), 5, true},
+        {"bit 50 differs", flip(kBase, {50}), 22, true},
+        {"22 bits differ", flip(kBase, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
+                                        38, 40, 42}), 22, true},
         {"identical at threshold 0", kBase, 0, true},
         {"one bit apart at threshold 0", flip(kBase, {0}), 0, false},
         {"threshold is inclusive", flip(kBase, {0, 1, 2}), 3, true},
@@ -209,24 +215,59 @@ TEST_F(SimilarImagesTest, GroupsAreStarsAroundTheSeed)
               (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q")}}));
 }
 
-TEST_F(SimilarImagesTest, BucketsAreVisitedInAscendingOrder)
+TEST_F(SimilarImagesTest, OriginalsSeedFirstWhateverTheInputOrder)
 {
-    // A (bucket 2) ~ B (bucket 3) ~ C (bucket 3), A !~ C. Visiting bucket 3
-    // first would give {B, C}; the fixed order always gives {A, B}.
-    const quint64 a = quint64(2) << 48;
-    const quint64 b = quint64(3) << 48;
-    const FileEntry c = seeded(QStringLiteral("C"), {flip(b, {0, 1})});
-    const FileEntry be = seeded(QStringLiteral("B"), {b});
-    const FileEntry ae = seeded(QStringLiteral("A"), {a});
-    for (int round = 0; round < 3; ++round)
-        EXPECT_EQ(groupNames(run({c, be, ae}, seededOptions(2))),
-                  (QList<QStringList> {{QStringLiteral("A"), QStringLiteral("B")}}));
+    // Each copy is within 2 of the original and 4 of the others: a copy
+    // seeding first would take the original and leave the other copies out.
+    // The original has the most pixels; the copies come first by size and
+    // by path, so only the pixel count puts it first.
+    const FileEntry original = seeded(QStringLiteral("z-original"), {kBase}, 100, 0, 0, 4000 * 3000);
+    const FileEntry half = seeded(QStringLiteral("a-half"), {flip(kBase, {0, 1})}, 100, 0, 0, 2000 * 1500);
+    const FileEntry recompressed = seeded(QStringLiteral("b-q60"), {flip(kBase, {2, 3})}, 300, 0, 0, 4000 * 2999);
+    const FileEntry grey = seeded(QStringLiteral("c-grey"), {flip(kBase, {4, 5})}, 200, 0, 0, 3000 * 3000);
+    QList<FileEntry> files {original, half, recompressed, grey};
+    std::sort(files.begin(), files.end(), [](const FileEntry &a, const FileEntry &b) { return a.path < b.path; });
+    const QList<QStringList> expected {{QStringLiteral("a-half"), QStringLiteral("b-q60"), QStringLiteral("c-grey"),
+                                        QStringLiteral("z-original")}};
+    int orders = 0;
+    do {
+        const ScanResult r = run(files, seededOptions(2));
+        EXPECT_EQ(groupNames(r), expected);
+        ASSERT_EQ(r.groups.size(), 1);
+        EXPECT_EQ(QFileInfo(r.groups.first().files.first().path).fileName(), QStringLiteral("z-original"));
+        ++orders;
+    } while (std::next_permutation(files.begin(), files.end(),
+                                   [](const FileEntry &a, const FileEntry &b) { return a.path < b.path; }));
+    EXPECT_EQ(orders, 24);
+
+    // Equal pixels: the larger file, then the path.
+    const FileEntry x = seeded(QStringLiteral("x"), {flip(kBase, {10})}, 500, 0, 0, 100);
+    const FileEntry y = seeded(QStringLiteral("y"), {kBase}, 400, 0, 0, 100);
+    EXPECT_EQ(QFileInfo(run({y, x}, seededOptions(2)).groups.first().files.first().path).fileName(),
+              QStringLiteral("x"));
 }
 
-TEST_F(SimilarImagesTest, SeedsLookInTheBucketsOfTheirVariants)
+TEST_F(SimilarImagesTest, AMemberWithinReachOfTwoSeedsJoinsTheNearer)
+{
+    // S1 seeds first (more pixels) and reaches M at 3; S2 (5 from S1, so a
+    // seed of its own) reaches M at 2. A tie stays with the first seed.
+    const FileEntry s1 = seeded(QStringLiteral("S1"), {kBase}, 100, 0, 0, 1000);
+    const FileEntry s2 = seeded(QStringLiteral("S2"), {flip(kBase, {0, 1, 2, 3, 4})}, 100, 0, 0, 900);
+    const FileEntry m = seeded(QStringLiteral("M"), {flip(kBase, {0, 1, 2})}, 100, 0, 0, 10);
+    const FileEntry n = seeded(QStringLiteral("N"), {flip(kBase, {7, 8})}, 100, 0, 0, 10);
+    EXPECT_EQ(groupNames(run({m, n, s1, s2}, seededOptions(4))),
+              (QList<QStringList> {{QStringLiteral("M"), QStringLiteral("S2")},
+                                   {QStringLiteral("N"), QStringLiteral("S1")}}));
+    const FileEntry tie = seeded(QStringLiteral("T"), {flip(kBase, {0, 1, 9})}, 100, 0, 0, 10);
+    const FileEntry s3 = seeded(QStringLiteral("S3"), {flip(kBase, {0, 1, 2, 3, 9, 10})}, 100, 0, 0, 900);
+    EXPECT_EQ(groupNames(run({tie, s3, s1}, seededOptions(3))),
+              (QList<QStringList> {{QStringLiteral("S1"), QStringLiteral("T")}}));
+}
+
+TEST_F(SimilarImagesTest, SeedsLookUpTheirVariants)
 {
     // Q is P turned: its primary is one of P's variants, far from P's
-    // primary bucket.
+    // primary.
     const quint64 turned = 0xfedc00000000beefull;
     const FileEntry p = seeded(QStringLiteral("P"), {kBase, turned}, 100, 0b10);
     const FileEntry q = seeded(QStringLiteral("Q"), {turned});
@@ -407,4 +448,54 @@ TEST_F(SimilarImagesTest, OnlyAQuarterTurnSwapsTheSides)
     EXPECT_TRUE(run(files, o).groups.isEmpty());
     o.sameAspectRatio = false;
     EXPECT_EQ(run(files, o).groups.size(), 1);
+}
+
+TEST_F(SimilarImagesTest, DecodesTogetherNeverHoldMoreThanTheBudget)
+{
+    // Six PNGs of 2000 x 1500 decode whole to 3 MB of grey each; a 7 MB
+    // budget lets at most two run at once on eight threads. The picture
+    // too large for the budget on its own still gets its turn, alone.
+    QList<FileEntry> files;
+    const QImage img = pattern(2000, 1500);
+    for (int i = 0; i < 6; ++i)
+        files.append(picture(QStringLiteral("big%1.png").arg(i), img));
+    files.append(picture(QStringLiteral("huge.png"), pattern(3000, 3000)));
+    const qint64 budget = 7 * 1024 * 1024;
+    const qint64 before = imageDecodeBudget();
+    setImageDecodeBudget(budget);
+    resetImageDecodeBudgetStats();
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.useFeatureCache = false;
+    o.sameAspectRatio = false;
+    o.threadCount = 8;
+    const ScanResult r = run(files, o);
+    const DecodeBudgetStats stats = imageDecodeBudgetStats();
+    setImageDecodeBudget(before);
+    EXPECT_LE(stats.peakBytes, budget);
+    EXPECT_GT(stats.peakBytes, 2 * 3000000); // two at once did run
+    EXPECT_EQ(stats.overruns, 0) << "a decode made more than it reserved";
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(r.groups.first().files.size(), 7);
+}
+
+TEST_F(SimilarImagesTest, AGifGroupsWithTheJpegOfItsPicture)
+{
+    // Only Qt reads the GIF here; both must meet under the DCT hash at the
+    // default precision.
+    if (!haveTool(QStringLiteral("ffmpeg")))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QImage img = pattern(640, 480);
+    const FileEntry png = picture(QStringLiteral("p.png"), img);
+    FileEntry jpeg = picture(QStringLiteral("p.jpg"), img);
+    FileEntry gif = png;
+    gif.path = m_tree.path(QStringLiteral("p.gif"));
+    ASSERT_TRUE(ffmpeg({QStringLiteral("-i"), png.path, gif.path}));
+    gif.size = QFileInfo(gif.path).size();
+    const FileEntry other = picture(QStringLiteral("other.jpg"), otherPicture(640, 480));
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 5;
+    EXPECT_EQ(groupNames(run({jpeg, other, gif}, o)),
+              (QList<QStringList> {{QStringLiteral("p.gif"), QStringLiteral("p.jpg")}}));
 }

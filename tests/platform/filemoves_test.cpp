@@ -262,10 +262,10 @@ TEST(FileMoves, AFailedCopyLeavesTheSourceAndNoTrace)
 // the leftover and the move can simply be done again.
 TEST(FileMoves, AMoveKilledMidCopyLeavesTheRealNameFree)
 {
-    SmallTmpfs far(64 << 20);
-    if (!far.isMounted())
-        GTEST_SKIP() << qPrintable(far.whyNot());
     TempTree tree;
+    OtherFileSystem far(tree.root(), 64 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
     const QByteArray content = TempTree::bytes(32 << 20, 5);
     const QString source = tree.write("huge.bin", content);
     const QString dest = far.path("dest");

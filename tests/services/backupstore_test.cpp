@@ -384,10 +384,10 @@ TEST(BackupStore, RestoreRefusals)
 // path stays free, the backup and its record stay, and a retry works.
 TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
 {
-    SmallTmpfs far(80 << 20);
-    if (!far.isMounted())
-        GTEST_SKIP() << qPrintable(far.whyNot());
     TempTree tree;
+    OtherFileSystem far(tree.root(), 80 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
     BackupStore store(far.path("Backup"));
     const QByteArray content = TempTree::bytes(32 << 20, 4);
     const QString original = tree.write("user/huge.bin", content);
@@ -440,17 +440,20 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
     };
     for (const Case c : { Case { "killed halfway", true }, Case { "disk full before the index write", false } }) {
         SCOPED_TRACE(c.name);
-        SmallTmpfs volume(4 << 20);
-        if (!volume.isMounted()) {
-            std::printf("skipped \"%s\": %s\n", c.name, qPrintable(volume.whyNot()));
+        // A full disk needs a small file system of its own; a kill does not.
+        SmallTmpfs small(4 << 20);
+        TempTree tree;
+        if (!small.isMounted() && !c.kill) {
+            std::printf("skipped \"%s\": %s\n", c.name, qPrintable(small.whyNot()));
             continue;
         }
-        BackupStore store(volume.path("Backup"));
+        const auto at = [&](const QString &rel) { return small.isMounted() ? small.path(rel) : tree.path(rel); };
+        BackupStore store(at("Backup"));
         QStringList files;
         constexpr int kFiles = 12;
         for (int i = 0; i < kFiles; ++i) {
-            files << volume.path(QStringLiteral("src/f%1.txt").arg(i));
-            QDir().mkpath(volume.path("src"));
+            files << at(QStringLiteral("src/f%1.txt").arg(i));
+            QDir().mkpath(at("src"));
             writeFile(files.back(), QByteArray::number(i));
         }
         if (c.kill) {
@@ -472,12 +475,12 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
         } else {
             const BackupMoveResult result = store.moveToBackup(files, [&](int done, int) {
                 if (done == 2)
-                    volume.fill();
+                    small.fill();
                 return true;
             });
             EXPECT_EQ(result.moved, kFiles);
             EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
-            QFile::remove(volume.path("filler"));
+            QFile::remove(small.path("filler"));
         }
 
         // Every file is either where it was or in the folder with its record.
@@ -500,8 +503,8 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
         EXPECT_GE(records.size(), c.kill ? kFiles / 2 : kFiles);
 
         // The next batch folds them into the index file and the journal goes.
-        writeFile(volume.path("src/extra.txt"), "x");
-        ASSERT_EQ(store.moveToBackup({ volume.path("src/extra.txt") }, {}).moved, 1);
+        writeFile(at("src/extra.txt"), "x");
+        ASSERT_EQ(store.moveToBackup({ at("src/extra.txt") }, {}).moved, 1);
         EXPECT_EQ(recordsInIndexFile(store), records.size() + 1);
         EXPECT_TRUE(journalsIn(store).isEmpty());
     }

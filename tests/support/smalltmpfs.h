@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 // A tmpfs of a few megabytes of its own, for full-disk and read-only cases
 // and as a second file system. Mounting needs root: when it fails,
@@ -95,4 +97,40 @@ private:
     QByteArray m_path;
     bool m_mounted = false;
     bool m_readOnly = false;
+};
+
+// A folder on another file system than near, for moves that must copy: a
+// SmallTmpfs when root may mount one, else one in /dev/shm when that lies
+// apart.
+class OtherFileSystem
+{
+public:
+    OtherFileSystem(const QString &near, qint64 bytes)
+        : m_tmpfs(std::make_unique<SmallTmpfs>(bytes))
+    {
+        if (m_tmpfs->isMounted()) {
+            m_path = m_tmpfs->path();
+            return;
+        }
+        struct stat a {}, b {};
+        if (::stat("/dev/shm", &a) == 0 && ::stat(QFile::encodeName(near).constData(), &b) == 0
+            && a.st_dev != b.st_dev) {
+            m_shm = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/kestro-test-XXXXXX"));
+            if (m_shm->isValid())
+                m_path = QDir::cleanPath(m_shm->path());
+        }
+        if (m_path.isEmpty())
+            m_whyNot = m_tmpfs->whyNot() + QStringLiteral(", and /dev/shm is no second file system");
+    }
+
+    bool isValid() const { return !m_path.isEmpty(); }
+    QString whyNot() const { return m_whyNot; }
+    QString path() const { return m_path; }
+    QString path(const QString &rel) const { return m_path + QLatin1Char('/') + rel; }
+
+private:
+    std::unique_ptr<SmallTmpfs> m_tmpfs;
+    std::unique_ptr<QTemporaryDir> m_shm;
+    QString m_path;
+    QString m_whyNot;
 };

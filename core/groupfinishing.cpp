@@ -1,0 +1,195 @@
+// Key grouping and group finishing: files grouped by their match keys when
+// content is ignored, content groups split further by the same rules, and
+// every group tested, measured and sorted in one way.
+
+#include "core/groupfinishing.h"
+
+#include "core/duplicatescanner.h"
+#include "core/matchkeys.h"
+#include "core/namematching.h"
+#include "core/scancontext.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace KestroCore {
+
+namespace {
+
+// Parent folder path, as QFileInfo::absolutePath gives it for a clean path.
+QString parentFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    if (slash == 0)
+        return QStringLiteral("/");
+    return path.left(slash);
+}
+
+bool anyRefiningRule(const DuplicateCriteria &c)
+{
+    return c.sameName || c.sameExtension || c.similarName || c.sameSize || c.sameCreated || c.sameModified
+        || c.sameDrive || c.sameFolderName || c.matchFullPath || c.matchPathUnderRoot || c.ignoreSameFolderGroups;
+}
+
+// Buckets keyed by the parts, in order of first appearance.
+struct Buckets {
+    QHash<QStringList, int> indexOf;
+    QList<QStringList> keys;
+    QList<QList<FileEntry>> files;
+
+    void add(const QStringList &key, FileEntry file)
+    {
+        auto it = indexOf.find(key);
+        if (it == indexOf.end()) {
+            it = indexOf.insert(key, int(keys.size()));
+            keys.append(key);
+            files.append(QList<FileEntry>());
+        }
+        files[it.value()].append(std::move(file));
+    }
+};
+
+QString joinKey(const QStringList &parts)
+{
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void sortGroupsByReclaimable(QList<DuplicateGroup> &groups)
+{
+    // Ties keep a fixed order (key, then first path), so exports repeat.
+    std::sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
+        if (a.reclaimableBytes != b.reclaimableBytes)
+            return a.reclaimableBytes > b.reclaimableBytes;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.files.constFirst().path < b.files.constFirst().path;
+    });
+}
+
+DuplicateGroup finishGroup(DuplicateGroup group, const ScanOptions &options)
+{
+    if (group.files.size() < 2) {
+        group.files.clear();
+        return group;
+    }
+    if (options.criteria.ignoreSameFolderGroups) {
+        const QString first = parentFolder(group.files.constFirst().path);
+        const bool allSame = std::all_of(group.files.cbegin(), group.files.cend(),
+                                         [&](const FileEntry &f) { return parentFolder(f.path) == first; });
+        if (allSame) {
+            group.files.clear();
+            return group;
+        }
+    }
+    group.reclaimableBytes = reclaimableBytesOf(group.files);
+    return group;
+}
+
+void appendGroup(ScanResult &result, const ScanOptions &options, DuplicateGroup group)
+{
+    DuplicateGroup finished = finishGroup(std::move(group), options);
+    if (finished.files.isEmpty())
+        return;
+    result.reclaimableBytes += finished.reclaimableBytes;
+    result.groups.append(std::move(finished));
+}
+
+ScanResult groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool withMediaKeys,
+                                         const CancelPredicate &isCancelled)
+{
+    ScanResult result;
+    result.candidateFiles = files.size();
+    const bool similar = options.criteria.similarName;
+
+    Buckets buckets;
+    for (FileEntry &f : files) {
+        QStringList key = matchKeyParts(f, options, withMediaKeys);
+        if (!key.isEmpty() || similar)
+            buckets.add(key, std::move(f));
+    }
+    files.clear();
+
+    for (int b = 0; b < buckets.keys.size(); ++b) {
+        if (buckets.files.at(b).size() < 2)
+            continue;
+        if (isCancelledNow(isCancelled))
+            break;
+        const QString bucketKey = joinKey(buckets.keys.at(b));
+        if (!similar) {
+            DuplicateGroup g;
+            g.key = bucketKey;
+            g.files = std::move(buckets.files[b]);
+            appendGroup(result, options, std::move(g));
+            continue;
+        }
+        QStringList firstNames;
+        QList<QList<FileEntry>> clusters = clusterFilesByName(std::move(buckets.files[b]), options, isCancelled, &firstNames);
+        for (int c = 0; c < clusters.size(); ++c) {
+            DuplicateGroup g;
+            g.key = QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c));
+            g.files = std::move(clusters[c]);
+            appendGroup(result, options, std::move(g));
+        }
+    }
+
+    if (options.filter.excludeHardLinked)
+        DuplicateScanner::collapseHardLinks(result);
+    sortGroupsByReclaimable(result.groups);
+    return result;
+}
+
+QList<DuplicateGroup> refineGroupsByKeys(QList<DuplicateGroup> groups, const ScanOptions &options,
+                                                           const CancelPredicate &isCancelled)
+{
+    if (!anyRefiningRule(options.criteria))
+        return groups;
+    QList<DuplicateGroup> out;
+    for (DuplicateGroup &g : groups) {
+        if (isCancelledNow(isCancelled))
+            break;
+        out.append(splitGroupByKeys(std::move(g), options, isCancelled));
+    }
+    return out;
+}
+
+QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &options,
+                                                         const CancelPredicate &isCancelled)
+{
+    QList<DuplicateGroup> out;
+    if (group.files.size() < 2)
+        return out;
+    Buckets buckets;
+    for (FileEntry &f : group.files) {
+        const QStringList key = matchKeyParts(f, options, false);
+        buckets.add(key, std::move(f));
+    }
+
+    for (int b = 0; b < buckets.keys.size(); ++b) {
+        if (buckets.files.at(b).size() < 2)
+            continue;
+        const QString subKey = joinKey(buckets.keys.at(b));
+        if (!options.criteria.similarName) {
+            DuplicateGroup g;
+            g.key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
+            g.files = std::move(buckets.files[b]);
+            g = finishGroup(std::move(g), options);
+            if (g.files.size() >= 2)
+                out.append(std::move(g));
+            continue;
+        }
+        QList<DuplicateGroup> clusters = clusterSimilarNames(std::move(buckets.files[b]), subKey, options, isCancelled);
+        for (DuplicateGroup &g : clusters) {
+            if (!group.key.isEmpty())
+                g.key = group.key + QLatin1Char('|') + g.key;
+            out.append(std::move(g));
+        }
+    }
+    return out;
+}
+
+} // namespace KestroCore

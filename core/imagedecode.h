@@ -1,0 +1,60 @@
+#pragma once
+
+// Decoding images for hashing, apart from the hashes themselves. A decode
+// turns a file into the two small grey reductions that every hash and the
+// histogram are made from, and drops the decoded picture before it returns.
+// While it runs it holds a share of one process-wide budget of decoded
+// bytes, so that the pool's threads together never hold more than that.
+// Include only where OpenCV is linked.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+namespace KestroCore {
+
+constexpr int kHashSide = 32;       // the DCT hash works on a 32x32 reduction
+constexpr int kHistogramSide = 128; // the histogram on a 128x128 one
+
+struct DecodedImage {
+    cv::Mat hashBase;   // kHashSide^2, CV_32F: the grey reduction the DCT hash takes
+    cv::Mat thumbnail;  // kHistogramSide^2, CV_8UC1
+    QSize storedSize;   // the picture as stored, before any reduction
+    // Only when OpenCV has no decoders: the Qt grey image for the fallback
+    // hash, which is defined on it.
+    QImage fallbackGray;
+    bool valid = false;
+};
+
+// Decodes path at reduced size where the format allows (JPEG by OpenCV,
+// any format whose Qt reader scales while it reads), OpenCV first and Qt
+// for what OpenCV cannot read (GIF, animated WebP: the first frame). False
+// for anything that is no decodable regular image within the file and pixel
+// bounds of imagehash.h.
+bool decodeForHashing(const QString &path, DecodedImage &out);
+
+// The reductions of an already decoded grey picture.
+void reduceGray(const cv::Mat &gray, DecodedImage &out);
+
+// True unless this OpenCV build was made without its image decoders; only
+// then do images take the Qt fallback hash.
+bool openCvCanDecode();
+
+// Bytes of file content and decoded pixels all decodes may hold at once. A
+// single image that needs more waits until it can run alone.
+constexpr qint64 kDefaultDecodeBudgetBytes = qint64(256) * 1024 * 1024;
+qint64 imageDecodeBudget();
+void setImageDecodeBudget(qint64 bytes);
+
+// Seams for tests and benchmarks: the most ever held at once, and how many
+// decodes made larger buffers than they had reserved.
+struct DecodeBudgetStats {
+    qint64 peakBytes = 0;
+    qint64 overruns = 0;
+};
+DecodeBudgetStats imageDecodeBudgetStats();
+void resetImageDecodeBudgetStats();
+
+} // namespace KestroCore
