@@ -2593,16 +2593,6 @@ Fortfahren?</translation>
             <translation>Löschskript (.sh)</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 Ordner konnten nicht vollständig gelesen werden</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
-        </message>
-        <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>Der Ausgabepfad muss absolut sein.</translation>

@@ -2593,16 +2593,6 @@ Continue?</translation>
             <translation>Removal script (.sh)</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 folder(s) could not be read in full</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 file name(s) could not be decoded and were skipped</translation>
-        </message>
-        <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>The output path must be absolute.</translation>

@@ -2593,16 +2593,6 @@
             <translation>刪除指令碼 (.sh)</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 個資料夾未能完整讀取</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 個檔名無法識別，已略過</translation>
-        </message>
-        <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
             <translation>輸出路徑必須是絕對路徑。</translation>

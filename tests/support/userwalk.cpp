@@ -288,7 +288,7 @@ int main(int argc, char **argv)
         say(QStringLiteral("  [askYesNo] ") + t + QStringLiteral(" | ") + x);
         return false;
     };
-    window.resize(1400, 900);
+    window.resize(qEnvironmentVariableIntValue("WALK_WIDTH") > 0 ? qEnvironmentVariableIntValue("WALK_WIDTH") : 1400, 900);
     window.show();
     settle();
     QTimer modalTimer;
