@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+            <translation type="vanished">Als CSV / Text / Stapelskript exportieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Stapelskript (.bat)</translation>
+            <translation type="vanished">Stapelskript (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,11 @@ Fortfahren?</translation>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
             <translation> · Übersprungene ungültige Dateinamen %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
         </message>
     </context>
 </TS>

@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Export CSV / text / batch scripts</translation>
+            <translation type="vanished">Export CSV / text / batch scripts</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Batch script (.bat)</translation>
+            <translation type="vanished">Batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,11 @@ Continue?</translation>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
             <translation> · Invalid file names skipped %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
         </message>
     </context>
 </TS>

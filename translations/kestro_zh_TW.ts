@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>批處理 (*.bat)</translation>
+            <translation type="vanished">批處理 (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>生成批處理指令碼 (.bat)</translation>
+            <translation type="vanished">生成批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>匯出 CSV / 文字 / 批處理等</translation>
+            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>批處理指令碼 (.bat)</translation>
+            <translation type="vanished">批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2606,6 +2606,11 @@
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
             <translation> · 跳過的無效檔名 %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
         </message>
     </context>
 </TS>
