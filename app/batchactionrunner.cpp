@@ -1,5 +1,6 @@
 #include "app/batchactionrunner.h"
 
+#include "app/longmessagebox.h"
 #include "dialogs/removalmethoddialog.h"
 #include "services/backupstore.h"
 #include "services/language.h"
@@ -62,9 +63,11 @@ BatchActionRunner::BatchActionRunner(QWidget *window, BackupStore &store, Operat
     , m_log(log)
 {
     showInformation = [this](const QString &title, const QString &text) {
-        QMessageBox::information(m_window, title, text);
+        showLongMessage(m_window, QMessageBox::Information, title, text);
     };
-    showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(m_window, title, text); };
+    showWarning = [this](const QString &title, const QString &text) {
+        showLongMessage(m_window, QMessageBox::Warning, title, text);
+    };
     confirmDefaultNo = [this](const QString &title, const QString &text) {
         return QMessageBox::question(m_window, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 == QMessageBox::Yes;

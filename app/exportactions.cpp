@@ -1,5 +1,6 @@
 #include "app/exportactions.h"
 
+#include "app/longmessagebox.h"
 #include "dialogs/exportdialog.h"
 #include "services/language.h"
 #include "services/operationlog.h"
@@ -7,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -32,9 +34,11 @@ ExportActions::ExportActions(QWidget *window, OperationLog &log, std::function<E
     })
     , runDialog([](ExportDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
     , showInformation([window](const QString &title, const QString &text) {
-        QMessageBox::information(window, title, text);
+        showLongMessage(window, QMessageBox::Information, title, text);
     })
-    , showWarning([window](const QString &title, const QString &text) { QMessageBox::warning(window, title, text); })
+    , showWarning([window](const QString &title, const QString &text) {
+        showLongMessage(window, QMessageBox::Warning, title, text);
+    })
     , setClipboardText([](const QString &text) { QGuiApplication::clipboard()->setText(text); })
     , showStatus([window](const QString &text, int timeoutMs) {
         if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
@@ -105,6 +109,12 @@ void ExportActions::exportWithDialog()
     const QString path = dialog.outputPathEdit->text().trimmed();
     if (path.isEmpty()) {
         showWarning(trText("提示"), trText("请指定输出路径。"));
+        return;
+    }
+    // A relative path would land in the program's working folder, which the
+    // user neither chose nor sees.
+    if (QDir::isRelativePath(path)) {
+        showWarning(trText("提示"), trText("输出路径必须是绝对路径。"));
         return;
     }
     KestroCore::ExportOptions options;

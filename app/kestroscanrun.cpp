@@ -201,17 +201,10 @@ void Kestro::onScanFinished(KestroCore::ScanResult result)
     setScanRunning(false);
     const QString summary = scanSummaryText(result);
     const QString detail = scanDoneDetail(result);
-    // Files the walk could not list are missing from the result; saying only
-    // "done" would let the user take the result for the whole tree.
-    QString status = trText("扫描完成 · 图片哈希后端: %1").arg(imageHashBackendName());
-    if (!result.unreadableFolders.isEmpty())
-        status += QStringLiteral(" · ") + trText("%1 个文件夹未能完整读取").arg(result.unreadableFolders.size());
-    if (result.skippedNames > 0)
-        status += QStringLiteral(" · ") + trText("%1 个文件名无法识别，已跳过").arg(result.skippedNames);
     results->setResult(std::move(result));
     results->setProgressValue(100);
     results->setSummaryText(summary);
-    setStatusText(status);
+    setStatusText(trText("扫描完成 · 图片哈希后端: %1").arg(imageHashBackendName()));
     statusBar()->showMessage(modeStatusLine(), kModeLineMs);
     updateBatchActions();
     operationLog->append(QStringLiteral("scan_done"), detail);

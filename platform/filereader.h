@@ -23,10 +23,12 @@ struct FileCheck {
 };
 
 // Read-only access to one regular file for content hashing. The file is
-// opened without following a symbolic link in its last component and so that
-// a FIFO or device can never block the caller; anything but a regular file,
-// and a file that fails its check, is refused after the open. Through any
-// path, a file whose device and inode match is the file that was listed.
+// opened so that a FIFO or device can never block the caller; anything but a
+// regular file, and a file that fails its check, is refused after the open.
+// A file held to the walk's identity is opened without following a symbolic
+// link in its last component; through any path, a file whose device and
+// inode match is the file that was listed. A file named by the user (the
+// hash tool) is opened as named.
 // Reads go through pread, never a mapping: a file that another process
 // truncates while it is read then gives a short read, not a SIGBUS.
 class FileReader

@@ -67,15 +67,15 @@ bool passes(const struct stat &st, const FileCheck &check)
         && floorMs(st.st_mtim) == check.modifiedMs;
 }
 
-int openRegular(const QByteArray &native, qint64 &size, const FileCheck &check = {})
+int openRegular(const QByteArray &native, qint64 &size, const FileCheck &check, bool noFollow)
 {
     if (native.isEmpty())
         return -1;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
-    // below. O_NOFOLLOW: a link swapped in for the file is never read.
+    // below. O_NOFOLLOW: a link swapped in for a listed file is never read.
     int fd;
     do {
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;
@@ -93,7 +93,7 @@ int openRegular(const QByteArray &native, qint64 &size, const FileCheck &check =
 bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &out)
 {
     qint64 size = 0;
-    const int fd = openRegular(QFile::encodeName(path), size);
+    const int fd = openRegular(QFile::encodeName(path), size, FileCheck(), true);
     if (fd < 0)
         return false;
     bool ok = size <= maxBytes;
@@ -121,7 +121,7 @@ bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &out)
 FileReader::FileReader(const QString &path, const FileCheck &check)
 {
     const QByteArray native = QFile::encodeName(path);
-    m_fd = openRegular(native, m_size, check);
+    m_fd = openRegular(native, m_size, check, check.identity);
     if (m_fd < 0) {
         m_size = -1;
         return;

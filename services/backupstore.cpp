@@ -371,6 +371,11 @@ bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message
     const QString backup = QDir::cleanPath(record.backup);
     const QFileInfo backupInfo(backup);
     const KestroPlatform::FileIdentity backupId = KestroPlatform::fileIdentity(backup);
+    // Said apart from the refusals below: the user can see the copy is gone
+    // from the backup folder, and nothing else is wrong with the record.
+    if (!folder.isEmpty() && QDir::isAbsolutePath(backup) && !backup.contains(QChar(0)) && !backupId.valid
+        && !KestroPlatform::entryExists(backup))
+        return fail(trText("备份副本已不在备份文件夹中，无法恢复: %1").arg(record.original));
     if (folder.isEmpty() || !QDir::isAbsolutePath(record.original) || !QDir::isAbsolutePath(backup)
         || record.original.contains(QChar(0)) || backup.contains(QChar(0))
         || backupInfo.fileName().startsWith(kIndexName, Qt::CaseInsensitive) || !backupId.valid

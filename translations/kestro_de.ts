@@ -19,7 +19,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>Wiederherstellen fehlgeschlagen: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -29,32 +29,32 @@
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>Wechseldatenträger</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>Lokaler Datenträger</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>Netzlaufwerk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>Optisches Laufwerk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>RAM-Disk</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>Unbekannt</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -74,7 +74,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>Datei nicht gefunden: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -84,22 +84,22 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>Löschen nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>Ziel existiert bereits: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>Verschieben nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>Kopieren nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -114,17 +114,17 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>Scanergebnisse exportieren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>Exportformat</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,17 +144,17 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>Durchsuchen...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>Ausgabepfad:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -179,22 +179,22 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>Speichern</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>Bilder vergleichen</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 A</source>
-            <translation>File A</translation>
+            <translation>Datei A</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 B</source>
-            <translation>File B</translation>
+            <translation>Datei B</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
@@ -222,52 +222,52 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>Optionen - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  Allgemein</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  Design</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  Über</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>Allgemeine Einstellungen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>Beim Schließen des Hauptfensters</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>In den Infobereich minimieren (empfohlen)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>Programm beenden</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>Signalton nach dem Scan</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>Vor dem Scan nachfragen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -297,7 +297,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>Cache &amp; Daten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -307,7 +307,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>Bildmerkmal-Cache leeren</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -317,17 +317,17 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>Design</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>Hell (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>Dunkel (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -357,7 +357,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>Dank an Open-Source-Komponenten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -383,17 +383,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>Fertig</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>Bildmerkmal-Cache geleert.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>Dateien entfernen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -403,12 +403,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>Entfernungsmethode</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>Zielordner:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -418,22 +418,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>Linkziel:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>Vor dem Entfernen sichern</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>Hash-Werkzeug - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>Unterordner scannen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -443,42 +443,42 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>Dateiname</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>Algorithmus</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>Größe</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>0 Dateien</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>Dateien wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>Ordner wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>Hash wird berechnet…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -488,32 +488,32 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ Dateien wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ Ordner wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>Neu berechnen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>Liste leeren</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>Kopieren: Hash</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>Kopieren: Dateiname</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -523,17 +523,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>In den Papierkorb verschieben</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>Endgültig löschen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>In Ordner verschieben</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -548,12 +548,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>文件查重 - Kestro</translation>
+            <translation>Kestro Duplikatsuche</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>Ordner wählen und loslegen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -563,7 +563,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>Vergleichsregeln festlegen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -588,77 +588,77 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>Portabler Modus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>Standardmodus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件</source>
-            <translation>File</translation>
+            <translation>Datei</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>Vorgangsprotokoll anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>Datenordner öffnen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>Vollständig beenden</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>Werkzeuge</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>Hash-Werkzeug</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>Optionen…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>Sprache</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>Hilfe</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Über Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro 文件查重</translation>
+            <translation>Kestro Duplikatsuche</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>Hauptfenster anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>Vollständig beenden</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -668,7 +668,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro Duplikatsuche&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -688,47 +688,47 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>Oberflächensprache</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>Sprache gespeichert. Kestro jetzt neu starten, um sie anzuwenden?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>Lokales Vorgangsprotokoll</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>Noch keine Protokolleinträge.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · Portabel</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>Duplikate bereinigen</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>Scan starten</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>Stopp</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>Toleranz</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -748,22 +748,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>勾选后参与分组：</translation>
+            <translation>When checked, used for grouping:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• 忽略内容：作为主分组条件</translation>
+            <translation>• Ignore content: the main grouping rule</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• 相同/相似内容：在内容匹配成功后进一步细分</translation>
+            <translation>• Same/similar content: splits content groups further</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>Alle Dateitypen (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -773,12 +773,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>z. B. jpg,png oder *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>z. B. tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -788,37 +788,37 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>Vorgaben ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>Enthalten</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>Ausgeschlossen</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>Unbegrenzt</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>Min. Größe</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>Max. Größe</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>bis</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -828,12 +828,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>否</translation>
+            <translation>Nein</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 Geschützt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -843,22 +843,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 否</source>
-            <translation>📂 No</translation>
+            <translation>📂 Nein</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>是</translation>
+            <translation>Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>Lokaler Datenträger (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -880,7 +880,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>Suchorte</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -890,7 +890,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>Ordnername</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -900,12 +900,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>Geschützt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>Duplikate suchen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -915,32 +915,32 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+文件夹</translation>
+            <translation>+ Ordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+磁盘</translation>
+            <translation>+ Laufwerk</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>Auswahl entfernen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>Ausgeschlossene Ordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ Ausschließen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>Entfernen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -950,12 +950,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>Neueste Datei behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>Älteste Datei behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -970,37 +970,37 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>Behalteregel</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>Versteckte Dateien überspringen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>Systemordner ausschließen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>Vor dem Löschen automatisch sichern</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>Optionen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>Sicherungsordner</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 Duplikate</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1010,7 +1010,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 Leere Dateien</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1025,12 +1025,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>Sicherungsordner wählen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>Hinweis</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1046,23 +1046,23 @@ or drag folders from Explorer into the scan list.</translation>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</translation>
+            <translation>Checked partitions join the scan list (the scan does not start yet).
+System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>Zur Scanliste hinzufügen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>Größe unbekannt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / %2 frei</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1072,12 +1072,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·Systemlaufwerk</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>Kein Laufwerk ausgewählt.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1094,7 +1094,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>Hinzufügen bestätigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1111,7 +1111,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>Abgleich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1121,67 +1121,67 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ Hinzufügen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>Nur anzeigen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>Muss übereinstimmen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>Ignorieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>Allgemeiner Modus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>Bildmodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>Audiomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>Videomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;Allgemeiner Modus&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>三种匹配方式互斥：</translation>
+            <translation>The three match methods are exclusive:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• 相同内容 = 字节精确匹配（默认）</translation>
+            <translation>• Same content = exact byte match (default)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• 相似内容 = 近似字节级比较</translation>
+            <translation>• Similar content = approximate byte comparison</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</translation>
+            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1191,7 +1191,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>Gleicher Inhalt</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1201,12 +1201,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>Ähnlicher Inhalt</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>Inhalt ignorieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1216,17 +1216,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>Ähnlichkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>Bildähnlichkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>Exakt gleich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1251,12 +1251,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>Genauigkeit</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>Gleiche Abmessungen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1266,22 +1266,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>Gleiches Seitenverhältnis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>Seitenverhältnis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>Gedrehte finden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>Gespiegelte finden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1291,7 +1291,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>Weitere Optionen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1331,12 +1331,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>Leistung</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>Bild-Tags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1376,12 +1376,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>Vergleichsmethode</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>Dauer vergleichen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,17 +1391,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>Dauer</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>Interpret</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>Titel</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1411,7 +1411,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>Jahr</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1431,12 +1431,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>Abtastrate</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>Audio-Tags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1461,7 +1461,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>Video-Tags</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Als CSV / Text / Stapelskript exportieren</translation>
+            <translation type="vanished">Als CSV / Text / Stapelskript exportieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Stapelskript (.bat)</translation>
+            <translation type="vanished">Stapelskript (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2593,6 +2593,11 @@ Fortfahren?</translation>
             <translation>Löschskript (.sh)</translation>
         </message>
         <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>Der Ausgabepfad muss absolut sein.</translation>
+        </message>
+        <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
             <translation> · Nicht vollständig gelesene Ordner %1</translation>
@@ -2603,14 +2608,9 @@ Fortfahren?</translation>
             <translation> · Übersprungene ungültige Dateinamen %1</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 Ordner konnten nicht vollständig gelesen werden</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 Dateinamen nicht lesbar, übersprungen</translation>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
         </message>
     </context>
 </TS>

@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>Batch (*.bat)</translation>
+            <translation type="vanished">Batch (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>Generate batch script (.bat)</translation>
+            <translation type="vanished">Generate batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -548,7 +548,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>文件查重 - Kestro</translation>
+            <translation>Kestro Duplicate Finder</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -648,7 +648,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro 文件查重</translation>
+            <translation>Kestro Duplicate Finder</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -668,7 +668,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -748,17 +748,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>勾选后参与分组：</translation>
+            <translation>When checked, used for grouping:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• 忽略内容：作为主分组条件</translation>
+            <translation>• Ignore content: the main grouping rule</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• 相同/相似内容：在内容匹配成功后进一步细分</translation>
+            <translation>• Same/similar content: splits content groups further</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -828,7 +828,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>否</translation>
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -853,7 +853,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>是</translation>
+            <translation>Yes</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -915,12 +915,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+文件夹</translation>
+            <translation>+ Folder</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+磁盘</translation>
+            <translation>+ Drive</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1046,8 +1046,8 @@ or drag folders from Explorer into the scan list.</translation>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</translation>
+            <translation>Checked partitions join the scan list (the scan does not start yet).
+System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1166,22 +1166,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>三种匹配方式互斥：</translation>
+            <translation>The three match methods are exclusive:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• 相同内容 = 字节精确匹配（默认）</translation>
+            <translation>• Same content = exact byte match (default)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• 相似内容 = 近似字节级比较</translation>
+            <translation>• Similar content = approximate byte comparison</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</translation>
+            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1853,12 +1853,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>Export CSV / text / batch scripts</translation>
+            <translation type="vanished">Export CSV / text / batch scripts</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>Batch script (.bat)</translation>
+            <translation type="vanished">Batch script (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2593,6 +2593,11 @@ Continue?</translation>
             <translation>Removal script (.sh)</translation>
         </message>
         <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>The output path must be absolute.</translation>
+        </message>
+        <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
             <translation> · Folders not read whole %1</translation>
@@ -2603,14 +2608,9 @@ Continue?</translation>
             <translation> · Invalid file names skipped %1</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 folder(s) could not be read in full</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 file name(s) could not be decoded and were skipped</translation>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
         </message>
     </context>
 </TS>

@@ -19,12 +19,12 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>恢復失敗: %1</translation>
+            <translation>還原失敗: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>原路徑已存在檔案，已取消恢復: %1</translation>
+            <translation>原路徑已存在檔案，已取消還原: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -39,7 +39,7 @@
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>網路驅動器</translation>
+            <translation>網路磁碟機</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -49,7 +49,7 @@
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>記憶體盤</translation>
+            <translation>RAM 磁碟</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>批次移入回收站失敗 (code %1, %2 個檔案)</translation>
+            <translation>批次移入資源回收筒失敗 (code %1, %2 個檔案)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -114,7 +114,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>批处理 (*.bat)</source>
-            <translation>批處理 (*.bat)</translation>
+            <translation type="vanished">批處理 (*.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -144,7 +144,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成批处理脚本 (.bat)</source>
-            <translation>生成批處理指令碼 (.bat)</translation>
+            <translation type="vanished">生成批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -252,7 +252,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>最小化到系統托盤（推薦）</translation>
+            <translation>最小化到系統匣（建議）</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>快速、安全的重複檔案查詢與清理工具。支援常規內容、圖片相似度、音訊指紋、影片縮圖四種查詢模式。</translation>
+            <translation>快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片縮圖四種尋找模式。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -367,7 +367,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>各元件的版權歸其作者所有。BLAKE3 以原始碼編入程式，其餘庫均以動態連結方式使用；完整的許可證文字請見各專案網站。</translation>
+            <translation>各元件的版權歸其作者所有。BLAKE3 以原始碼編入程式，其餘函式庫均以動態連結方式使用；完整的許可證文字請見各專案網站。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,12 +518,12 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>在資源管理器中開啟</translation>
+            <translation>在檔案總管中開啟</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>移入回收站（可恢復）</translation>
+            <translation>移入資源回收筒（可復原）</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -663,7 +663,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>程式仍在托盤執行。可透過托盤選單一鍵完整退出。</translation>
+            <translation>程式仍在系統匣執行。可透過系統匣選單一鍵完整退出。</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -678,7 +678,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>產品準則：輕量專一、零廣告、無後臺駐留、檔案不出本機。</translation>
+            <translation>產品準則：輕量專一、零廣告、無背景駐留、檔案不出本機。</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -763,12 +763,12 @@
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>所有檔案型別 (%1)</translation>
+            <translation>所有檔案類型 (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>勾選時按當前掃描模式副檔名掃描；取消勾選則僅掃描「已包含」列表中的副檔名。</translation>
+            <translation>勾選時按目前掃描模式副檔名掃描；取消勾選則僅掃描「已包含」列表中的副檔名。</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -870,7 +870,7 @@
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
             <translation>展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
-也可直接從資源管理器拖拽資料夾到搜尋位置列表。</translation>
+也可直接從檔案總管拖曳資料夾到搜尋位置列表。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -905,7 +905,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>查詢重複</translation>
+            <translation>尋找重複</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -945,7 +945,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>高階選項（保留規則、備份等）</translation>
+            <translation>進階選項（保留規則、備份等）</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1035,18 +1035,18 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>未檢測到可掃描的磁碟或分割槽。</translation>
+            <translation>未偵測到可掃描的磁碟或分割區。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>選擇要掃描的磁碟 / 分割槽</translation>
+            <translation>選擇要掃描的磁碟 / 分割區</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾選分割槽後加入掃描列表（不會立即開始掃描）。
+            <translation>勾選分割區後加入掃描列表（不會立即開始掃描）。
 系統目錄仍會預設排除。建議慎選系統盤整盤掃描。</translation>
         </message>
         <message>
@@ -1100,7 +1100,7 @@
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>將把以下 %1 個分割槽加入掃描列表（不會立即開始掃描）：
+            <translation>將把以下 %1 個分割區加入掃描列表（不會立即開始掃描）：
 %2</translation>
         </message>
         <message>
@@ -1221,7 +1221,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>影象相似度</translation>
+            <translation>影像相似度</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1276,12 +1276,12 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>查詢旋轉過的</translation>
+            <translation>尋找旋轉過的</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>查詢翻轉過的</translation>
+            <translation>尋找翻轉過的</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1321,7 +1321,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>匹配RAW影象時使用內嵌JPG影象（較快）</translation>
+            <translation>匹配RAW影像時使用內嵌JPG影像（較快）</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>當前為位元組取樣近似，非逐幀縮圖/感知影片指紋。</translation>
+            <translation>目前為位元組取樣近似，非逐幀縮圖/感知影片指紋。</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1853,12 +1853,12 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 批处理等</source>
-            <translation>匯出 CSV / 文字 / 批處理等</translation>
+            <translation type="vanished">匯出 CSV / 文字 / 批處理等</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批处理脚本 (.bat)</source>
-            <translation>批處理指令碼 (.bat)</translation>
+            <translation type="vanished">批處理指令碼 (.bat)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2593,6 +2593,11 @@
             <translation>刪除指令碼 (.sh)</translation>
         </message>
         <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>輸出路徑必須是絕對路徑。</translation>
+        </message>
+        <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
             <translation> · 未能完整讀取的資料夾 %1</translation>
@@ -2603,14 +2608,9 @@
             <translation> · 跳過的無效檔名 %1</translation>
         </message>
         <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件夹未能完整读取</source>
-            <translation>%1 個資料夾未能完整讀取</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 个文件名无法识别，已跳过</source>
-            <translation>%1 個檔名無法識別，已略過</translation>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
         </message>
     </context>
 </TS>

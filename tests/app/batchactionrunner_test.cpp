@@ -1,4 +1,5 @@
 #include "app/batchactionrunner.h"
+#include "app/longmessagebox.h"
 
 #include "dialogs/removalmethoddialog.h"
 #include "platform/direntries.h"
@@ -233,4 +234,24 @@ TEST(BatchActionRunner, RestoreOffersTheIndexAndReportsTheStoresReason)
     EXPECT_EQ(f.boxes.value(1), QStringLiteral("完成: 文件已恢复。"));
     EXPECT_EQ(readFile(f.p("a")), QByteArray("same"));
     EXPECT_EQ(f.logLines(), (QStringList { QStringLiteral("backup_batch count=1"), QStringLiteral("restore ") + f.p("a") }));
+}
+
+// A batch that fails on many files lists them all; the box shows the head of
+// the list and the closing line, and keeps the whole text for its details.
+TEST(LongMessage, ALongListIsCutToItsHeadAndItsLastLine)
+{
+    QStringList lines { QStringLiteral("已处理 0 个文件。"), QStringLiteral("部分失败：") };
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("文件不存在: /d/%1").arg(i);
+    lines << QStringLiteral("请重新扫描以刷新结果。");
+    const QString text = lines.join(QLatin1Char('\n'));
+    bool cut = false;
+    EXPECT_EQ(boxSummaryText(text, 5, &cut), QStringLiteral("已处理 0 个文件。\n部分失败：\n文件不存在: /d/0\n…\n请重新扫描以刷新结果。"));
+    EXPECT_TRUE(cut);
+
+    const QString shortText = lines.mid(0, 5).join(QLatin1Char('\n'));
+    EXPECT_EQ(boxSummaryText(shortText, 5, &cut), shortText);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(boxSummaryText(QString(), 5, &cut), QString());
+    EXPECT_FALSE(cut);
 }

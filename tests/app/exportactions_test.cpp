@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 
@@ -173,6 +175,22 @@ TEST(ExportActions, DialogOptionsReachTheExportAndFailuresAreNotLogged)
     EXPECT_EQ(h.boxes.back().kind, QStringLiteral("warning"));
     EXPECT_EQ(h.boxes.back().title, QStringLiteral("提示"));
     EXPECT_EQ(h.boxes.back().text, QStringLiteral("请指定输出路径。"));
+
+    // Relative paths are refused, for files and for the copy's folder alike:
+    // nothing is written into the working folder.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(h.tree.root()));
+    for (const int format : {int(ExportFormat::CsvList), int(ExportFormat::CopyToFolder)}) {
+        h.fillDialog = [format](ExportDialog &dialog) {
+            dialog.formatGroup->button(format)->click();
+            dialog.outputPathEdit->setText(QStringLiteral("out/relative.csv"));
+        };
+        h.actions.exportWithDialog();
+        EXPECT_EQ(h.boxes.back().kind, QStringLiteral("warning"));
+        EXPECT_EQ(h.boxes.back().text, QStringLiteral("输出路径必须是绝对路径。")) << format;
+    }
+    EXPECT_FALSE(QFileInfo::exists(h.tree.path(QStringLiteral("out"))));
+    QDir::setCurrent(cwd);
 
     h.fillDialog = [&](ExportDialog &dialog) { dialog.outputPathEdit->setText(h.tree.root()); };
     h.actions.exportWithDialog();

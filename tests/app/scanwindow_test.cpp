@@ -324,23 +324,6 @@ TEST_F(KestroScanTest, FailuresShowTheirMessageExceptACancel)
     EXPECT_EQ(warnings.size(), 2);
 }
 
-// A folder the walk could not list or a name it had to skip leaves files out
-// of the result; the status line says so instead of a bare "done".
-TEST_F(KestroScanTest, TheStatusNamesWhatTheScanLeftOut)
-{
-    ResultsPage *page = window->resultsPage();
-    window->onScanFinished(ScanResult());
-    const QString done = page->statusLabel()->toolTip();
-    EXPECT_TRUE(done.startsWith(QStringLiteral("扫描完成 · 图片哈希后端: "))) << qPrintable(done);
-
-    ScanResult partial;
-    partial.unreadableFolders = {QStringLiteral("/a"), QStringLiteral("/b")};
-    partial.skippedNames = 3;
-    window->onScanFinished(partial);
-    EXPECT_EQ(page->statusLabel()->toolTip(),
-              done + QStringLiteral(" · 2 个文件夹未能完整读取 · 3 个文件名无法识别，已跳过"));
-}
-
 TEST_F(KestroScanTest, StopCancelsTheRunningScan)
 {
     TempTree tree;

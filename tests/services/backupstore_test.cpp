@@ -354,7 +354,7 @@ TEST(BackupStore, RestoreRefusals)
         { "original occupied", record, occupied, [&] { makeFile(original, "new"); } },
         { "dangling link at original", record, occupied,
           [&] { QFile::remove(original); QFile::link(tree.path("victim.txt"), original); } },
-        { "backup gone", goneRecord, failed, [&] { QFile::remove(original); } },
+        { "backup gone", goneRecord, trText("备份副本已不在备份文件夹中，无法恢复: %1").arg(original), [&] { QFile::remove(original); } },
         { "backup outside the folder", { original, outside, 1, 1 }, failed, [] {} },
         { "backup through ..", { original, store.root() + QStringLiteral("/../outside/secret.txt"), 1, 1 }, failed, [] {} },
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
