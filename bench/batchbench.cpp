@@ -8,11 +8,10 @@
 
 #include "core/removalplan.h"
 #include "core/selection.h"
-#include "platform/direntries.h"
-#include "platform/filemoves.h"
 #include "services/backupstore.h"
 #include "services/batchactions.h"
 #include "services/operationlog.h"
+#include "tests/support/scanfixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,15 +45,7 @@ ScanResult makeTree(const QString &root, int files, int groupSize)
                 continue;
             file.write(QByteArray::number(g).repeated(64));
             file.close();
-            const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(path);
-            FileEntry e;
-            e.path = path;
-            e.size = id.size;
-            e.modifiedMs = id.modifiedMs;
-            e.volumeSerial = KestroPlatform::foldDevice(id.device);
-            e.fileIndex = id.inode;
-            e.hasFileId = true;
-            group.files.append(e);
+            group.files.append(scannedFile(path));
         }
         result.groups.append(group);
     }

@@ -7,6 +7,7 @@
 #include "services/backupstore.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/scanfixtures.h"
 #include "tests/support/testsettings.h"
 #include "tests/support/temptree.h"
 
@@ -30,16 +31,6 @@ namespace {
 std::string s(const QString &text)
 {
     return text.toStdString();
-}
-
-FileEntry scanned(const QString &path)
-{
-    const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(path);
-    FileEntry e;
-    e.path = path;
-    e.size = id.size;
-    e.modifiedMs = id.modifiedMs;
-    return e;
 }
 
 // A window with a backup store and a log over a small tree; every box is
@@ -80,19 +71,7 @@ struct Fixture {
 
     void groups(const std::vector<QStringList> &names)
     {
-        for (const QStringList &group : names) {
-            DuplicateGroup g;
-            QByteArray marks;
-            for (QString name : group) {
-                const bool checked = name.startsWith(QLatin1Char('*'));
-                if (checked)
-                    name.remove(0, 1);
-                g.files.append(scanned(tree.write(name, "same")));
-                marks.append(checked ? 1 : 0);
-            }
-            result.groups.append(g);
-            checks.append(marks);
-        }
+        addMarkedGroups(result, checks, names, [this](const QString &name, int) { return tree.write(name, "same"); });
     }
 
     // Answers the removal dialog with a method, a folder and the back-up box.

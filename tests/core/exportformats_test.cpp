@@ -1,6 +1,7 @@
 #include "core/exportformats.h"
 
 #include "tests/support/filehelpers.h"
+#include "tests/support/scanfixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
@@ -13,34 +14,17 @@ using namespace KestroCore;
 
 namespace {
 
-FileEntry file(const QString &path, qint64 size, qint64 modifiedMs)
-{
-    FileEntry entry;
-    entry.path = path;
-    entry.size = size;
-    entry.modifiedMs = modifiedMs;
-    return entry;
-}
-
-DuplicateGroup group(const QString &key, const QList<FileEntry> &files)
-{
-    DuplicateGroup g;
-    g.key = key;
-    g.files = files;
-    return g;
-}
-
 // Five groups; the odd names and keys are the ones a CSV must survive.
 QList<DuplicateGroup> fixtureGroups()
 {
     return {
-        group(QStringLiteral("ab01"), {file(QStringLiteral("/data/a.txt"), 10, 1000),
-                                       file(QStringLiteral("/data/say \"hi\".txt"), 10, 2000)}),
-        group(QStringLiteral("FN:x,y.txt|SZ:4"), {file(QStringLiteral("/data/x,y.txt"), 4, 3000),
-                                                  file(QStringLiteral("/data/b/x,y.txt"), 4, 0)}),
-        group(QStringLiteral("SIM:95%"), {file(QStringLiteral("/data/c1"), 7, 5), file(QStringLiteral("/data/c2"), 7, 6)}),
-        group(QStringLiteral("img-00ff"), {file(QStringLiteral("/data/i1.jpg"), 8, 7), file(QStringLiteral("/data/i2.jpg"), 8, 8)}),
-        group(QStringLiteral("FN:q\"\n.txt"), {file(QStringLiteral("/data/e1"), 0, 9), file(QStringLiteral("/data/e2"), 0, 9)}),
+        makeGroup(QStringLiteral("ab01"), {makeFile(QStringLiteral("/data/a.txt"), 10, 1000),
+                                       makeFile(QStringLiteral("/data/say \"hi\".txt"), 10, 2000)}),
+        makeGroup(QStringLiteral("FN:x,y.txt|SZ:4"), {makeFile(QStringLiteral("/data/x,y.txt"), 4, 3000),
+                                                  makeFile(QStringLiteral("/data/b/x,y.txt"), 4, 0)}),
+        makeGroup(QStringLiteral("SIM:95%"), {makeFile(QStringLiteral("/data/c1"), 7, 5), makeFile(QStringLiteral("/data/c2"), 7, 6)}),
+        makeGroup(QStringLiteral("img-00ff"), {makeFile(QStringLiteral("/data/i1.jpg"), 8, 7), makeFile(QStringLiteral("/data/i2.jpg"), 8, 8)}),
+        makeGroup(QStringLiteral("FN:q\"\n.txt"), {makeFile(QStringLiteral("/data/e1"), 0, 9), makeFile(QStringLiteral("/data/e2"), 0, 9)}),
     };
 }
 
@@ -90,9 +74,9 @@ TEST(CsvExport, RedactionReachesPathsAndKeys)
 {
     ExportOptions options;
     options.redact = true;
-    const QList<DuplicateGroup> groups = {group(QStringLiteral("FP:home/alice|SZ:3"),
-                                                {file(QStringLiteral("/home/alice/a"), 3, 1),
-                                                 file(QStringLiteral("/home/alice/b"), 3, 2)})};
+    const QList<DuplicateGroup> groups = {makeGroup(QStringLiteral("FP:home/alice|SZ:3"),
+                                                {makeFile(QStringLiteral("/home/alice/a"), 3, 1),
+                                                 makeFile(QStringLiteral("/home/alice/b"), 3, 2)})};
     EXPECT_EQ(csvExport(groups, {}, options), QByteArray("group,path,size,modified,key\r\n"
                                                          "1,\"/home/***/a\",3,1,FP:home/***|SZ:3\r\n"
                                                          "1,\"/home/***/b\",3,2,FP:home/***|SZ:3\r\n"));

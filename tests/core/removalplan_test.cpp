@@ -1,6 +1,7 @@
 #include "core/removalplan.h"
 #include "platform/direntries.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/scanfixtures.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>
@@ -15,20 +16,6 @@ using namespace KestroCore;
 
 namespace {
 
-// A file as the scan saw it a moment ago.
-FileEntry scanned(const QString &path)
-{
-    const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(path);
-    FileEntry e;
-    e.path = path;
-    e.size = id.size;
-    e.modifiedMs = id.modifiedMs;
-    e.volumeSerial = KestroPlatform::foldDevice(id.device);
-    e.fileIndex = id.inode;
-    e.hasFileId = true;
-    return e;
-}
-
 // One group per list of names; a leading '*' marks a checked file.
 struct Fixture {
     TempTree tree;
@@ -38,22 +25,12 @@ struct Fixture {
 
     void groups(const std::vector<QStringList> &names)
     {
-        for (const QStringList &group : names) {
-            DuplicateGroup g;
-            QByteArray marks;
-            for (QString name : group) {
-                const bool checked = name.startsWith(QLatin1Char('*'));
-                if (checked)
-                    name.remove(0, 1);
-                const QString path = tree.path(name);
-                if (!KestroPlatform::entryExists(path))
-                    tree.write(name, "same content");
-                g.files.append(scanned(path));
-                marks.append(checked ? 1 : 0);
-            }
-            result.groups.append(g);
-            checks.append(marks);
-        }
+        addMarkedGroups(result, checks, names, [this](const QString &name, int) {
+            const QString path = tree.path(name);
+            if (!KestroPlatform::entryExists(path))
+                tree.write(name, "same content");
+            return path;
+        });
     }
 
     QString rel(const QString &path) const { return path.mid(tree.root().size() + 1); }
@@ -140,7 +117,7 @@ TEST(RemovalGuard, Table)
               f.groups({ { "keep", "*was-file", "*moved-over" } });
               QFile::remove(f.tree.path("was-file"));
               f.tree.symlink(f.tree.path("keep"), "was-file");
-              const FileEntry before = scanned(f.tree.path("moved-over"));
+              const FileEntry before = scannedFile(f.tree.path("moved-over"));
               f.tree.write("other", "same content");
               ASSERT_EQ(std::rename(QFile::encodeName(f.tree.path("other")).constData(),
                                     QFile::encodeName(f.tree.path("moved-over")).constData()),

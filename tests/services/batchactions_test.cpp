@@ -7,6 +7,7 @@
 #include "platform/trash.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/scanfixtures.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
@@ -30,19 +31,6 @@ std::string s(const QString &text)
     return text.toStdString();
 }
 
-FileEntry scanned(const QString &path)
-{
-    const KestroPlatform::FileIdentity id = fileIdentity(path);
-    FileEntry e;
-    e.path = path;
-    e.size = id.size;
-    e.modifiedMs = id.modifiedMs;
-    e.volumeSerial = KestroPlatform::foldDevice(id.device);
-    e.fileIndex = id.inode;
-    e.hasFileId = true;
-    return e;
-}
-
 struct Fixture {
     TempDataDir data; // the trash goes here
     TempTree tree;
@@ -56,20 +44,9 @@ struct Fixture {
     // One group per list; '*' marks a checked file. Equal content per group.
     void groups(const std::vector<QStringList> &names)
     {
-        for (const QStringList &group : names) {
-            DuplicateGroup g;
-            QByteArray marks;
-            const QByteArray content = "content of group " + QByteArray::number(result.groups.size());
-            for (QString name : group) {
-                const bool checked = name.startsWith(QLatin1Char('*'));
-                if (checked)
-                    name.remove(0, 1);
-                g.files.append(scanned(tree.write(name, content)));
-                marks.append(checked ? 1 : 0);
-            }
-            result.groups.append(g);
-            checks.append(marks);
-        }
+        addMarkedGroups(result, checks, names, [this](const QString &name, int group) {
+            return tree.write(name, "content of group " + QByteArray::number(group));
+        });
     }
 
     BatchOutcome run(const BatchRequest &request, const FileProgressCallback &progress = {},

@@ -3,6 +3,7 @@
 #include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
+#include "tests/support/scanfixtures.h"
 #include "tests/support/smalltmpfs.h"
 #include "tests/support/temptree.h"
 
@@ -20,23 +21,6 @@ using KestroCore::FileEntry;
 
 namespace {
 
-FileEntry file(const QString &path, qint64 size, qint64 modifiedMs)
-{
-    FileEntry entry;
-    entry.path = path;
-    entry.size = size;
-    entry.modifiedMs = modifiedMs;
-    return entry;
-}
-
-DuplicateGroup group(const QString &key, const QList<FileEntry> &files)
-{
-    DuplicateGroup g;
-    g.key = key;
-    g.files = files;
-    return g;
-}
-
 QString minute(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -48,10 +32,10 @@ ExportData fixture()
 {
     ExportData data;
     data.groups = {
-        group(QStringLiteral("ab01"), {file(QStringLiteral("/data/a1"), 10, kTime), file(QStringLiteral("/data/a2"), 10, 0)}),
-        group(QStringLiteral("FP:home/alice|SZ:4"), {file(QStringLiteral("/home/alice/b1"), 4, kTime),
-                                                     file(QStringLiteral("/home/alice/b2"), 4, kTime)}),
-        group(QString(), {file(QStringLiteral("/data/%1 c1"), 7, kTime), file(QStringLiteral("/data/c2"), 7, kTime)}),
+        makeGroup(QStringLiteral("ab01"), {makeFile(QStringLiteral("/data/a1"), 10, kTime), makeFile(QStringLiteral("/data/a2"), 10, 0)}),
+        makeGroup(QStringLiteral("FP:home/alice|SZ:4"), {makeFile(QStringLiteral("/home/alice/b1"), 4, kTime),
+                                                     makeFile(QStringLiteral("/home/alice/b2"), 4, kTime)}),
+        makeGroup(QString(), {makeFile(QStringLiteral("/data/%1 c1"), 7, kTime), makeFile(QStringLiteral("/data/c2"), 7, kTime)}),
     };
     data.scanModeName = QStringLiteral("图片");
     data.generatedAt = QDateTime(QDate(2026, 12, 19), QTime(8, 5, 9));
@@ -273,8 +257,8 @@ TEST(CopyToFolder, NeverReplacesAndListsWhatFailed)
     tree.write(QStringLiteral("out/b.jpg"), "the user's own");
 
     ExportData data;
-    data.groups = {group(QStringLiteral("k1"), {file(first, 5, 1), file(second, 6, 1)}),
-                   group(QStringLiteral("k2"), {file(third, 5, 1), file(gone, 5, 1)})};
+    data.groups = {makeGroup(QStringLiteral("k1"), {makeFile(first, 5, 1), makeFile(second, 6, 1)}),
+                   makeGroup(QStringLiteral("k2"), {makeFile(third, 5, 1), makeFile(gone, 5, 1)})};
     OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
     ExportOutcome outcome = exportResults(ExportFormat::CopyToFolder, out, data, ExportOptions(), log);
     EXPECT_TRUE(outcome.ok);
