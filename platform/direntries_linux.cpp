@@ -65,10 +65,18 @@ bool isPseudoType(long type)
     }
 }
 
-// devtmpfs reports the tmpfs magic; it is only ever mounted on /dev.
-bool isDevTmpfs(long type, const QByteArray &path)
+// devtmpfs reports the tmpfs magic; it is the file system of /dev itself.
+// Known by its device, not by path: /dev/shm is a tmpfs of its own that
+// holds ordinary files a user may scan.
+bool isDevTmpfs(long type, dev_t device)
 {
-    return static_cast<unsigned long>(type) == TMPFS_MAGIC && (path == "/dev" || path.startsWith("/dev/"));
+    if (static_cast<unsigned long>(type) != TMPFS_MAGIC)
+        return false;
+    static const dev_t devDevice = [] {
+        struct stat st {};
+        return ::stat("/dev", &st) == 0 ? st.st_dev : dev_t(-1);
+    }();
+    return device == devDevice;
 }
 
 // Floor division, so that 1969-12-31 23:59:59.5 is -500, not 0 or -1000.
@@ -202,12 +210,14 @@ bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
         return false;
 
     struct stat self {};
-    if (::fstat(m_fd, &self) == 0) {
+    const bool statted = ::fstat(m_fd, &self) == 0;
+    if (statted) {
         info.device = quint64(self.st_dev);
         info.inode = quint64(self.st_ino);
     }
     struct statfs fsInfo {};
-    if (::fstatfs(m_fd, &fsInfo) == 0 && (isPseudoType(fsInfo.f_type) || isDevTmpfs(fsInfo.f_type, m_path))) {
+    if (::fstatfs(m_fd, &fsInfo) == 0
+        && (isPseudoType(fsInfo.f_type) || (statted && isDevTmpfs(fsInfo.f_type, self.st_dev)))) {
         info.pseudoFileSystem = true;
         return true;
     }

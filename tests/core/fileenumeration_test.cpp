@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <cerrno>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,34 @@ TEST(FileEnumeration, SystemFolderListIsLinuxAndFresh)
     // without its sub-folders; /proc itself is a pseudo file system and
     // yields nothing either way.
     ScanOptions o = optionsFor({QStringLiteral("/proc")});
+    o.skipSystemDirs = false;
+    EXPECT_TRUE(collectFiles(o, {}, {}).isEmpty());
+}
+
+// /dev/shm is a tmpfs of its own below /dev: its files are user data, unlike
+// the device nodes of /dev itself.
+TEST(FileEnumeration, ALocationInDevShmIsListed)
+{
+    struct stat dev {}, shm {};
+    if (::stat("/dev", &dev) != 0 || ::stat("/dev/shm", &shm) != 0 || dev.st_dev == shm.st_dev)
+        GTEST_SKIP() << "/dev/shm is no file system of its own here";
+    QTemporaryDir dir(QStringLiteral("/dev/shm/kestro-test-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("a.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+    QFile inner(dir.filePath(QStringLiteral("sub/b.bin")));
+    ASSERT_TRUE(inner.open(QIODevice::WriteOnly));
+    inner.write("x");
+    inner.close();
+
+    ScanOptions o = optionsFor({dir.path()});
+    o.skipSystemDirs = false;
+    EXPECT_EQ(collectFiles(o, {}, {}).size(), 2);
+    // /dev itself stays out whatever the switch says.
+    o = optionsFor({QStringLiteral("/dev")});
     o.skipSystemDirs = false;
     EXPECT_TRUE(collectFiles(o, {}, {}).isEmpty());
 }
