@@ -2,7 +2,8 @@
 # The similar-image pass against findimagedupes (Debian) on the set that
 # make-image-set.sh builds from packaged photographs: the quality table of
 # both, then the first scan with and without rotation and mirror search, the
-# cached rescan, and the peak memory on eight 16000 x 16000 PNGs.
+# cached rescan, the picture sizes by MediaInfoLib against the header, and
+# the peak memory on eight 16000 x 16000 PNGs.
 #
 #   bench/compare-image-quality.sh BUILD_DIR WORK_DIR [kestro-image-bench options]
 #
@@ -48,6 +49,9 @@ rm -rf "$work/data"
 summary "$bench" --scan "$set_dir" --data-dir "$work/data" "$@"
 for _ in 1 2; do summary "$bench" --scan "$set_dir" --data-dir "$work/data" "$@"; done
 for _ in 1 2; do summary "$bench" --scan "$set_dir" --data-dir "$work/data" --pass-only "$@"; done
+
+echo "== picture sizes: MediaInfoLib against the header the image mode reads"
+"$bench" --check-dimensions "$set_dir" 2>/dev/null | tail -1
 
 echo "== eight 16000 x 16000 PNGs"
 [[ -d "$work/huge" ]] || python3 "$here/make-huge-pngs.py" "$work/huge" 8 16000

@@ -17,6 +17,11 @@
 //   --pass-only         the similar-image pass alone on DIR's files, without
 //                       the scan's enumeration and metadata stages
 //
+//   kestro-image-bench --check-dimensions DIR
+//       per image of DIR: the width and height MediaInfoLib reports against
+//       the header's and the decode's, which the image mode uses; prints
+//       every file where they differ
+//
 //   kestro-image-bench --check-variants DIR
 //       per file of DIR: the variants as the pass makes them (reduced decode,
 //       turns of the 32x32 reduction) against turning the full-size decode,
@@ -28,6 +33,7 @@
 #include "core/imagefeaturecache.h"
 #include "core/hammingindex.h"
 #include "core/imagehash.h"
+#include "core/mediametadata.h"
 #include "core/similarimages.h"
 
 #include <QCoreApplication>
@@ -190,6 +196,8 @@ int groupingBench(int n, const BenchOptions &b)
                                  {QStringLiteral("variantFlags"), kVariantRotations | kVariantFlips},
                                  {QStringLiteral("hashForm"), int(perceptualHashForm())},
                                  {QStringLiteral("pixels"), 1000.0},
+                                 {QStringLiteral("width"), 40},
+                                 {QStringLiteral("height"), 25},
                                  {QStringLiteral("histogramValid"), false},
                                  {QStringLiteral("histogram"), QString()}};
         const QString entryPath = imageFeatureCachePath(EngineSettings::dataDirectory(), path);
@@ -274,6 +282,58 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
     return 0;
 }
 
+int checkDimensions(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    qint64 images = 0, agree = 0, differ = 0, headerOnly = 0, mediaInfoOnly = 0, neither = 0, decodeDiffers = 0;
+    const auto text = [](const QSize &s) {
+        return s.isValid() ? QStringLiteral("%1x%2").arg(s.width()).arg(s.height()) : QStringLiteral("none");
+    };
+    for (const QString &path : std::as_const(paths)) {
+        if (!isImageFile(path))
+            continue;
+        ++images;
+        FileEntry e;
+        e.path = path;
+        MediaMetadata::probeImage(e);
+        const QSize byMediaInfo = e.width > 0 && e.height > 0 ? QSize(e.width, e.height) : QSize();
+        QSize byHeader;
+        readStoredImageSize(path, byHeader);
+        DecodedImage decoded;
+        const QSize byDecode = decodeForHashing(path, decoded) ? decoded.storedSize : QSize();
+        if (byDecode.isValid() && byDecode != byHeader) {
+            ++decodeDiffers;
+            std::printf("decode %s, header %s: %s\n", qPrintable(text(byDecode)), qPrintable(text(byHeader)),
+                        qPrintable(path));
+        }
+        if (byMediaInfo.isValid() && byHeader.isValid()) {
+            if (byMediaInfo == byHeader) {
+                ++agree;
+                continue;
+            }
+            ++differ;
+        } else if (byHeader.isValid()) {
+            ++headerOnly;
+        } else if (byMediaInfo.isValid()) {
+            ++mediaInfoOnly;
+        } else {
+            ++neither;
+            continue;
+        }
+        std::printf("mediainfo %s, header %s: %s\n", qPrintable(text(byMediaInfo)), qPrintable(text(byHeader)),
+                    qPrintable(path));
+    }
+    std::printf("%lld images: %lld agree, %lld differ, %lld header only, %lld MediaInfo only, %lld neither; "
+                "decode against header: %lld differ\n",
+                qlonglong(images), qlonglong(agree), qlonglong(differ), qlonglong(headerOnly),
+                qlonglong(mediaInfoOnly), qlonglong(neither), qlonglong(decodeDiffers));
+    return 0;
+}
+
 int checkVariants(const QString &folder)
 {
     QStringList paths;
@@ -333,6 +393,7 @@ int main(int argc, char **argv)
     QString mode = QStringLiteral("image");
     BenchOptions bench;
     QString checkDir;
+    QString dimensionsDir;
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == QLatin1String("--threshold") && hasValue) {
@@ -345,6 +406,10 @@ int main(int argc, char **argv)
         }
         if (args[i] == QLatin1String("--data-dir") && hasValue) {
             bench.dataDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--check-dimensions") && hasValue) {
+            dimensionsDir = args[++i];
             continue;
         }
         if (args[i] == QLatin1String("--check-variants") && hasValue) {
@@ -378,7 +443,7 @@ int main(int argc, char **argv)
             mode = args[++i];
         else {
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
-                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR\n"
+                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR | --check-dimensions DIR\n"
                                  "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
                                  "[--hash-form mean|median] [--pass-only]\n");
             return 2;
@@ -386,6 +451,8 @@ int main(int argc, char **argv)
     }
     if (!checkDir.isEmpty())
         return checkVariants(checkDir);
+    if (!dimensionsDir.isEmpty())
+        return checkDimensions(dimensionsDir);
     if (!scanDir.isEmpty())
         return scanBench(scanDir, mode, bench);
     if (grouping > 0)

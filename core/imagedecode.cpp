@@ -181,6 +181,22 @@ Codec codecOf(const QByteArray &format)
     return Codec::Other;
 }
 
+// The header's size, and the codec the content shows. The one reading of a
+// picture's size, so that the size a scan learns without decoding is the
+// one a decode records.
+QSize storedSizeOf(QFile &file, Codec *codec)
+{
+    QImageReader reader(&file);
+    QSize size = reader.size();
+    if (codec)
+        *codec = codecOf(reader.format());
+    if (!size.isValid()) {
+        file.seek(0);
+        size = headerPixelSize(file.read(kHeaderProbeBytes));
+    }
+    return size;
+}
+
 bool planDecode(const QString &path, DecodePlan &plan)
 {
     const QFileInfo info(path);
@@ -191,13 +207,7 @@ bool planDecode(const QString &path, DecodePlan &plan)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QImageReader reader(&file);
-    plan.stored = reader.size();
-    plan.codec = codecOf(reader.format());
-    if (!plan.stored.isValid()) {
-        file.seek(0);
-        plan.stored = headerPixelSize(file.read(kHeaderProbeBytes));
-    }
+    plan.stored = storedSizeOf(file, &plan.codec);
     if (plan.stored.isValid()
         && qint64(plan.stored.width()) * qint64(plan.stored.height()) > kMaxImagePixels)
         return false;
@@ -329,6 +339,22 @@ bool decodeForHashing(const QString &path, DecodedImage &out)
     if (!openCvCanDecode())
         out.fallbackGray = qtGray;
     out.valid = true;
+    return true;
+}
+
+bool readStoredImageSize(const QString &path, QSize &out)
+{
+    out = QSize();
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() <= 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QSize size = storedSizeOf(file, nullptr);
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    out = size;
     return true;
 }
 

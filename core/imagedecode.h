@@ -35,6 +35,11 @@ struct DecodedImage {
 // bounds of imagehash.h.
 bool decodeForHashing(const QString &path, DecodedImage &out);
 
+// The size of the picture as stored, from its header alone: the storedSize a
+// decode of the file reports whenever the header gives one. False when no
+// header reader knows the file.
+bool readStoredImageSize(const QString &path, QSize &out);
+
 // The reductions of an already decoded grey picture.
 void reduceGray(const cv::Mat &gray, DecodedImage &out);
 

@@ -117,11 +117,15 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     if (turns < 0 || turns > 0xFF)
         return false;
     // Entries made under another hash form, or without the picture's size
-    // that orders the seeds, are made anew.
+    // (it orders the seeds and serves the dimension rules), are made anew.
     if (o.value(QLatin1String("hashForm")).toInt(0) != int(perceptualHashForm()))
         return false;
     const double pixels = o.value(QLatin1String("pixels")).toDouble(-1);
     if (!(pixels >= 0 && pixels <= double(kMaxImagePixels)))
+        return false;
+    const int width = o.value(QLatin1String("width")).toInt(0);
+    const int height = o.value(QLatin1String("height")).toInt(0);
+    if (width < 1 || height < 1 || double(width) * double(height) != pixels)
         return false;
 
     entry.primaryHash = primary;
@@ -132,6 +136,8 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     entry.variantFlags = flags;
     entry.quarterTurns = quint8(turns);
     entry.pixels = qint64(pixels);
+    entry.width = width;
+    entry.height = height;
     return true;
 }
 
@@ -198,6 +204,8 @@ void storeImageFeature(const QString &dataDirectory, const QString &path, qint64
     o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
     o.insert(QLatin1String("hashForm"), int(perceptualHashForm()));
     o.insert(QLatin1String("pixels"), double(entry.pixels));
+    o.insert(QLatin1String("width"), entry.width);
+    o.insert(QLatin1String("height"), entry.height);
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
     const QByteArray digest = pathDigest(path);

@@ -2,6 +2,8 @@
 
 #include "core/duplicatescanner.h"
 #include "core/exifreader.h"
+#include "core/imagedecode.h"
+#include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 #include "platform/mediainfolib.h"
 
@@ -87,6 +89,61 @@ QString fromTagLib(const TagLib::String &s)
     return QString::fromStdString(s.to8Bit(true));
 }
 
+std::atomic<MediaMetadata::ImageProbe> &imageProbeSlot()
+{
+    static std::atomic<MediaMetadata::ImageProbe> slot {&MediaMetadata::probeImage};
+    return slot;
+}
+
+// What the image mode's rules want of an image.
+struct ImageNeeds {
+    bool dimensions = false; // the dimension filter or rules
+    bool mediaInfo = false;  // fields only MediaInfoLib and the EXIF give
+};
+
+ImageNeeds imageNeedsOf(const ScanOptions &o)
+{
+    ImageNeeds needs;
+    needs.dimensions = !o.filter.anyDimensions || o.sameDimensions || o.sameAspectRatio;
+    needs.mediaInfo = o.groupByShotTime || o.groupByGps || hasMustMatchRule(o.imageTags);
+    return needs;
+}
+
+// The stored size from the image feature cache, whose entry the similar-image
+// pass made when it decoded the file, else from the header; either is the
+// size a decode reports, so a first scan and a cached rescan agree.
+bool storedImageSize(const FileEntry &e, const ScanOptions &options, const QString &dataDirectory, QSize &out)
+{
+    if (options.useFeatureCache && !dataDirectory.isEmpty()) {
+        // The time the pass keys its entries by: read now, not enumerated.
+        const QDateTime modified = QFileInfo(e.path).lastModified();
+        const qint64 mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+        ImageFeatureCacheEntry cached;
+        if (loadImageFeature(dataDirectory, e.path, e.size, mtime, cached)) {
+            out = QSize(cached.width, cached.height);
+            return true;
+        }
+    }
+    return readStoredImageSize(e.path, out);
+}
+
+int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &needs, const QString &dataDirectory)
+{
+    int count = 0;
+    if (needs.dimensions && (e.width < 1 || e.height < 1)) {
+        QSize stored;
+        if (storedImageSize(e, options, dataDirectory, stored)) {
+            e.width = stored.width();
+            e.height = stored.height();
+            ++count;
+        }
+    }
+    const bool sizeMissing = needs.dimensions && (e.width < 1 || e.height < 1);
+    if (needs.mediaInfo || sizeMissing)
+        count += MediaMetadata::probe(e, options); // fills the size only where it is still missing
+    return count;
+}
+
 } // namespace
 
 bool MediaMetadata::needsMetadata(const ScanOptions &options)
@@ -121,7 +178,12 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
     const CancelPredicate &isCancelled = context.isCancelled();
     if (files.isEmpty())
         return 0;
-    KestroPlatform::mediaInfoAvailable(); // loads the library before the threads want it
+    const bool imageMode = options.searchMode == SearchMode::Image;
+    const ImageNeeds needs = imageNeedsOf(options);
+    // Loads the library before the threads want it; in the image mode most
+    // scans never do.
+    if (!imageMode || needs.mediaInfo)
+        KestroPlatform::mediaInfoAvailable();
 
     QThreadPool *pool = context.pool();
 
@@ -141,7 +203,11 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
             return;
         int filled = 0;
         try {
-            filled = probe(entries[i], options);
+            FileEntry &e = entries[i];
+            if (imageMode && imageSuffixSet().contains(suffixOf(e.path)))
+                filled = enrichImage(e, options, needs, context.dataDirectory());
+            else
+                filled = probe(e, options);
         } catch (...) {
             filled = 0;
         }
@@ -160,7 +226,7 @@ int MediaMetadata::probe(FileEntry &entry, const ScanOptions &options)
     const QString suffix = suffixOf(entry.path);
     switch (options.searchMode) {
     case SearchMode::Image:
-        return imageSuffixSet().contains(suffix) ? probeImage(entry) : 0;
+        return imageSuffixSet().contains(suffix) ? imageProbeSlot().load()(entry) : 0;
     case SearchMode::Audio:
         return audioSuffixes().contains(suffix) ? probeAudio(entry) : 0;
     case SearchMode::Video:
@@ -168,6 +234,11 @@ int MediaMetadata::probe(FileEntry &entry, const ScanOptions &options)
     default:
         return 0;
     }
+}
+
+MediaMetadata::ImageProbe MediaMetadata::setImageProbe(ImageProbe imageProbe)
+{
+    return imageProbeSlot().exchange(imageProbe ? imageProbe : &MediaMetadata::probeImage);
 }
 
 int MediaMetadata::probeAudio(FileEntry &entry)

@@ -23,12 +23,21 @@ public:
     // The scan's rules need media fields.
     static bool needsMetadata(const ScanOptions &options);
     // Fills the media fields of every file on the scan's pool; returns the
-    // number of fields filled.
+    // number of fields filled. In the image mode an image's width and height
+    // are those of the picture as stored: from its image feature cache
+    // entry, else its header, and from MediaInfoLib only when neither has
+    // them. MediaInfoLib is opened on an image only for what it alone gives
+    // (shot time, position, tag rules) or for a size found nowhere else.
     static qint64 enrich(QList<FileEntry> &files, const ScanOptions &options, const ScanContext &context,
                          const Progress &onProgress);
     // Fills one file's fields for options.searchMode; returns fields filled.
     // Safe on any thread.
     static int probe(FileEntry &entry, const ScanOptions &options);
+
+    // Seam: the image probe that probe() runs (probeImage unless replaced).
+    // Returns the one it replaces; nullptr puts probeImage back.
+    using ImageProbe = int (*)(FileEntry &entry);
+    static ImageProbe setImageProbe(ImageProbe imageProbe);
 
     // Fill only what is still empty: duration, artist, title, album, track.
     static int probeAudio(FileEntry &entry);

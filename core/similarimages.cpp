@@ -38,7 +38,8 @@ struct ImageSlot {
     ImageFeature feature;
     QByteArray histogram;
     bool histogramValid = false;
-    qint64 pixels = 0; // of the picture as stored
+    QSize stored; // the picture as stored
+    qint64 pixels = 0;
 };
 
 int variantFlags(const ScanOptions &o)
@@ -195,6 +196,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             DecodedImage decoded;
             if (decodeForHashing(e.path, decoded)) {
                 slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
+                slot.stored = decoded.storedSize;
                 slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
                 if (wantHistogram)
                     slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
@@ -209,6 +211,8 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 store.variantFlags = wantVariants ? flags : 0;
                 store.quarterTurns = slot.feature.quarterTurns;
                 store.pixels = slot.pixels;
+                store.width = slot.stored.width();
+                store.height = slot.stored.height();
                 storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }

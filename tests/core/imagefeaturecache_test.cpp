@@ -34,6 +34,8 @@ protected:
         e.variantFlags = kVariantRotations | kVariantFlips;
         e.quarterTurns = 0b10;
         e.pixels = 12000000;
+        e.width = 4000;
+        e.height = 3000;
         return e;
     }
 
@@ -72,6 +74,8 @@ TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
     EXPECT_EQ(e.variantFlags, s.variantFlags);
     EXPECT_EQ(e.quarterTurns, s.quarterTurns);
     EXPECT_EQ(e.pixels, s.pixels);
+    EXPECT_EQ(e.width, s.width);
+    EXPECT_EQ(e.height, s.height);
 
     const QByteArray text = readEntryFile(path);
     EXPECT_TRUE(text.contains("\"8000000000000001\""));
@@ -97,7 +101,9 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
                        {QStringLiteral("histogramValid"), false},
                        {QStringLiteral("histogram"), QString()},
                        {QStringLiteral("hashForm"), int(perceptualHashForm())},
-                       {QStringLiteral("pixels"), 640.0 * 480.0}};
+                       {QStringLiteral("pixels"), 640.0 * 480.0},
+                       {QStringLiteral("width"), 640},
+                       {QStringLiteral("height"), 480}};
         if (key && value.isUndefined())
             o.remove(QLatin1String(key));
         else if (key)
@@ -123,6 +129,13 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
         {"another hash form", withField("hashForm", int(perceptualHashForm()) + 1)},
         {"no picture size", withField("pixels", QJsonValue(QJsonValue::Undefined))},
         {"negative picture size", withField("pixels", -1.0)},
+        // Made before the width and height were recorded: the dimension
+        // rules of a rescan take them from here.
+        {"no width", withField("width", QJsonValue(QJsonValue::Undefined))},
+        {"no height", withField("height", QJsonValue(QJsonValue::Undefined))},
+        {"zero width", withField("width", 0)},
+        {"fractional height", withField("height", 480.5)},
+        {"sides that do not make the pixels", withField("width", 641)},
         {"cut short", withField(nullptr, {}).left(40)},
         // Valid JSON, but no entry of ours is that large: the read is bounded.
         {"far too large", withField(nullptr, {}) + QByteArray(100 * 1024, ' ')},
@@ -146,6 +159,8 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
     EXPECT_TRUE(e.histogram.isEmpty());
     EXPECT_EQ(e.variantFlags, -1);
     EXPECT_EQ(e.pixels, 640 * 480);
+    EXPECT_EQ(e.width, 640);
+    EXPECT_EQ(e.height, 480);
 }
 
 TEST_F(ImageFeatureCacheTest, InvalidEntryWritesNothing)

@@ -32,11 +32,17 @@ TEST(MediaInfoAbsent, ImagesAndVideosKeepTheirFields)
         ScanOptions o;
         o.searchMode = searchMode;
         const ScanContext context(0, 0, QString());
-        EXPECT_EQ(MediaMetadata::enrich(files, o, context, {}), 0);
+        // The image mode reads a picture's size from its header, without
+        // the library; nothing else is filled.
+        const bool imageMode = searchMode == int(SearchMode::Image);
+        EXPECT_EQ(MediaMetadata::enrich(files, o, context, {}), imageMode ? 1 : 0);
         for (const FileEntry &e : files) {
-            EXPECT_EQ(e.width, 0);
+            const bool sized = imageMode && e.path == png;
+            EXPECT_EQ(e.width, sized ? 64 : 0);
+            EXPECT_EQ(e.height, sized ? 48 : 0);
             EXPECT_EQ(e.durationMs, 0);
             EXPECT_EQ(e.title, QStringLiteral("t"));
+            EXPECT_TRUE(e.mediaDateText.isEmpty());
         }
     }
     EXPECT_FALSE(KestroPlatform::mediaInfoAvailable());

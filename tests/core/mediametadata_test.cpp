@@ -1,4 +1,5 @@
 #include "core/duplicatescanner.h"
+#include "core/imagefeaturecache.h"
 #include "core/mediametadata.h"
 
 #include "tests/support/mediafixtures.h"
@@ -6,10 +7,16 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <atomic>
 #include <clocale>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace KestroCore;
@@ -294,4 +301,132 @@ TEST(MediaMetadata, ImageScanGroupsTurnedAndMirroredCopies)
     names.sort();
     EXPECT_EQ(names, (QStringList {QStringLiteral("mirror.png"), QStringLiteral("orig.png"),
                                    QStringLiteral("turned.jpg")}));
+}
+
+namespace {
+
+QMutex probedMutex;
+QSet<QString> probedNames;
+
+int recordingProbe(FileEntry &entry)
+{
+    {
+        QMutexLocker lock(&probedMutex);
+        probedNames.insert(QFileInfo(entry.path).fileName());
+    }
+    return MediaMetadata::probeImage(entry);
+}
+
+// Records the file names the image probe is run on while it lives.
+class ProbeRecorder
+{
+public:
+    ProbeRecorder() { m_previous = MediaMetadata::setImageProbe(&recordingProbe); }
+    ~ProbeRecorder() { MediaMetadata::setImageProbe(m_previous); }
+    // The names probed since the last call, sorted and joined by commas.
+    std::string take()
+    {
+        QMutexLocker lock(&probedMutex);
+        QStringList names(probedNames.cbegin(), probedNames.cend());
+        probedNames.clear();
+        names.sort();
+        return names.join(QLatin1Char(',')).toStdString();
+    }
+
+private:
+    MediaMetadata::ImageProbe m_previous = nullptr;
+};
+
+// Each group as its members' names and sizes, sorted; the groups sorted
+// and separated by semicolons.
+std::string groupNames(const ScanResult &r)
+{
+    QStringList groups;
+    for (const DuplicateGroup &g : r.groups) {
+        QStringList names;
+        for (const FileEntry &f : g.files)
+            names.append(QFileInfo(f.path).fileName() + QStringLiteral(" %1x%2").arg(f.width).arg(f.height));
+        names.sort();
+        groups.append(names.join(QLatin1Char(',')));
+    }
+    groups.sort();
+    return groups.join(QLatin1Char(';')).toStdString();
+}
+
+} // namespace
+
+// A cached image rescan takes every decodable image's size from the feature
+// cache, so that it need not open the file, and groups as the first scan did.
+TEST(MediaMetadata, CachedImageRescanTakesSizesFromTheCache)
+{
+    TempTree tree;
+    const QImage img = pattern(256, 192);
+    ASSERT_TRUE(img.save(tree.path(QStringLiteral("orig.png"))));
+    ASSERT_TRUE(img.save(tree.path(QStringLiteral("copy.jpg")), nullptr, 90));
+    ASSERT_TRUE(img.scaled(128, 96).save(tree.path(QStringLiteral("half.jpg")), nullptr, 90));
+    // Hashes as the original (the hash ignores the shape), but another shape.
+    ASSERT_TRUE(img.scaled(256, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(tree.path(QStringLiteral("squashed.png"))));
+    ASSERT_TRUE(otherPicture().save(tree.path(QStringLiteral("other.png"))));
+    tree.write(QStringLiteral("notes.jpg"), "no picture"); // only the probe may know its size
+
+    struct Case {
+        const char *what;
+        void (*set)(ScanOptions &);
+        std::string groups;
+    };
+    const Case cases[] = {
+        {"the default options (same aspect ratio)", [](ScanOptions &) {},
+         "copy.jpg 256x192,half.jpg 128x96,orig.png 256x192"},
+        {"a dimension filter",
+         [](ScanOptions &o) {
+             o.filter.anyDimensions = false;
+             o.filter.minWidth = 200;
+         },
+         "copy.jpg 256x192,orig.png 256x192"},
+        {"same dimensions", [](ScanOptions &o) { o.sameDimensions = true; }, "copy.jpg 256x192,orig.png 256x192"},
+    };
+    ProbeRecorder recorder;
+    for (const Case &c : cases) {
+        QTemporaryDir data;
+        ScanOptions o = mode(SearchMode::Image);
+        o.rootPaths = {tree.root()};
+        o.roots = {ScanRoot {tree.root()}};
+        c.set(o);
+        const ScanContext context(0, 0, data.path());
+        const ScanResult first = DuplicateScanner::scan(o, context);
+        EXPECT_EQ(groupNames(first), c.groups) << c.what;
+        // The header serves a first scan as well.
+        EXPECT_EQ(recorder.take(), "notes.jpg") << c.what;
+        const ScanResult again = DuplicateScanner::scan(o, context);
+        EXPECT_EQ(groupNames(again), groupNames(first)) << c.what;
+        EXPECT_EQ(again.filesScanned, first.filesScanned) << c.what;
+        EXPECT_EQ(recorder.take(), "notes.jpg") << c.what;
+    }
+
+    // The rescan's sizes are the cache's: given the original's shape there,
+    // the squashed copy joins.
+    QTemporaryDir data;
+    ScanOptions o = mode(SearchMode::Image);
+    o.rootPaths = {tree.root()};
+    o.roots = {ScanRoot {tree.root()}};
+    const ScanContext context(0, 0, data.path());
+    DuplicateScanner::scan(o, context);
+    const QString squashed = tree.path(QStringLiteral("squashed.png"));
+    const qint64 size = QFileInfo(squashed).size();
+    const qint64 mtime = QFileInfo(squashed).lastModified().toMSecsSinceEpoch();
+    ImageFeatureCacheEntry entry;
+    ASSERT_TRUE(loadImageFeature(data.path(), squashed, size, mtime, entry));
+    EXPECT_EQ(QSize(entry.width, entry.height), QSize(256, 160));
+    entry.height = 192;
+    entry.pixels = 256 * 192;
+    storeImageFeature(data.path(), squashed, size, mtime, entry);
+    recorder.take();
+    EXPECT_EQ(groupNames(DuplicateScanner::scan(o, context)),
+              "copy.jpg 256x192,half.jpg 128x96,orig.png 256x192,squashed.png 256x192");
+
+    // A shot time is the probe's alone: every image is probed for it.
+    o.groupByShotTime = true;
+    DuplicateScanner::scan(o, context);
+    EXPECT_EQ(recorder.take(), "copy.jpg,half.jpg,notes.jpg,orig.png,other.png,squashed.png");
 }

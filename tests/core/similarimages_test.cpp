@@ -48,7 +48,11 @@ protected:
         c.valid = true;
         c.variantFlags = flags;
         c.quarterTurns = turns;
-        c.pixels = pixels;
+        // A picture pixels wide and one high: the order of the seeds
+        // follows pixels alone.
+        c.width = int(std::max<qint64>(1, pixels));
+        c.height = 1;
+        c.pixels = c.width;
         storeImageFeature(m_data.path(), path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
         FileEntry e;
         e.path = path;

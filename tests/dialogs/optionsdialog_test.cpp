@@ -170,6 +170,9 @@ TEST_F(OptionsDialogTest, ClearingTheImageCacheAsksFirst)
     entry.valid = true;
     entry.primaryHash = 42;
     entry.variantHashes = {42};
+    entry.width = 4;
+    entry.height = 3;
+    entry.pixels = 12;
     KestroCore::storeImageFeature(dataDir, image, 10, 1000, entry);
     KestroCore::ImageFeatureCacheEntry read;
     ASSERT_TRUE(KestroCore::loadImageFeature(dataDir, image, 10, 1000, read));
