@@ -27,6 +27,20 @@ QLabel *makeAdvancedFormLabel(const QString &text)
     return label;
 }
 
+// A field with its label to the left of it.
+void addLabelledField(QGridLayout *grid, const QString &label, QWidget *field, int row, int column)
+{
+    grid->addWidget(makeAdvancedFormLabel(label), row, column);
+    grid->addWidget(field, row, column + 1);
+}
+
+QCheckBox *settingCheck(const QString &text, bool checked)
+{
+    auto *check = new QCheckBox(text);
+    check->setChecked(checked);
+    return check;
+}
+
 } // namespace
 
 // Folded away at first.
@@ -66,24 +80,19 @@ AdvancedOptionsBox::AdvancedOptionsBox(QWidget *parent)
     keepRule->addItem(trText("保留最深路径"), int(KestroCore::KeepRule::DeepestPath));
     keepRule->setCurrentIndex(std::clamp(settings.keepRule, 0, keepRule->count() - 1));
     keepRule->setMinimumHeight(26);
-    grid->addWidget(makeAdvancedFormLabel(trText("保留规则")), 0, 0);
-    grid->addWidget(keepRule, 0, 1);
+    addLabelledField(grid, trText("保留规则"), keepRule, 0, 0);
 
     auto *options = new QWidget;
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     optionsLayout->setSpacing(6);
-    skipHidden = new QCheckBox(trText("跳过隐藏文件"));
-    skipHidden->setChecked(settings.skipHidden);
-    skipSystemDirs = new QCheckBox(trText("排除系统目录"));
-    skipSystemDirs->setChecked(settings.skipSystemDirs);
-    autoBackup = new QCheckBox(trText("删除前自动备份"));
-    autoBackup->setChecked(settings.autoBackupBeforeDelete);
+    skipHidden = settingCheck(trText("跳过隐藏文件"), settings.skipHidden);
+    skipSystemDirs = settingCheck(trText("排除系统目录"), settings.skipSystemDirs);
+    autoBackup = settingCheck(trText("删除前自动备份"), settings.autoBackupBeforeDelete);
     optionsLayout->addWidget(skipHidden);
     optionsLayout->addWidget(skipSystemDirs);
     optionsLayout->addWidget(autoBackup);
-    grid->addWidget(makeAdvancedFormLabel(trText("选项")), 1, 0);
-    grid->addWidget(options, 1, 1);
+    addLabelledField(grid, trText("选项"), options, 1, 0);
 
     auto *backupRow = new QWidget;
     auto *backupLayout = new QHBoxLayout(backupRow);
@@ -97,8 +106,7 @@ AdvancedOptionsBox::AdvancedOptionsBox(QWidget *parent)
     connect(browseBackup, &QPushButton::clicked, this, &AdvancedOptionsBox::browseBackupRootRequested);
     backupLayout->addWidget(backupRoot, 1);
     backupLayout->addWidget(browseBackup);
-    grid->addWidget(makeAdvancedFormLabel(trText("备份目录")), 1, 2);
-    grid->addWidget(backupRow, 1, 3);
+    addLabelledField(grid, trText("备份目录"), backupRow, 1, 2);
 
     scroll->setWidget(inner);
     advancedLayout->addWidget(scroll);

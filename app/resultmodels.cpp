@@ -24,6 +24,49 @@ ThumbnailLoader::Key thumbnailKey(const KestroCore::FileEntry &entry)
     return {entry.path, entry.size, entry.modifiedMs};
 }
 
+Qt::CheckState checkStateOf(const ResultStore &store, int group, int file)
+{
+    return store.isChecked(group, file) ? Qt::Checked : Qt::Unchecked;
+}
+
+// A check set on a file's row: kept in the store, then told to the view and
+// to the page.
+template <typename Model>
+bool storeCheck(Model *model, ResultStore *store, const QModelIndex &index, int group, int file,
+                const QVariant &value)
+{
+    if (!store->isFile(group, file))
+        return false;
+    store->checkStates[group][file] = value.toInt() == Qt::Checked ? 1 : 0;
+    emit model->dataChanged(index, index, {Qt::CheckStateRole});
+    emit model->checkToggled(group, file);
+    return true;
+}
+
+// The path, size and time cells of a file's row, numbered in that order.
+QVariant fileCell(const KestroCore::FileEntry &entry, int cell, int role, FileTypeIcons *icons)
+{
+    switch (cell) {
+    case 0:
+        if (role == Qt::DisplayRole || role == PathRole)
+            return entry.path;
+        if (role == Qt::DecorationRole)
+            return icons->forPath(entry.path);
+        break;
+    case 1:
+        if (role == Qt::DisplayRole)
+            return formatSize(entry.size);
+        break;
+    case 2:
+        if (role == Qt::DisplayRole)
+            return resultTimeText(entry.modifiedMs);
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString resultTimeText(qint64 ms)
@@ -141,32 +184,14 @@ QVariant DuplicateGroupModel::data(const QModelIndex &index, int role) const
     }
     if (f >= group.files.size())
         return {};
-    const KestroCore::FileEntry &entry = group.files.at(f);
-    switch (column) {
-    case SelectColumn:
+    if (column == SelectColumn) {
         if (role == Qt::CheckStateRole)
-            return m_store->isChecked(g, f) ? Qt::Checked : Qt::Unchecked;
+            return checkStateOf(*m_store, g, f);
         if (role == PathRole)
             return f;
-        break;
-    case NameColumn:
-        if (role == Qt::DisplayRole || role == PathRole)
-            return entry.path;
-        if (role == Qt::DecorationRole)
-            return m_icons->forPath(entry.path);
-        break;
-    case SizeColumn:
-        if (role == Qt::DisplayRole)
-            return formatSize(entry.size);
-        break;
-    case ModifiedColumn:
-        if (role == Qt::DisplayRole)
-            return resultTimeText(entry.modifiedMs);
-        break;
-    default:
-        break;
+        return {};
     }
-    return {};
+    return fileCell(group.files.at(f), column - NameColumn, role, m_icons);
 }
 
 bool DuplicateGroupModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -174,12 +199,9 @@ bool DuplicateGroupModel::setData(const QModelIndex &index, const QVariant &valu
     int g = -1;
     int f = -1;
     locate(index, g, f);
-    if (role != Qt::CheckStateRole || index.column() != SelectColumn || f < 0 || !m_store->isFile(g, f))
+    if (role != Qt::CheckStateRole || index.column() != SelectColumn || f < 0)
         return false;
-    m_store->checkStates[g][f] = value.toInt() == Qt::Checked ? 1 : 0;
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    emit checkToggled(g, f);
-    return true;
+    return storeCheck(this, m_store, index, g, f, value);
 }
 
 Qt::ItemFlags DuplicateGroupModel::flags(const QModelIndex &index) const
@@ -318,7 +340,7 @@ QVariant ThumbnailModel::data(const QModelIndex &index, int role) const
     case FileRole:
         return f;
     case Qt::CheckStateRole:
-        return m_store->isChecked(g, f) ? Qt::Checked : Qt::Unchecked;
+        return checkStateOf(*m_store, g, f);
     case Qt::DecorationRole: {
         // Asked for by the view only for what it paints: the screen first.
         const ThumbnailLoader::Key key = thumbnailKey(entry);
@@ -338,12 +360,9 @@ bool ThumbnailModel::setData(const QModelIndex &index, const QVariant &value, in
     int g = -1;
     int f = -1;
     locate(index.row(), g, f);
-    if (role != Qt::CheckStateRole || !m_store->isFile(g, f))
+    if (role != Qt::CheckStateRole)
         return false;
-    m_store->checkStates[g][f] = value.toInt() == Qt::Checked ? 1 : 0;
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    emit checkToggled(g, f);
-    return true;
+    return storeCheck(this, m_store, index, g, f, value);
 }
 
 Qt::ItemFlags ThumbnailModel::flags(const QModelIndex &index) const
@@ -382,26 +401,7 @@ QVariant RemainingFilesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_store->result.remainingFiles.size())
         return {};
-    const KestroCore::FileEntry &entry = m_store->result.remainingFiles.at(index.row());
-    switch (index.column()) {
-    case 0:
-        if (role == Qt::DisplayRole || role == PathRole)
-            return entry.path;
-        if (role == Qt::DecorationRole)
-            return m_icons->forPath(entry.path);
-        break;
-    case 1:
-        if (role == Qt::DisplayRole)
-            return formatSize(entry.size);
-        break;
-    case 2:
-        if (role == Qt::DisplayRole)
-            return resultTimeText(entry.modifiedMs);
-        break;
-    default:
-        break;
-    }
-    return {};
+    return fileCell(m_store->result.remainingFiles.at(index.row()), index.column(), role, m_icons);
 }
 
 QVariant RemainingFilesModel::headerData(int section, Qt::Orientation orientation, int role) const

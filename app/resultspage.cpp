@@ -6,12 +6,10 @@
 #include "core/mediametadata.h"
 #include "dialogs/imagecomparedialog.h"
 #include "platform/filemoves.h"
-#include "platform/filereader.h"
 #include "services/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -21,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -51,7 +48,7 @@ constexpr int kExpandedGroups = 20;
 constexpr int kExpandedFolderGroups = 10;
 // A preview keeps at most this many pixels on its long side: the label is
 // far smaller, and a huge image must not hold hundreds of MB.
-constexpr int kPreviewMaxSide = 4096;
+constexpr QSize kPreviewMaxSize(4096, 4096);
 constexpr qint64 kPreviewMaxBytes = 256LL * 1024 * 1024;
 
 QPushButton *batchButton(const char *text, const char *objectName = nullptr)
@@ -72,21 +69,6 @@ QString folderOfItem(const QTreeWidgetItem *item)
     if (item->childCount() > 0)
         return item->child(0)->text(1);
     return {};
-}
-
-QImage readPreviewImage(const QString &path)
-{
-    QByteArray bytes;
-    if (!KestroPlatform::readSmallFile(path, kPreviewMaxBytes, bytes) || bytes.isEmpty())
-        return {};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && (full.width() > kPreviewMaxSide || full.height() > kPreviewMaxSide))
-        reader.setScaledSize(full.scaled(kPreviewMaxSide, kPreviewMaxSide, Qt::KeepAspectRatio));
-    return reader.read();
 }
 
 } // namespace
@@ -717,7 +699,7 @@ void ResultsPage::showPreview(const QString &path)
         details += trText("\n标题: %1").arg(entry.title);
     m_detailsEdit->setPlainText(details);
 
-    const QImage image = regular ? readPreviewImage(path) : QImage();
+    const QImage image = regular ? ThumbnailLoader::decode(path, kPreviewMaxSize, kPreviewMaxBytes) : QImage();
     m_previewPixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
     if (m_previewPixmap.isNull()) {
         m_previewPlaceholder = trText("无图像预览\n%1").arg(info.fileName());
