@@ -17,17 +17,6 @@ namespace KestroCore {
 
 namespace {
 
-// Parent folder path, as QFileInfo::absolutePath gives it for a clean path.
-QString parentFolder(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    if (slash == 0)
-        return QStringLiteral("/");
-    return path.left(slash);
-}
-
 bool anyRefiningRule(const DuplicateCriteria &c)
 {
     return c.sameName || c.sameExtension || c.similarName || c.sameSize || c.sameCreated || c.sameModified

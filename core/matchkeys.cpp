@@ -28,17 +28,6 @@ QStringView fileNamePart(const QString &path)
     return QStringView(path).mid(slash + 1);
 }
 
-// Parent folder path, as QFileInfo::absolutePath gives it for a clean path.
-QString parentFolder(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    if (slash == 0)
-        return QStringLiteral("/");
-    return path.left(slash);
-}
-
 struct NameParts {
     QString base;   // complete base name
     QString suffix; // text after the last dot
@@ -230,6 +219,16 @@ QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bo
 QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
 {
     return joinKey(matchKeyParts(entry, options, withMediaKeys));
+}
+
+QString parentFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    if (slash == 0)
+        return QStringLiteral("/");
+    return path.left(slash);
 }
 
 } // namespace KestroCore

@@ -20,5 +20,7 @@ qint64 dateBucket(qint64 ms, bool dateOnly);
 QString fileNameKey(const QString &path, const DuplicateCriteria &criteria);
 // Removes one trailing copy marker, then trims.
 QString stripCopySuffix(QString text);
+// Parent folder of a clean path, as QFileInfo::absolutePath gives it.
+QString parentFolder(const QString &path);
 
 } // namespace KestroCore

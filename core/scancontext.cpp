@@ -1,5 +1,6 @@
 #include "core/scancontext.h"
 
+#include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
 
 #include <QSet>
@@ -49,15 +50,7 @@ int ScanContext::threadCount() const
 void ScanContext::report(qint64 enumerated, qint64 processed, qint64 total, const QString &currentFile,
                          const QString &phase) const
 {
-    if (!m_onProgress)
-        return;
-    ScanProgress p;
-    p.enumerated = enumerated;
-    p.processed = processed;
-    p.total = total;
-    p.currentFile = currentFile;
-    p.phase = phase;
-    m_onProgress(p);
+    DuplicateScanner::reportProgress(m_onProgress, enumerated, processed, total, currentFile, phase);
 }
 
 DuplicateGroup ScanContext::makeGroup(const QString &key, QList<FileEntry> files) const
