@@ -16,6 +16,9 @@
 //   --hash-form F       mean or median (for measuring; default the pass's)
 //   --pass-only         the similar-image pass alone on DIR's files, without
 //                       the scan's enumeration and metadata stages
+//   --window-tags       the image tag rules of a new window (five rows that
+//                       must match), which make the scan read metadata
+//   --threads N         threads of the scan's pool (default: the scan's)
 //
 //   kestro-image-bench --check-dimensions DIR
 //       per image of DIR: the width and height MediaInfoLib reports against
@@ -66,7 +69,19 @@ struct BenchOptions {
     QString dataDir;
     bool variants = true;
     bool passOnly = false;
+    bool windowTags = false;
+    int threads = 0;
 };
+
+// The image tag rules a new window starts with: its first five rows, each
+// "must match".
+QList<TagRule> windowImageTags()
+{
+    QList<TagRule> rules;
+    for (const char *name : {"Date/Time taken", "Make", "Model", "Description", "UserComment"})
+        rules.append({QString::fromLatin1(name), TagRuleMode::MustMatch});
+    return rules;
+}
 
 int thresholdOf(const BenchOptions &b)
 {
@@ -252,6 +267,10 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
     o.similarThreshold = thresholdOf(b);
     o.findRotated = b.variants;
     o.findFlipped = b.variants;
+    if (b.windowTags)
+        o.imageTags = windowImageTags();
+    if (b.threads > 0)
+        o.threadCount = b.threads;
     QTemporaryDir dir;
     EngineSettings::setDataDirectory(b.dataDir.isEmpty() ? dir.path() : b.dataDir);
     QElapsedTimer t;
@@ -269,10 +288,10 @@ int scanBench(const QString &folder, const QString &modeName, const BenchOptions
         r = DuplicateScanner::scan(o, {}, {});
     }
     std::printf("%s%s scan of %s: %lld files, %lld groups, %lld ms, threshold %d, variants %s, threads %d, "
-                "peak %ld MB, decode budget peak %lld MB\n",
+                "window tags %s, peak %ld MB, decode budget peak %lld MB\n",
                 b.passOnly ? "pass-only " : "", qPrintable(modeName), qPrintable(folder), qlonglong(r.filesScanned), qlonglong(r.groups.size()),
                 qlonglong(t.elapsed()), o.similarThreshold, b.variants ? "on" : "off",
-                ScanContext::resolvedThreadCount(o.threadCount), peakRssMb(),
+                ScanContext::resolvedThreadCount(o.threadCount), b.windowTags ? "on" : "off", peakRssMb(),
                 qlonglong(imageDecodeBudgetStats().peakBytes / (1024 * 1024)));
     for (const DuplicateGroup &g : r.groups) {
         std::printf("%s (%lld bytes reclaimable)\n", qPrintable(g.key), qlonglong(g.reclaimableBytes));
@@ -420,6 +439,14 @@ int main(int argc, char **argv)
             bench.passOnly = true;
             continue;
         }
+        if (args[i] == QLatin1String("--window-tags")) {
+            bench.windowTags = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--threads") && hasValue) {
+            bench.threads = args[++i].toInt();
+            continue;
+        }
         if (args[i] == QLatin1String("--no-variants")) {
             bench.variants = false;
             continue;
@@ -445,7 +472,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
                                  "--scan DIR [--mode image|audio|video] | --check-variants DIR | --check-dimensions DIR\n"
                                  "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
-                                 "[--hash-form mean|median] [--pass-only]\n");
+                                 "[--hash-form mean|median] [--pass-only] [--window-tags] [--threads N]\n");
             return 2;
         }
     }

@@ -16,6 +16,8 @@
 #include <QReadWriteLock>
 #include <QUuid>
 
+#include <cmath>
+
 namespace KestroCore {
 namespace {
 
@@ -78,6 +80,58 @@ bool parseHex(const QJsonValue &value, quint64 &out)
     return ok;
 }
 
+// The probe's fields, all or none: a damaged part reads as never probed.
+ImageMetadataFields parseMetadata(const QJsonObject &o)
+{
+    ImageMetadataFields m;
+    if (o.value(QLatin1String("metaRead")).toBool(false) != true)
+        return m;
+    const QJsonValue text = o.value(QLatin1String("metaDateText"));
+    const QJsonValue ms = o.value(QLatin1String("metaDateMs"));
+    const QJsonValue lat = o.value(QLatin1String("metaLatitude"));
+    const QJsonValue lon = o.value(QLatin1String("metaLongitude"));
+    const QJsonValue gps = o.value(QLatin1String("metaGps"));
+    if (!text.isString() || !ms.isDouble() || !lat.isDouble() || !lon.isDouble() || !gps.isBool())
+        return m;
+    const double msValue = ms.toDouble();
+    if (msValue != std::floor(msValue) || std::fabs(msValue) > 9.0e15)
+        return m;
+    const QJsonValue w = o.value(QLatin1String("metaWidth"));
+    const QJsonValue h = o.value(QLatin1String("metaHeight"));
+    if (w.isUndefined() != h.isUndefined())
+        return m;
+    if (!w.isUndefined()) {
+        if (!w.isDouble() || !h.isDouble() || w.toInt(-1) < 0 || h.toInt(-1) < 0)
+            return m;
+        m.sizeRead = true;
+        m.width = w.toInt();
+        m.height = h.toInt();
+    }
+    m.dateText = text.toString();
+    m.dateMs = qint64(msValue);
+    m.latitude = lat.toDouble();
+    m.longitude = lon.toDouble();
+    m.hasGps = gps.toBool();
+    m.read = true;
+    return m;
+}
+
+void insertMetadata(QJsonObject &o, const ImageMetadataFields &m)
+{
+    if (!m.read)
+        return;
+    o.insert(QLatin1String("metaRead"), true);
+    o.insert(QLatin1String("metaDateText"), m.dateText);
+    o.insert(QLatin1String("metaDateMs"), double(m.dateMs));
+    o.insert(QLatin1String("metaLatitude"), m.latitude);
+    o.insert(QLatin1String("metaLongitude"), m.longitude);
+    o.insert(QLatin1String("metaGps"), m.hasGps);
+    if (m.sizeRead) {
+        o.insert(QLatin1String("metaWidth"), m.width);
+        o.insert(QLatin1String("metaHeight"), m.height);
+    }
+}
+
 // Reads the entry; any damaged field makes the whole entry a miss, so that a
 // broken file can't put an image under a wrong hash.
 bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureCacheEntry &entry)
@@ -138,9 +192,9 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     entry.pixels = qint64(pixels);
     entry.width = width;
     entry.height = height;
+    entry.metadata = parseMetadata(o);
     return true;
 }
-
 
 } // namespace
 
@@ -206,6 +260,7 @@ void storeImageFeature(const QString &dataDirectory, const QString &path, qint64
     o.insert(QLatin1String("pixels"), double(entry.pixels));
     o.insert(QLatin1String("width"), entry.width);
     o.insert(QLatin1String("height"), entry.height);
+    insertMetadata(o, entry.metadata);
     const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
 
     const QByteArray digest = pathDigest(path);

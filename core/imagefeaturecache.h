@@ -11,6 +11,22 @@
 
 namespace KestroCore {
 
+// What the metadata stage's image probe gave for the file, so that a rescan
+// need not open it again. read marks a probe that ran, also one that found
+// nothing; sizeRead marks one that was asked for the size (the probe reads
+// it only where the scan had none).
+struct ImageMetadataFields {
+    bool read = false;
+    bool sizeRead = false;
+    int width = 0;
+    int height = 0;
+    QString dateText;
+    qint64 dateMs = 0;
+    double latitude = 0;
+    double longitude = 0;
+    bool hasGps = false;
+};
+
 struct ImageFeatureCacheEntry {
     quint64 primaryHash = 0;
     QList<quint64> variantHashes;
@@ -26,6 +42,9 @@ struct ImageFeatureCacheEntry {
     // open the file; an entry without them is a miss.
     int width = 0;
     int height = 0;
+    // Kept with the feature; damage here loses only the fields, not the
+    // entry.
+    ImageMetadataFields metadata;
 };
 
 constexpr int kVariantRotations = 1;

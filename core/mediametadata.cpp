@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -109,38 +110,125 @@ ImageNeeds imageNeedsOf(const ScanOptions &o)
     return needs;
 }
 
-// The stored size from the image feature cache, whose entry the similar-image
-// pass made when it decoded the file, else from the header; either is the
-// size a decode reports, so a first scan and a cached rescan agree.
-bool storedImageSize(const FileEntry &e, const ScanOptions &options, const QString &dataDirectory, QSize &out)
+// The time the similar-image pass keys its entries by: read now, not as
+// enumerated.
+qint64 cacheTimeOf(const QString &path)
 {
-    if (options.useFeatureCache && !dataDirectory.isEmpty()) {
-        // The time the pass keys its entries by: read now, not enumerated.
-        const QDateTime modified = QFileInfo(e.path).lastModified();
-        const qint64 mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
-        ImageFeatureCacheEntry cached;
-        if (loadImageFeature(dataDirectory, e.path, e.size, mtime, cached)) {
-            out = QSize(cached.width, cached.height);
-            return true;
-        }
+    const QDateTime modified = QFileInfo(path).lastModified();
+    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
+}
+
+// Probe answers waiting for the similar-image pass, which writes them into
+// the entries it loads or makes. Only the metadata stage knows that it ran
+// the probe; a record is for one version of the file.
+struct ProbedRecord {
+    qint64 size = 0;
+    qint64 mtimeMs = 0;
+    ImageMetadataFields fields;
+};
+struct ProbedTable {
+    QMutex mutex;
+    QHash<QString, ProbedRecord> records;
+};
+// Records of files that a filter took out before the pass stay behind;
+// past this many they are dropped, which costs only a probe next time.
+constexpr qsizetype kMaxProbedRecords = 1 << 18;
+
+ProbedTable &probedTable()
+{
+    static ProbedTable table;
+    return table;
+}
+
+QString probedKey(const QString &dataDirectory, const QString &path)
+{
+    return dataDirectory + QChar(u'\0') + path;
+}
+
+void keepProbed(const QString &dataDirectory, const FileEntry &e, qint64 mtimeMs, bool sizeAsked)
+{
+    ProbedRecord record;
+    record.size = e.size;
+    record.mtimeMs = mtimeMs;
+    ImageMetadataFields &m = record.fields;
+    m.read = true;
+    m.sizeRead = sizeAsked;
+    if (sizeAsked) {
+        m.width = e.width;
+        m.height = e.height;
     }
-    return readStoredImageSize(e.path, out);
+    m.dateText = e.mediaDateText;
+    m.dateMs = e.mediaDateMs;
+    m.hasGps = e.hasGps;
+    if (e.hasGps) {
+        m.latitude = e.latitude;
+        m.longitude = e.longitude;
+    }
+    ProbedTable &table = probedTable();
+    QMutexLocker lock(&table.mutex);
+    if (table.records.size() >= kMaxProbedRecords)
+        table.records.clear();
+    table.records.insert(probedKey(dataDirectory, e.path), record);
+}
+
+// Gives the entry what the probe gave when it was read: the probe replaces
+// the date and position it finds and fills the size only where missing.
+bool applyCachedProbe(FileEntry &e, const ImageMetadataFields &m, int &count)
+{
+    const bool sizeMissing = e.width < 1 || e.height < 1;
+    if (!m.read || (sizeMissing && !m.sizeRead))
+        return false;
+    if (sizeMissing && m.width >= 1 && m.height >= 1) {
+        e.width = m.width;
+        e.height = m.height;
+        ++count;
+    }
+    if (!m.dateText.isEmpty() || m.dateMs != 0) {
+        e.mediaDateText = m.dateText;
+        e.mediaDateMs = m.dateMs;
+        ++count;
+    }
+    if (m.hasGps) {
+        e.latitude = m.latitude;
+        e.longitude = m.longitude;
+        e.hasGps = true;
+        ++count;
+    }
+    return true;
 }
 
 int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &needs, const QString &dataDirectory)
 {
     int count = 0;
-    if (needs.dimensions && (e.width < 1 || e.height < 1)) {
+    const bool sizeWanted = needs.dimensions && (e.width < 1 || e.height < 1);
+    // The stored size from the cache entry, else from the header; either is
+    // the size a decode reports, so a first scan and a cached rescan agree.
+    const bool cacheOn = options.useFeatureCache && !dataDirectory.isEmpty();
+    const qint64 mtime = cacheOn && (sizeWanted || needs.mediaInfo) ? cacheTimeOf(e.path) : 0;
+    ImageFeatureCacheEntry cached;
+    const bool haveEntry =
+        cacheOn && (sizeWanted || needs.mediaInfo) && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
+    if (sizeWanted) {
         QSize stored;
-        if (storedImageSize(e, options, dataDirectory, stored)) {
+        if (haveEntry)
+            stored = QSize(cached.width, cached.height);
+        if (haveEntry || readStoredImageSize(e.path, stored)) {
             e.width = stored.width();
             e.height = stored.height();
             ++count;
         }
     }
+    if (needs.mediaInfo && haveEntry && applyCachedProbe(e, cached.metadata, count))
+        return count;
     const bool sizeMissing = needs.dimensions && (e.width < 1 || e.height < 1);
-    if (needs.mediaInfo || sizeMissing)
-        count += MediaMetadata::probe(e, options); // fills the size only where it is still missing
+    if (!needs.mediaInfo && !sizeMissing)
+        return count;
+    const bool sizeAsked = e.width < 1 || e.height < 1;
+    count += MediaMetadata::probe(e, options); // fills the size only where it is still missing
+    // Without the library the probe read nothing, which is no answer to keep.
+    if (needs.mediaInfo && cacheOn
+        && (imageProbeSlot().load() != &MediaMetadata::probeImage || KestroPlatform::mediaInfoAvailable()))
+        keepProbed(dataDirectory, e, mtime, sizeAsked);
     return count;
 }
 
@@ -219,6 +307,21 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
         }
     });
     return fields.load();
+}
+
+ImageMetadataFields MediaMetadata::takeProbedImageMetadata(const QString &dataDirectory, const QString &path,
+                                                           qint64 size, qint64 mtimeMs)
+{
+    ProbedTable &table = probedTable();
+    QMutexLocker lock(&table.mutex);
+    const auto it = table.records.constFind(probedKey(dataDirectory, path));
+    if (it == table.records.cend())
+        return {};
+    const ProbedRecord record = it.value();
+    table.records.erase(it);
+    if (record.size != size || record.mtimeMs != mtimeMs)
+        return {};
+    return record.fields;
 }
 
 int MediaMetadata::probe(FileEntry &entry, const ScanOptions &options)

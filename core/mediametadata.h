@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fileenumeration.h"
+#include "core/imagefeaturecache.h"
 #include "core/scancontext.h"
 #include "core/scanrecords.h"
 
@@ -27,9 +28,16 @@ public:
     // are those of the picture as stored: from its image feature cache
     // entry, else its header, and from MediaInfoLib only when neither has
     // them. MediaInfoLib is opened on an image only for what it alone gives
-    // (shot time, position, tag rules) or for a size found nowhere else.
+    // (shot time, position, tag rules) or for a size found nowhere else, and
+    // not at all when the cache entry holds what it gave for the file.
     static qint64 enrich(QList<FileEntry> &files, const ScanOptions &options, const ScanContext &context,
                          const Progress &onProgress);
+    // What the image probe gave for this version of the file when the
+    // metadata stage ran it with the feature cache on, handed once to the
+    // similar-image pass to keep in the file's entry; read is false when the
+    // stage ran no probe on it.
+    static ImageMetadataFields takeProbedImageMetadata(const QString &dataDirectory, const QString &path,
+                                                       qint64 size, qint64 mtimeMs);
     // Fills one file's fields for options.searchMode; returns fields filled.
     // Safe on any thread.
     static int probe(FileEntry &entry, const ScanOptions &options);

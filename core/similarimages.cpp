@@ -14,6 +14,7 @@
 #include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
+#include "core/mediametadata.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -170,6 +171,11 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         }
 
         bool hit = false;
+        // What the metadata stage's probe gave, kept with the feature so
+        // that a rescan need not probe again.
+        const ImageMetadataFields probed = options.useFeatureCache
+            ? MediaMetadata::takeProbedImageMetadata(context.dataDirectory(), e.path, e.size, mtime)
+            : ImageMetadataFields();
         if (options.useFeatureCache) {
             ImageFeatureCacheEntry cached;
             // Variants made under other rotation or mirror settings would
@@ -190,6 +196,10 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                     slot.histogramValid = true;
                 }
                 hit = true;
+                if (probed.read && (!cached.metadata.read || (probed.sizeRead && !cached.metadata.sizeRead))) {
+                    cached.metadata = probed;
+                    storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
+                }
             }
         }
         if (!hit) {
@@ -213,6 +223,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 store.pixels = slot.pixels;
                 store.width = slot.stored.width();
                 store.height = slot.stored.height();
+                store.metadata = probed;
                 storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }

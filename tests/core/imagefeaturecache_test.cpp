@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -226,4 +227,69 @@ TEST_F(ImageFeatureCacheTest, NoDataFolderMeansNoCache)
     EXPECT_TRUE(imageFeatureCacheDir(QString()).isEmpty());
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     QDir::setCurrent(old);
+}
+
+// What the metadata probe gave rides along with the feature; damage to it
+// loses the fields, never the feature.
+TEST_F(ImageFeatureCacheTest, ProbedFieldsLoadBackAndDamageLosesOnlyThem)
+{
+    const QString path = QStringLiteral("/photos/c.jpg");
+    ImageFeatureCacheEntry stored = sample();
+    ImageFeatureCacheEntry e;
+    storeImageFeature(m_data.path(), path, 10, 20, stored);
+    ASSERT_TRUE(loadImageFeature(m_data.path(), path, 10, 20, e));
+    EXPECT_FALSE(e.metadata.read); // never probed
+    EXPECT_FALSE(readEntryFile(path).contains("meta"));
+
+    stored.metadata.read = true; // probed, found nothing, size not asked
+    storeImageFeature(m_data.path(), path, 10, 20, stored);
+    ASSERT_TRUE(loadImageFeature(m_data.path(), path, 10, 20, e));
+    EXPECT_TRUE(e.metadata.read);
+    EXPECT_FALSE(e.metadata.sizeRead);
+    EXPECT_TRUE(e.metadata.dateText.isEmpty());
+    EXPECT_FALSE(e.metadata.hasGps);
+
+    ImageMetadataFields &m = stored.metadata;
+    m.sizeRead = true;
+    m.width = 4000;
+    m.height = 2999;
+    m.dateText = QStringLiteral("2021-05-01 10:00:00");
+    m.dateMs = 1619863200000;
+    m.latitude = 48.123456789012345;
+    m.longitude = -0.1;
+    m.hasGps = true;
+    storeImageFeature(m_data.path(), path, 10, 20, stored);
+    ASSERT_TRUE(loadImageFeature(m_data.path(), path, 10, 20, e));
+    EXPECT_TRUE(e.metadata.read);
+    EXPECT_TRUE(e.metadata.sizeRead);
+    EXPECT_EQ(QSize(e.metadata.width, e.metadata.height), QSize(4000, 2999));
+    EXPECT_EQ(e.metadata.dateText, m.dateText);
+    EXPECT_EQ(e.metadata.dateMs, m.dateMs);
+    EXPECT_EQ(e.metadata.latitude, m.latitude); // exactly: the fields are compared as read
+    EXPECT_EQ(e.metadata.longitude, m.longitude);
+    EXPECT_TRUE(e.metadata.hasGps);
+
+    const QJsonObject good = QJsonDocument::fromJson(readEntryFile(path)).object();
+    const std::pair<const char *, QJsonValue> damaged[] = {
+        {"metaRead", QJsonValue(QJsonValue::Undefined)},
+        {"metaRead", 1},
+        {"metaDateText", 5},
+        {"metaDateMs", QStringLiteral("1619863200000")},
+        {"metaDateMs", 1.5},
+        {"metaLatitude", QJsonValue(QJsonValue::Null)},
+        {"metaGps", QJsonValue(QJsonValue::Undefined)},
+        {"metaHeight", QJsonValue(QJsonValue::Undefined)},
+        {"metaWidth", -1},
+    };
+    for (const auto &[key, value] : damaged) {
+        QJsonObject o = good;
+        if (value.isUndefined())
+            o.remove(QLatin1String(key));
+        else
+            o.insert(QLatin1String(key), value);
+        writeEntryFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact));
+        ASSERT_TRUE(loadImageFeature(m_data.path(), path, 10, 20, e)) << key;
+        EXPECT_EQ(e.primaryHash, stored.primaryHash) << key;
+        EXPECT_FALSE(e.metadata.read) << key;
+    }
 }

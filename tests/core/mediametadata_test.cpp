@@ -430,3 +430,154 @@ TEST(MediaMetadata, CachedImageRescanTakesSizesFromTheCache)
     DuplicateScanner::scan(o, context);
     EXPECT_EQ(recorder.take(), "copy.jpg,half.jpg,notes.jpg,orig.png,other.png,squashed.png");
 }
+
+namespace {
+
+// A stand-in for MediaInfoLib that records its calls: a shot time for every
+// picture, half's an hour after the others', a position for orig alone, and
+// a size of its own where the scan has none yet.
+int fakeProbe(FileEntry &entry)
+{
+    const QString name = QFileInfo(entry.path).completeBaseName();
+    {
+        QMutexLocker lock(&probedMutex);
+        probedNames.insert(QFileInfo(entry.path).fileName());
+    }
+    int count = 0;
+    if (entry.width < 1 || entry.height < 1) {
+        entry.width = 64 + name.size();
+        entry.height = 48;
+        ++count;
+    }
+    const QDateTime shot = QDateTime(QDate(2021, 5, 1), QTime(name == QLatin1String("half") ? 11 : 10, 0));
+    entry.mediaDateText = shot.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    entry.mediaDateMs = shot.toMSecsSinceEpoch();
+    ++count;
+    if (name == QLatin1String("orig")) {
+        entry.latitude = 48.1234567;
+        entry.longitude = -11.7654321;
+        entry.hasGps = true;
+        ++count;
+    }
+    return count;
+}
+
+// Every group with its members' metadata fields, sorted.
+std::string groupFields(const ScanResult &r)
+{
+    QStringList groups;
+    for (const DuplicateGroup &g : r.groups) {
+        QStringList members;
+        for (const FileEntry &f : g.files)
+            members.append(QStringLiteral("%1 %2x%3 %4 %5 %6 %7 %8")
+                               .arg(QFileInfo(f.path).fileName())
+                               .arg(f.width)
+                               .arg(f.height)
+                               .arg(f.mediaDateText)
+                               .arg(f.mediaDateMs)
+                               .arg(f.latitude, 0, 'g', 17)
+                               .arg(f.longitude, 0, 'g', 17)
+                               .arg(f.hasGps));
+        members.sort();
+        groups.append(members.join(QLatin1Char(',')));
+    }
+    groups.sort();
+    return groups.join(QLatin1Char(';')).toStdString();
+}
+
+} // namespace
+
+// The probe's answers are kept with the feature, so a cached rescan that
+// reads metadata opens no picture the cache knows, and finds what the first
+// scan found; a changed picture is read again.
+TEST(MediaMetadata, CachedImageRescanTakesProbedFieldsFromTheCache)
+{
+    TempTree tree;
+    const QImage img = pattern(256, 192);
+    ASSERT_TRUE(img.save(tree.path(QStringLiteral("orig.png"))));
+    ASSERT_TRUE(img.save(tree.path(QStringLiteral("copy.jpg")), nullptr, 90));
+    ASSERT_TRUE(img.scaled(128, 96).save(tree.path(QStringLiteral("half.jpg")), nullptr, 90));
+    ASSERT_TRUE(otherPicture().save(tree.path(QStringLiteral("other.png"))));
+    tree.write(QStringLiteral("notes.jpg"), "no picture"); // no feature, so no entry to keep its fields
+
+    const QList<TagRule> windowTags = {{QStringLiteral("Date/Time taken"), TagRuleMode::MustMatch},
+                                       {QStringLiteral("Make"), TagRuleMode::MustMatch},
+                                       {QStringLiteral("Model"), TagRuleMode::MustMatch},
+                                       {QStringLiteral("Description"), TagRuleMode::MustMatch},
+                                       {QStringLiteral("UserComment"), TagRuleMode::MustMatch}};
+    struct Case {
+        const char *what;
+        std::function<void(ScanOptions &)> set;
+        bool warmWithoutMetadata; // entries made by a scan that read no metadata
+    };
+    const Case cases[] = {
+        {"the window's tag rules", [&](ScanOptions &o) { o.imageTags = windowTags; }, false},
+        {"the window's tag rules over entries without fields", [&](ScanOptions &o) { o.imageTags = windowTags; },
+         true},
+        {"shot time", [](ScanOptions &o) { o.groupByShotTime = true; }, false},
+        {"tag rules, sizes from the probe",
+         [&](ScanOptions &o) {
+             o.imageTags = windowTags;
+             o.sameAspectRatio = false;
+         },
+         false},
+    };
+    const MediaMetadata::ImageProbe previous = MediaMetadata::setImageProbe(&fakeProbe);
+    struct {
+        std::string take()
+        {
+            QMutexLocker lock(&probedMutex);
+            QStringList list(probedNames.cbegin(), probedNames.cend());
+            probedNames.clear();
+            list.sort();
+            return list.join(QLatin1Char(',')).toStdString();
+        }
+    } names;
+    const QString copy = tree.path(QStringLiteral("copy.jpg"));
+    for (const Case &c : cases) {
+        QTemporaryDir data;
+        ScanOptions o = mode(SearchMode::Image);
+        o.rootPaths = {tree.root()};
+        o.roots = {ScanRoot {tree.root()}};
+        const ScanContext context(0, 0, data.path());
+        if (c.warmWithoutMetadata) {
+            ScanOptions plain = o;
+            plain.sameAspectRatio = false;
+            DuplicateScanner::scan(plain, context);
+        }
+        c.set(o);
+        names.take();
+        const ScanResult first = DuplicateScanner::scan(o, context);
+        EXPECT_EQ(names.take(), "copy.jpg,half.jpg,notes.jpg,orig.png,other.png") << c.what;
+        ASSERT_FALSE(first.groups.isEmpty()) << c.what;
+        const std::string expected = groupFields(first);
+
+        const ScanResult again = DuplicateScanner::scan(o, context);
+        EXPECT_EQ(groupFields(again), expected) << c.what;
+        EXPECT_EQ(names.take(), "notes.jpg") << c.what;
+
+        QFile touched(copy);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QFileInfo(copy).lastModified().addSecs(-3600),
+                                        QFileDevice::FileModificationTime));
+        touched.close();
+        EXPECT_EQ(groupFields(DuplicateScanner::scan(o, context)), expected) << c.what;
+        EXPECT_EQ(names.take(), "copy.jpg,notes.jpg") << c.what;
+        EXPECT_EQ(groupFields(DuplicateScanner::scan(o, context)), expected) << c.what;
+        EXPECT_EQ(names.take(), "notes.jpg") << c.what;
+    }
+    MediaMetadata::setImageProbe(previous);
+
+    // Shot times that split the group: half's hour apart keeps it out.
+    QTemporaryDir data;
+    ScanOptions o = mode(SearchMode::Image);
+    o.rootPaths = {tree.root()};
+    o.roots = {ScanRoot {tree.root()}};
+    o.groupByShotTime = true;
+    MediaMetadata::setImageProbe(&fakeProbe);
+    const ScanContext context(0, 0, data.path());
+    DuplicateScanner::scan(o, context);
+    const std::string cached = groupNames(DuplicateScanner::scan(o, context));
+    MediaMetadata::setImageProbe(previous);
+    EXPECT_EQ(cached, "copy.jpg 256x192,orig.png 256x192");
+}
