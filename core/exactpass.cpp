@@ -16,6 +16,7 @@
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
 #include "core/fingerprintcache.h"
+#include "platform/memory.h"
 
 #include <QHash>
 #include <QMutex>
@@ -132,8 +133,12 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
     const int algorithm = context.algorithm();
     const int digestLength = contentHashLength(algorithm);
     FingerprintCache cache(context.dataDirectory(), algorithm);
-    if (!candidates.isEmpty())
+    if (!candidates.isEmpty()) {
         cache.prepare(pool);
+        // Listing the cache left its name blocks free in the pool threads'
+        // heaps; the slots below come on top of the whole file list.
+        KestroPlatform::releaseFreedMemory();
+    }
 
     // Sized once, and written through a raw pointer, so that no map item can
     // make the list detach under another.
@@ -285,6 +290,9 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
                 ownEntries[i] = FileEntry();
         }
     }
+    // The pool threads' read and cache blocks and the paths just let go are
+    // free but still resident; hand them back before the groups take room.
+    KestroPlatform::releaseFreedMemory();
     QList<DuplicateGroup> groups;
     const qsizetype runs = runStart.size() - 1;
     groups.reserve(runs);

@@ -65,7 +65,6 @@ public:
             if (!r.isEmpty())
                 m_roots.append(KestroPlatform::cleanPath(r));
         }
-        m_nodes.reserve(files.size());
         for (int i = 0; i < files.size(); ++i)
             add(i);
     }
