@@ -348,17 +348,23 @@ LocationsPage::~LocationsPage() = default;
 
 void LocationsPage::addScanLocation(const QString &path)
 {
+    if (appendScanLocation(path))
+        saveScanLocations();
+}
+
+bool LocationsPage::appendScanLocation(const QString &path)
+{
     if (path.isEmpty() || !table)
-        return;
+        return false;
     for (int r = 0; r < table->rowCount(); ++r) {
         const QTableWidgetItem *cell = table->item(r, FolderColumn);
         if (cell && KestroPlatform::samePath(cell->toolTip(), path))
-            return;
+            return false;
     }
     LocationRow row;
     row.path = path;
     addLocationRow(row);
-    saveScanLocations();
+    return true;
 }
 
 void LocationsPage::addLocationRow(const LocationRow &row)
@@ -475,14 +481,20 @@ void LocationsPage::onLocationCellChanged(int row, int column)
 
 void LocationsPage::addExcludeDir(const QString &path)
 {
+    if (appendExcludeDir(path))
+        saveExcludeDirs();
+}
+
+bool LocationsPage::appendExcludeDir(const QString &path)
+{
     if (path.isEmpty() || !excludes)
-        return;
+        return false;
     for (int i = 0; i < excludes->count(); ++i) {
         if (KestroPlatform::samePath(excludes->item(i)->text(), path))
-            return;
+            return false;
     }
     excludes->addItem(path);
-    saveExcludeDirs();
+    return true;
 }
 
 void LocationsPage::saveExcludeDirs()
@@ -555,8 +567,12 @@ void LocationsPage::onAddDrives()
     if (!confirmDefaultNo(trText("确认添加"), trText("将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：\n%2")
                                                   .arg(QString::number(roots.size()), roots.join(QLatin1Char('\n')))))
         return;
+    // One settings write for the whole batch.
+    bool added = false;
     for (const QString &root : roots)
-        addScanLocation(root);
+        added = appendScanLocation(root) || added;
+    if (added)
+        saveScanLocations();
 }
 
 bool LocationsPage::handleDrop(QDropEvent *event, bool toLocations)
@@ -564,15 +580,18 @@ bool LocationsPage::handleDrop(QDropEvent *event, bool toLocations)
     const QMimeData *data = event->mimeData();
     if (!data || !data->hasUrls())
         return false;
+    bool added = false;
     for (const QUrl &url : data->urls()) {
         const QFileInfo info(url.toLocalFile());
         if (url.toLocalFile().isEmpty() || !info.isDir())
             continue;
-        if (toLocations)
-            addScanLocation(info.absoluteFilePath());
-        else
-            addExcludeDir(info.absoluteFilePath());
+        const QString path = info.absoluteFilePath();
+        added = (toLocations ? appendScanLocation(path) : appendExcludeDir(path)) || added;
     }
+    if (added && toLocations)
+        saveScanLocations();
+    else if (added)
+        saveExcludeDirs();
     event->acceptProposedAction();
     return true;
 }

@@ -79,6 +79,9 @@ protected:
 private:
     QTreeWidget *buildFolderTree();
     void addLocationRow(const LocationRow &row);
+    // Add without saving; false for an empty or already listed path.
+    bool appendScanLocation(const QString &path);
+    bool appendExcludeDir(const QString &path);
     void saveScanLocations();
     void setLocationIncluded(int row, bool included);
     void onLocationCellChanged(int row, int column);
