@@ -286,7 +286,7 @@ LocationsPage::LocationsPage(QWidget *parent)
     auto *locationButtons = new QHBoxLayout;
     locationButtons->setSpacing(6);
     auto *addFolderButton = new QPushButton(trText("+文件夹"));
-    drivesButton = new QPushButton(trText("+磁盘"));
+    auto *drivesButton = new QPushButton(trText("+磁盘"));
     auto *removeButton = new QPushButton(trText("移除所选"));
     auto *clearButton = new QPushButton(trText("清空列表"));
     connect(addFolderButton, &QPushButton::clicked, this, &LocationsPage::onAddFolder);

@@ -14,7 +14,6 @@ class AdvancedOptionsBox;
 class QDialog;
 class QDropEvent;
 class QListWidget;
-class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 
@@ -57,8 +56,6 @@ public:
     void setLocked(bool locked);
 
     QTableWidget *locationTable() const { return table; }
-    QListWidget *excludeList() const { return excludes; }
-    QPushButton *addDrivesButton() const { return drivesButton; }
     AdvancedOptionsBox *advancedOptions() const { return advanced; }
 
 signals:
@@ -90,7 +87,6 @@ private:
 
     QTableWidget *table = nullptr;
     QListWidget *excludes = nullptr;
-    QPushButton *drivesButton = nullptr;
     AdvancedOptionsBox *advanced = nullptr;
     bool updatingLocations = false;
 };

@@ -25,7 +25,6 @@ public:
     void collectCriteriaAndFilters(KestroCore::DuplicateCriteria &criteria, KestroCore::SearchFilter &filter) const;
 
     SearchModeTabs *searchModeTabs() const { return modeTabs; }
-    CriteriaSection *criteriaSection() const { return criteria; }
     FilterSection *filterSection() const { return filters; }
 
 public slots:

@@ -132,7 +132,7 @@ WizardSidebar::WizardSidebar(QWidget *parent)
     brandRow->addWidget(brandTitle, 1);
     layout->addLayout(brandRow);
 
-    badge = new QLabel(this);
+    auto *badge = new QLabel(this);
     badge->setObjectName(QStringLiteral("BrandBadge"));
     badge->setAlignment(Qt::AlignCenter);
     if (AppSettings::instance().portable)
@@ -166,11 +166,6 @@ WizardSidebar::WizardSidebar(QWidget *parent)
 }
 
 WizardSidebar::~WizardSidebar() = default;
-
-int WizardSidebar::stepCount()
-{
-    return kWizardStepCount;
-}
 
 QString WizardSidebar::stepHint(int index)
 {

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
 class WizardStepRow;
 
@@ -22,7 +21,6 @@ public:
     explicit WizardSidebar(QWidget *parent = nullptr);
     ~WizardSidebar() override;
 
-    static int stepCount();
     // Translated hint of a step; empty outside the steps.
     static QString stepHint(int index);
 
@@ -31,7 +29,6 @@ public:
     void setStepsEnabled(bool enabled, int keepEnabled = -1);
 
     const QList<WizardStepRow *> &stepRows() const { return rows; }
-    QLabel *brandBadge() const { return badge; }
     QPushButton *startButton() const { return start; }
     QPushButton *stopButton() const { return stop; }
 
@@ -40,7 +37,6 @@ signals:
 
 private:
     QList<WizardStepRow *> rows;
-    QLabel *badge = nullptr;
     QPushButton *start = nullptr;
     QPushButton *stop = nullptr;
 };
