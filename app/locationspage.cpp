@@ -102,9 +102,10 @@ void loadChildFolders(QTreeWidgetItem *item)
         return;
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+    // Every entry is a folder: one icon, not a look-up per child.
+    const QIcon folderIcon = iconProvider().icon(QFileIconProvider::Folder);
     for (const QFileInfo &entry : entries)
-        item->addChild(makeFolderItem(entry.absoluteFilePath(), entry.fileName(),
-                                      iconForPath(entry.absoluteFilePath(), iconProvider())));
+        item->addChild(makeFolderItem(entry.absoluteFilePath(), entry.fileName(), folderIcon));
 }
 
 void addSplitterPane(QSplitter *splitter, QWidget *widget, int left, int right)
