@@ -20,11 +20,12 @@ QString progressLabel(const QString &format, int done, int total)
 
 // The files a request will act on: the checked ones, less the groups it
 // leaves out for having no unchecked file.
-int filesToActOn(const KestroCore::ScanResult &result, const KestroCore::CheckStates &checks, bool includeFullyChecked)
+int filesToActOn(const KestroCore::ScanResult &result, int checkedFiles, const QList<int> &fullGroups,
+                 bool includeFullyChecked)
 {
-    int n = int(KestroCore::checkedFilePaths(result, checks).size());
+    int n = checkedFiles;
     if (!includeFullyChecked) {
-        for (int g : KestroCore::fullyCheckedGroups(result, checks))
+        for (int g : fullGroups)
             n -= int(result.groups[g].files.size());
     }
     return n;
@@ -124,15 +125,15 @@ void BatchActionRunner::deleteSelected(const KestroCore::ScanResult &result, con
     if (refuseUnusableFolder(request))
         return;
 
-    const int fullGroups = int(KestroCore::fullyCheckedGroups(result, checks).size());
-    if (fullGroups > 0 && asksAboutFullyCheckedGroups(request)) {
+    const QList<int> fullGroups = KestroCore::fullyCheckedGroups(result, checks);
+    if (!fullGroups.isEmpty() && asksAboutFullyCheckedGroups(request)) {
         request.includeFullyChecked = confirmDefaultNo(
                 trText("确认整组处理"),
                 trText("有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。\n"
                        "是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。")
-                        .arg(fullGroups));
+                        .arg(fullGroups.size()));
     }
-    const int count = filesToActOn(result, checks, request.includeFullyChecked);
+    const int count = filesToActOn(result, int(paths.size()), fullGroups, request.includeFullyChecked);
 
     if (request.kind == BatchKind::BackupFirst) {
         const BatchOutcome outcome = run(request, result, checks, trText("正在备份并移除文件… (%1/%2)"), count);
