@@ -82,7 +82,6 @@ Kestro::Kestro()
 
     buildUi();
     setupTray();
-    updateBatchActions();
 
     // One long-lived thread serves every scan; the worker goes with it. Its
     // three signals are connected here and nowhere else.

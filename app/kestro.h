@@ -88,7 +88,6 @@ public:
     bool isScanRunning() const { return scanRunning; }
     // The footer's status line of the results page.
     void setStatusText(const QString &text);
-    void updateBatchActions();
 
     // The last finished scan's result and the marks: one byte per file of
     // each group, the one record every batch action reads. Both live in the

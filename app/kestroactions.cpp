@@ -64,7 +64,6 @@ void Kestro::onClearResults()
     results->setSummaryText(trText("结果已清空。切换Tab调整规则后可重新开始扫描。"));
     setStatusText(trText("就绪"));
     results->resetPreview();
-    updateBatchActions();
 }
 
 // The runner gets copies: the progress dialog runs the event loop, and the

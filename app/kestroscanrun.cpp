@@ -206,7 +206,6 @@ void Kestro::onScanFinished(KestroCore::ScanResult result)
     results->setSummaryText(summary);
     setStatusText(trText("扫描完成 · 图片哈希后端: %1").arg(imageHashBackendName()));
     statusBar()->showMessage(modeStatusLine(), kModeLineMs);
-    updateBatchActions();
     operationLog->append(QStringLiteral("scan_done"), detail);
     if (AppSettings::instance().scanDoneBeep)
         QApplication::beep();
@@ -215,7 +214,6 @@ void Kestro::onScanFinished(KestroCore::ScanResult result)
 void Kestro::onScanFailed(QString message)
 {
     setScanRunning(false);
-    updateBatchActions();
     // The worker sends source texts; one it doesn't know stays as it is.
     const QString text = message.isEmpty() ? QString() : trText(message.toUtf8().constData());
     setStatusText(text);
@@ -227,11 +225,6 @@ void Kestro::onScanFailed(QString message)
 void Kestro::setStatusText(const QString &text)
 {
     results->setStatusText(text);
-}
-
-void Kestro::updateBatchActions()
-{
-    results->updateBatchActions();
 }
 
 const KestroCore::ScanResult &Kestro::scanResult() const
