@@ -82,7 +82,8 @@ public:
     KestroCore::ScanOptions collectScanOptions() const;
     // The confirmation box's text for options.
     QString buildScanConfirmText(const KestroCore::ScanOptions &options) const;
-    // Asks unless skipScanConfirm is set; true to start.
+    // Asks unless skipScanConfirm is set; true to start. A ticked "don't ask"
+    // sets the flag, which the start then saves with its other settings.
     bool confirmScanStart(const KestroCore::ScanOptions &options);
     void setScanRunning(bool running);
     bool isScanRunning() const { return scanRunning; }

@@ -101,10 +101,9 @@ bool Kestro::confirmScanStart(const KestroCore::ScanOptions &options)
         return true;
     bool dontAskAgain = false;
     const bool start = askScanConfirmation(trText("确认开始扫描"), buildScanConfirmText(options), &dontAskAgain);
-    if (start && dontAskAgain) {
+    // Written with the rest of the start's settings.
+    if (start && dontAskAgain)
         settings.skipScanConfirm = true;
-        settings.save();
-    }
     return start;
 }
 
