@@ -1,5 +1,6 @@
 #include "app/searchmodetabs.h"
 
+#include "app/rulesection.h"
 #include "app/tagtable.h"
 
 #include "services/language.h"
@@ -53,16 +54,6 @@ QLabel *makeSubTitleLabel(const QString &text)
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("SearchRuleSubTitle"));
     return label;
-}
-
-QSpinBox *makeSpin(int minimum, int maximum, int value, const QString &suffix)
-{
-    auto *spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setSingleStep(1);
-    spin->setValue(value);
-    spin->setSuffix(suffix);
-    return spin;
 }
 
 QComboBox *makeDataCombo(const QStringList &texts, int currentIndex)
@@ -251,7 +242,7 @@ QWidget *SearchModeTabs::buildGeneralModePage()
 
     auto *similarityLabel = new QLabel(trText("相似度"));
     similarityLabel->setObjectName(QStringLiteral("ModeTabHintLabel"));
-    similarityPercentSpin = makeSpin(50, 100, 90, QStringLiteral(" %"));
+    similarityPercentSpin = makeRangeSpin(50, 100, 90, QStringLiteral(" %"));
     similarityPercentSpin->setToolTip(similarTip);
     similarityPercentSpin->setMinimumWidth(std::max(similarityPercentSpin->sizeHint().width() + 12, 96));
 
@@ -290,7 +281,7 @@ QWidget *SearchModeTabs::buildImageModePage()
         {trText("完全相同匹配"), trText("非常近似匹配"), trText("近似匹配"), trText("相似匹配"), trText("宽松相似")}, 1);
     form->addRow(makeSubTitleLabel(trText("匹配精度")), imagePrecisionCombo);
     sameDimensionsCheck = new QCheckBox(trText("相同尺寸"));
-    dimensionToleranceSpin = makeSpin(0, 4096, 0, QStringLiteral(" px"));
+    dimensionToleranceSpin = makeRangeSpin(0, 4096, 0, QStringLiteral(" px"));
     form->addRow(makeSubTitleLabel(trText("尺寸约束")), makeToleranceRow(sameDimensionsCheck, dimensionToleranceSpin, 0));
     sameAspectRatioCheck = new QCheckBox(trText("相同长宽比"));
     sameAspectRatioCheck->setChecked(true);
@@ -309,11 +300,11 @@ QWidget *SearchModeTabs::buildImageModePage()
     auto *extraBox = new QGroupBox(trText("附加选项"));
     QFormLayout *extraForm = makeOptionForm(extraBox, 10);
     groupByShotTimeCheck = new QCheckBox(trText("按摄制时间分组"));
-    shotTimeWindowSpin = makeSpin(1, 86400, 25, trText(" 秒"));
+    shotTimeWindowSpin = makeRangeSpin(1, 86400, 25, trText(" 秒"));
     extraForm->addRow(makeSubTitleLabel(trText("时间分组")),
                       makeToleranceRow(groupByShotTimeCheck, shotTimeWindowSpin, 0));
     groupByGpsCheck = new QCheckBox(trText("按GPS地理位置分组"));
-    gpsDistanceSpin = makeSpin(1, 100000, 1, QStringLiteral(" m"));
+    gpsDistanceSpin = makeRangeSpin(1, 100000, 1, QStringLiteral(" m"));
     extraForm->addRow(makeSubTitleLabel(trText("GPS分组")), makeToleranceRow(groupByGpsCheck, gpsDistanceSpin, 0));
     useRawEmbeddedJpegCheck = new QCheckBox(trText("匹配RAW图像时使用内嵌JPG图像（较快）"));
     useRawEmbeddedJpegCheck->setChecked(true);
@@ -347,7 +338,7 @@ QWidget *SearchModeTabs::buildAudioModePage()
     audioMethodCombo->setToolTip(trText("声学指纹为采样近似实现，非 Chromaprint 级声纹。"));
     form->addRow(trText("匹配方式"), audioMethodCombo);
     audioMatchDurationCheck = new QCheckBox(trText("匹配时长"));
-    audioDurationToleranceSpin = makeSpin(0, 3600000, 5000, trText(" 毫秒"));
+    audioDurationToleranceSpin = makeRangeSpin(0, 3600000, 5000, trText(" 毫秒"));
     form->addRow(trText("时长"), makeToleranceRow(audioMatchDurationCheck, audioDurationToleranceSpin, 8));
 
     const QList<TagField> fields = {
