@@ -1,5 +1,6 @@
 #include "app/advancedoptionsbox.h"
 
+#include "app/rulesection.h"
 #include "core/scanrecords.h"
 #include "services/appsettings.h"
 #include "services/language.h"
@@ -32,13 +33,6 @@ void addLabelledField(QGridLayout *grid, const QString &label, QWidget *field, i
 {
     grid->addWidget(makeAdvancedFormLabel(label), row, column);
     grid->addWidget(field, row, column + 1);
-}
-
-QCheckBox *settingCheck(const QString &text, bool checked)
-{
-    auto *check = new QCheckBox(text);
-    check->setChecked(checked);
-    return check;
 }
 
 } // namespace
@@ -86,9 +80,9 @@ AdvancedOptionsBox::AdvancedOptionsBox(QWidget *parent)
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     optionsLayout->setSpacing(6);
-    skipHidden = settingCheck(trText("跳过隐藏文件"), settings.skipHidden);
-    skipSystemDirs = settingCheck(trText("排除系统目录"), settings.skipSystemDirs);
-    autoBackup = settingCheck(trText("删除前自动备份"), settings.autoBackupBeforeDelete);
+    skipHidden = makeCheck(QT_TRANSLATE_NOOP("Kestro", "跳过隐藏文件"), settings.skipHidden);
+    skipSystemDirs = makeCheck(QT_TRANSLATE_NOOP("Kestro", "排除系统目录"), settings.skipSystemDirs);
+    autoBackup = makeCheck(QT_TRANSLATE_NOOP("Kestro", "删除前自动备份"), settings.autoBackupBeforeDelete);
     optionsLayout->addWidget(skipHidden);
     optionsLayout->addWidget(skipSystemDirs);
     optionsLayout->addWidget(autoBackup);
