@@ -278,9 +278,10 @@ void HashToolDialog::addPath(const QString &path)
     if (!info.isFile())
         return;
     const QString abs = info.absoluteFilePath();
-    if (listedPaths.contains(KestroPlatform::pathKey(abs)))
+    const QString key = KestroPlatform::pathKey(abs);
+    if (listedPaths.contains(key))
         return;
-    listedPaths.insert(KestroPlatform::pathKey(abs));
+    listedPaths.insert(key);
     auto *item = new QTreeWidgetItem;
     item->setText(NameColumn, abs);
     item->setToolTip(NameColumn, abs);
