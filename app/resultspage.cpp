@@ -655,10 +655,7 @@ void ResultsPage::onSelectionChanged()
     if (m_resultTabs->currentIndex() == FoldersTab) {
         const QString folder = selectedFolderPath();
         if (!folder.isEmpty()) {
-            m_previewPixmap = QPixmap();
-            m_previewPlaceholder = QStringLiteral("📁\n%1").arg(QFileInfo(folder).fileName());
-            m_previewLabel->setPixmap(QPixmap());
-            m_previewLabel->setText(m_previewPlaceholder);
+            showPreviewText(QStringLiteral("📁\n%1").arg(QFileInfo(folder).fileName()));
             m_detailsEdit->setPlainText(trText("文件夹: %1").arg(folder));
             return;
         }
@@ -701,22 +698,15 @@ void ResultsPage::showPreview(const QString &path)
 
     const QImage image = regular ? ThumbnailLoader::decode(path, kPreviewMaxSize, kPreviewMaxBytes) : QImage();
     m_previewPixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-    if (m_previewPixmap.isNull()) {
-        m_previewPlaceholder = trText("无图像预览\n%1").arg(info.fileName());
-        m_previewLabel->setPixmap(QPixmap());
-        m_previewLabel->setText(m_previewPlaceholder);
-    } else {
-        m_previewPlaceholder.clear();
+    if (m_previewPixmap.isNull())
+        showPreviewText(trText("无图像预览\n%1").arg(info.fileName()));
+    else
         rescalePreview();
-    }
 }
 
 void ResultsPage::resetPreview()
 {
-    m_previewPixmap = QPixmap();
-    m_previewPlaceholder = trText("选择文件以预览");
-    m_previewLabel->setPixmap(QPixmap());
-    m_previewLabel->setText(m_previewPlaceholder);
+    showPreviewText(trText("选择文件以预览"));
     m_detailsEdit->clear();
 }
 
@@ -725,15 +715,24 @@ QString ResultsPage::previewDetails() const
     return m_detailsEdit->toPlainText();
 }
 
+QString ResultsPage::previewPlaceholderText() const
+{
+    return m_previewPixmap.isNull() ? m_previewLabel->text() : QString();
+}
+
+void ResultsPage::showPreviewText(const QString &text)
+{
+    m_previewPixmap = QPixmap();
+    m_previewLabel->setPixmap(QPixmap());
+    m_previewLabel->setText(text);
+}
+
+// A placeholder text needs nothing on a resize; only an image is refitted.
 void ResultsPage::rescalePreview()
 {
-    if (!m_previewPixmap.isNull()) {
+    if (!m_previewPixmap.isNull())
         m_previewLabel->setPixmap(
             m_previewPixmap.scaled(m_previewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    } else if (!m_previewPlaceholder.isEmpty()) {
-        m_previewLabel->setPixmap(QPixmap());
-        m_previewLabel->setText(m_previewPlaceholder);
-    }
 }
 
 bool ResultsPage::eventFilter(QObject *watched, QEvent *event)

@@ -114,7 +114,8 @@ public:
     // Back to "选择文件以预览".
     void resetPreview();
     QString previewDetails() const;
-    QString previewPlaceholderText() const { return m_previewPlaceholder; }
+    // The text shown instead of an image; empty while an image is on show.
+    QString previewPlaceholderText() const;
     bool previewHasImage() const { return !m_previewPixmap.isNull(); }
 
     // Opening a file never runs it: a program, a script or a launcher opens
@@ -183,6 +184,7 @@ private:
     void onContextMenu(QAbstractItemView *view, const QPoint &pos);
     void onTwinCheck(QObject *from, int group, int file);
     void rescalePreview();
+    void showPreviewText(const QString &text);
     QStringList selectedImagePaths() const;
 
     ResultStore m_store;
@@ -209,7 +211,6 @@ private:
     QLabel *m_previewLabel = nullptr;
     QTextEdit *m_detailsEdit = nullptr;
     QPixmap m_previewPixmap;
-    QString m_previewPlaceholder;
     QLabel *m_batchHintLabel = nullptr;
     QPushButton *m_autoSelectButton = nullptr;
     QPushButton *m_selectAllDupesButton = nullptr;
