@@ -3,6 +3,7 @@
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
 
+#include <QMutexLocker>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -18,6 +19,25 @@ namespace {
 constexpr int kDefaultThreadCap = 8;
 
 } // namespace
+
+void ProbedImageMetadata::keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields)
+{
+    QMutexLocker lock(&m_mutex);
+    m_records.insert(path, Record {size, mtimeMs, fields});
+}
+
+ImageMetadataFields ProbedImageMetadata::take(const QString &path, qint64 size, qint64 mtimeMs)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(path);
+    if (it == m_records.cend())
+        return {};
+    const Record record = it.value();
+    m_records.erase(it);
+    if (record.size != size || record.mtimeMs != mtimeMs)
+        return {};
+    return record.fields;
+}
 
 ScanContext::ScanContext(int threadCount, int algorithm, const QString &dataDirectory, ProgressCallback onProgress,
                          CancelPredicate isCancelled)

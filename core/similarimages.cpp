@@ -14,7 +14,6 @@
 #include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
-#include "core/mediametadata.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -174,7 +173,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         // What the metadata stage's probe gave, kept with the feature so
         // that a rescan need not probe again.
         const ImageMetadataFields probed = options.useFeatureCache
-            ? MediaMetadata::takeProbedImageMetadata(context.dataDirectory(), e.path, e.size, mtime)
+            ? context.probedImageMetadata().take(e.path, e.size, mtime)
             : ImageMetadataFields();
         if (options.useFeatureCache) {
             ImageFeatureCacheEntry cached;
