@@ -6,6 +6,7 @@
 #include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,6 +215,12 @@ QString imageFeatureCachePath(const QString &dataDirectory, const QString &path)
     if (dataDirectory.isEmpty())
         return QString();
     return entryFile(dataDirectory, pathDigest(path));
+}
+
+qint64 imageFeatureCacheTime(const QString &path)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
 }
 
 bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,

@@ -109,14 +109,6 @@ ImageNeeds imageNeedsOf(const ScanOptions &o)
     return needs;
 }
 
-// The time the similar-image pass keys its entries by: read now, not as
-// enumerated.
-qint64 cacheTimeOf(const QString &path)
-{
-    const QDateTime modified = QFileInfo(path).lastModified();
-    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
-}
-
 void keepProbed(ProbedImageMetadata &probed, const FileEntry &e, qint64 mtimeMs, bool sizeAsked)
 {
     ImageMetadataFields m;
@@ -170,7 +162,7 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
     // The stored size from the cache entry, else from the header; either is
     // the size a decode reports, so a first scan and a cached rescan agree.
     const bool cacheOn = options.useFeatureCache && !dataDirectory.isEmpty();
-    const qint64 mtime = cacheOn && (sizeWanted || needs.mediaInfo) ? cacheTimeOf(e.path) : 0;
+    const qint64 mtime = cacheOn && (sizeWanted || needs.mediaInfo) ? imageFeatureCacheTime(e.path) : 0;
     ImageFeatureCacheEntry cached;
     const bool haveEntry =
         cacheOn && (sizeWanted || needs.mediaInfo) && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);

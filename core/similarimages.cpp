@@ -15,7 +15,6 @@
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
 
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -164,10 +163,8 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         ImageSlot &slot = imageSlots[size_t(i)];
         // The cache key's time; one stat, and only when the cache is used.
         qint64 mtime = 0;
-        if (options.useFeatureCache) {
-            const QDateTime modified = QFileInfo(e.path).lastModified();
-            mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
-        }
+        if (options.useFeatureCache)
+            mtime = imageFeatureCacheTime(e.path);
 
         bool hit = false;
         // What the metadata stage's probe gave, kept with the feature so
