@@ -1,5 +1,6 @@
 #include "core/imagefeaturecache.h"
 
+#include "core/fingerprintcache.h"
 #include "core/imagehash.h"
 #include "platform/cachefile.h"
 #include "platform/filereader.h"
@@ -16,6 +17,7 @@
 #include <QMutexLocker>
 #include <QReadWriteLock>
 #include <QUuid>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -69,16 +71,11 @@ bool parseHex(const QJsonValue &value, quint64 &out)
 {
     if (!value.isString())
         return false;
-    const QString text = value.toString();
-    if (text.size() != 16)
+    const QByteArray bytes = strictHexToBytes(QStringView(value.toString()), 8);
+    if (bytes.isEmpty())
         return false;
-    for (const QChar c : text) {
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-            return false;
-    }
-    bool ok = false;
-    out = text.toULongLong(&ok, 16);
-    return ok;
+    out = qFromBigEndian<quint64>(bytes.constData());
+    return true;
 }
 
 // The probe's fields, all or none: a damaged part reads as never probed.
