@@ -166,6 +166,8 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
     ImageFeatureCacheEntry cached;
     const bool haveEntry =
         cacheOn && (sizeWanted || needs.mediaInfo) && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
+    if (cacheOn && (sizeWanted || needs.mediaInfo))
+        context.probedImageMetadata().keepEntry(e.path, e.size, mtime, haveEntry, cached);
     if (sizeWanted) {
         QSize stored;
         if (haveEntry)

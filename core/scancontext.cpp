@@ -20,13 +20,34 @@ constexpr int kDefaultThreadCap = 8;
 
 } // namespace
 
+ProbedImageMetadata::Record &ProbedImageMetadata::recordOf(const QString &path, qint64 size, qint64 mtimeMs)
+{
+    Record &record = m_records[path];
+    if (record.size != size || record.mtimeMs != mtimeMs) {
+        record = Record();
+        record.size = size;
+        record.mtimeMs = mtimeMs;
+    }
+    return record;
+}
+
+void ProbedImageMetadata::keepEntry(const QString &path, qint64 size, qint64 mtimeMs, bool found,
+                                    const ImageFeatureCacheEntry &entry)
+{
+    QMutexLocker lock(&m_mutex);
+    Record &record = recordOf(path, size, mtimeMs);
+    record.entryLooked = true;
+    record.entryFound = found;
+    record.entry = found ? entry : ImageFeatureCacheEntry();
+}
+
 void ProbedImageMetadata::keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields)
 {
     QMutexLocker lock(&m_mutex);
-    m_records.insert(path, Record {size, mtimeMs, fields});
+    recordOf(path, size, mtimeMs).fields = fields;
 }
 
-ImageMetadataFields ProbedImageMetadata::take(const QString &path, qint64 size, qint64 mtimeMs)
+ProbedImageMetadata::Record ProbedImageMetadata::take(const QString &path, qint64 size, qint64 mtimeMs)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_records.constFind(path);
@@ -36,7 +57,7 @@ ImageMetadataFields ProbedImageMetadata::take(const QString &path, qint64 size, 
     m_records.erase(it);
     if (record.size != size || record.mtimeMs != mtimeMs)
         return {};
-    return record.fields;
+    return record;
 }
 
 ScanContext::ScanContext(int threadCount, int algorithm, const QString &dataDirectory, ProgressCallback onProgress,

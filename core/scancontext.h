@@ -21,22 +21,32 @@ class QThreadPool;
 
 namespace KestroCore {
 
-// What the metadata stage's image probe gave, waiting for the similar-image
-// pass of the same scan to keep it in the file's feature cache entry. A
-// record is for one version of the file and is handed out once.
+// What the metadata stage learnt of an image, waiting for the similar-image
+// pass of the same scan: the feature cache entry it loaded (so that the pass
+// opens no entry a second time) and what its probe gave (for the pass to keep
+// in that entry). A record is for one version of the file and is handed out
+// once.
 class ProbedImageMetadata
 {
 public:
-    void keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields);
-    // read is false when nothing was kept for this version of the file.
-    ImageMetadataFields take(const QString &path, qint64 size, qint64 mtimeMs);
-
-private:
     struct Record {
         qint64 size = 0;
         qint64 mtimeMs = 0;
-        ImageMetadataFields fields;
+        ImageMetadataFields fields;   // read is false when no probe ran
+        bool entryLooked = false;     // the stage looked the entry up
+        bool entryFound = false;
+        ImageFeatureCacheEntry entry; // when entryFound
     };
+
+    void keepEntry(const QString &path, qint64 size, qint64 mtimeMs, bool found, const ImageFeatureCacheEntry &entry);
+    void keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields);
+    // An empty record when nothing was kept for this version of the file.
+    Record take(const QString &path, qint64 size, qint64 mtimeMs);
+
+private:
+    // The record of this version of the file, made afresh for another.
+    Record &recordOf(const QString &path, qint64 size, qint64 mtimeMs);
+
     QMutex m_mutex;
     QHash<QString, Record> m_records;
 };

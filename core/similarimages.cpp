@@ -169,15 +169,18 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         bool hit = false;
         // What the metadata stage's probe gave, kept with the feature so
         // that a rescan need not probe again.
-        const ImageMetadataFields probed = options.useFeatureCache
+        const ProbedImageMetadata::Record handed = options.useFeatureCache
             ? context.probedImageMetadata().take(e.path, e.size, mtime)
-            : ImageMetadataFields();
+            : ProbedImageMetadata::Record();
+        const ImageMetadataFields &probed = handed.fields;
         if (options.useFeatureCache) {
-            ImageFeatureCacheEntry cached;
+            ImageFeatureCacheEntry cached = handed.entry;
+            const bool found = handed.entryLooked
+                ? handed.entryFound
+                : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
             // Variants made under other rotation or mirror settings would
             // find too much or too little; the primary hash is the same.
-            if (loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached)
-                && (!wantVariants || cached.variantFlags == flags)) {
+            if (found && (!wantVariants || cached.variantFlags == flags)) {
                 slot.feature.primaryHash = cached.primaryHash;
                 slot.feature.variantHashes = cached.variantHashes;
                 slot.feature.valid = cached.valid;
