@@ -162,11 +162,11 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
     // The stored size from the cache entry, else from the header; either is
     // the size a decode reports, so a first scan and a cached rescan agree.
     const bool cacheOn = options.useFeatureCache && !dataDirectory.isEmpty();
-    const qint64 mtime = cacheOn && (sizeWanted || needs.mediaInfo) ? imageFeatureCacheTime(e.path) : 0;
+    const bool lookUp = cacheOn && (sizeWanted || needs.mediaInfo);
+    const qint64 mtime = lookUp ? imageFeatureCacheTime(e.path) : 0;
     ImageFeatureCacheEntry cached;
-    const bool haveEntry =
-        cacheOn && (sizeWanted || needs.mediaInfo) && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
-    if (cacheOn && (sizeWanted || needs.mediaInfo))
+    const bool haveEntry = lookUp && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
+    if (lookUp)
         context.probedImageMetadata().keepEntry(e.path, e.size, mtime, haveEntry, cached);
     if (sizeWanted) {
         QSize stored;
