@@ -402,12 +402,6 @@ bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const
     return true;
 }
 
-void FingerprintCache::writeEntry(const QString &path, const QJsonObject &entry) const
-{
-    if (isEnabled())
-        writeBytes(pathDigest(path), QJsonDocument(entry).toJson(QJsonDocument::Compact));
-}
-
 bool FingerprintCache::fieldsMatch(const CacheEntryFields &f, const FileStamp &stamp) const
 {
     const auto truncated = [](double d) -> qint64 {
@@ -422,12 +416,6 @@ bool FingerprintCache::fieldsMatch(const CacheEntryFields &f, const FileStamp &s
         || f.ctimeNs != QByteArray::number(stamp.changedNs))
         return false;
     return !f.algoIsString || f.algo.isEmpty() || f.algo == algorithmName(m_algorithm).toLatin1();
-}
-
-bool FingerprintCache::entryMatches(const QJsonObject &entry, const FileStamp &stamp) const
-{
-    CacheEntryFields fields;
-    return parseEntry(QJsonDocument(entry).toJson(QJsonDocument::Compact), fields) && fieldsMatch(fields, stamp);
 }
 
 bool FingerprintCache::loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const

@@ -75,8 +75,6 @@ public:
 
     QString entryPath(const QString &path) const;
     bool readEntry(const QString &path, QJsonObject &out) const;
-    void writeEntry(const QString &path, const QJsonObject &entry) const;
-    bool entryMatches(const QJsonObject &entry, const FileStamp &stamp) const;
 
     bool loadQuick(const QString &path, const FileStamp &stamp, QByteArray &out) const;
     bool loadFull(const QString &path, const FileStamp &stamp, QByteArray &out) const;

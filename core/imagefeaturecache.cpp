@@ -1,11 +1,13 @@
 #include "core/imagefeaturecache.h"
 
+#include "core/fingerprintcache.h"
 #include "core/imagehash.h"
 #include "platform/cachefile.h"
 #include "platform/filereader.h"
 #include "platform/treeremoval.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QMutexLocker>
 #include <QReadWriteLock>
 #include <QUuid>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -68,16 +71,11 @@ bool parseHex(const QJsonValue &value, quint64 &out)
 {
     if (!value.isString())
         return false;
-    const QString text = value.toString();
-    if (text.size() != 16)
+    const QByteArray bytes = strictHexToBytes(QStringView(value.toString()), 8);
+    if (bytes.isEmpty())
         return false;
-    for (const QChar c : text) {
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-            return false;
-    }
-    bool ok = false;
-    out = text.toULongLong(&ok, 16);
-    return ok;
+    out = qFromBigEndian<quint64>(bytes.constData());
+    return true;
 }
 
 // The probe's fields, all or none: a damaged part reads as never probed.
@@ -214,6 +212,12 @@ QString imageFeatureCachePath(const QString &dataDirectory, const QString &path)
     if (dataDirectory.isEmpty())
         return QString();
     return entryFile(dataDirectory, pathDigest(path));
+}
+
+qint64 imageFeatureCacheTime(const QString &path)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
 }
 
 bool loadImageFeature(const QString &dataDirectory, const QString &path, qint64 size, qint64 mtimeMs,

@@ -62,6 +62,10 @@ QString imageFeatureCacheDir(const QString &dataDirectory);
 // <dir>/<h[0..1]>/<h>.json, h the SHA-256 of the path's UTF-8 bytes as given.
 QString imageFeatureCachePath(const QString &dataDirectory, const QString &path);
 
+// The time an entry is keyed by: the file's modification time read now (not
+// as enumerated), 0 when it has none.
+qint64 imageFeatureCacheTime(const QString &path);
+
 // True when an undamaged entry of this size and time with at least one
 // variant was read into entry; anything else is a miss. Hashes are taken
 // only as exactly 16 hexadecimal digits.

@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -110,47 +109,9 @@ ImageNeeds imageNeedsOf(const ScanOptions &o)
     return needs;
 }
 
-// The time the similar-image pass keys its entries by: read now, not as
-// enumerated.
-qint64 cacheTimeOf(const QString &path)
+void keepProbed(ProbedImageMetadata &probed, const FileEntry &e, qint64 mtimeMs, bool sizeAsked)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    return modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
-}
-
-// Probe answers waiting for the similar-image pass, which writes them into
-// the entries it loads or makes. Only the metadata stage knows that it ran
-// the probe; a record is for one version of the file.
-struct ProbedRecord {
-    qint64 size = 0;
-    qint64 mtimeMs = 0;
-    ImageMetadataFields fields;
-};
-struct ProbedTable {
-    QMutex mutex;
-    QHash<QString, ProbedRecord> records;
-};
-// Records of files that a filter took out before the pass stay behind;
-// past this many they are dropped, which costs only a probe next time.
-constexpr qsizetype kMaxProbedRecords = 1 << 18;
-
-ProbedTable &probedTable()
-{
-    static ProbedTable table;
-    return table;
-}
-
-QString probedKey(const QString &dataDirectory, const QString &path)
-{
-    return dataDirectory + QChar(u'\0') + path;
-}
-
-void keepProbed(const QString &dataDirectory, const FileEntry &e, qint64 mtimeMs, bool sizeAsked)
-{
-    ProbedRecord record;
-    record.size = e.size;
-    record.mtimeMs = mtimeMs;
-    ImageMetadataFields &m = record.fields;
+    ImageMetadataFields m;
     m.read = true;
     m.sizeRead = sizeAsked;
     if (sizeAsked) {
@@ -164,11 +125,7 @@ void keepProbed(const QString &dataDirectory, const FileEntry &e, qint64 mtimeMs
         m.latitude = e.latitude;
         m.longitude = e.longitude;
     }
-    ProbedTable &table = probedTable();
-    QMutexLocker lock(&table.mutex);
-    if (table.records.size() >= kMaxProbedRecords)
-        table.records.clear();
-    table.records.insert(probedKey(dataDirectory, e.path), record);
+    probed.keep(e.path, e.size, mtimeMs, m);
 }
 
 // Gives the entry what the probe gave when it was read: the probe replaces
@@ -197,17 +154,20 @@ bool applyCachedProbe(FileEntry &e, const ImageMetadataFields &m, int &count)
     return true;
 }
 
-int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &needs, const QString &dataDirectory)
+int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &needs, const ScanContext &context)
 {
+    const QString &dataDirectory = context.dataDirectory();
     int count = 0;
     const bool sizeWanted = needs.dimensions && (e.width < 1 || e.height < 1);
     // The stored size from the cache entry, else from the header; either is
     // the size a decode reports, so a first scan and a cached rescan agree.
     const bool cacheOn = options.useFeatureCache && !dataDirectory.isEmpty();
-    const qint64 mtime = cacheOn && (sizeWanted || needs.mediaInfo) ? cacheTimeOf(e.path) : 0;
+    const bool lookUp = cacheOn && (sizeWanted || needs.mediaInfo);
+    const qint64 mtime = lookUp ? imageFeatureCacheTime(e.path) : 0;
     ImageFeatureCacheEntry cached;
-    const bool haveEntry =
-        cacheOn && (sizeWanted || needs.mediaInfo) && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
+    const bool haveEntry = lookUp && loadImageFeature(dataDirectory, e.path, e.size, mtime, cached);
+    if (lookUp)
+        context.probedImageMetadata().keepEntry(e.path, e.size, mtime, haveEntry, cached);
     if (sizeWanted) {
         QSize stored;
         if (haveEntry)
@@ -228,7 +188,7 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
     // Without the library the probe read nothing, which is no answer to keep.
     if (needs.mediaInfo && cacheOn
         && (imageProbeSlot().load() != &MediaMetadata::probeImage || KestroPlatform::mediaInfoAvailable()))
-        keepProbed(dataDirectory, e, mtime, sizeAsked);
+        keepProbed(context.probedImageMetadata(), e, mtime, sizeAsked);
     return count;
 }
 
@@ -293,7 +253,7 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
         try {
             FileEntry &e = entries[i];
             if (imageMode && imageSuffixSet().contains(suffixOf(e.path)))
-                filled = enrichImage(e, options, needs, context.dataDirectory());
+                filled = enrichImage(e, options, needs, context);
             else
                 filled = probe(e, options);
         } catch (...) {
@@ -307,21 +267,6 @@ qint64 MediaMetadata::enrich(QList<FileEntry> &files, const ScanOptions &options
         }
     });
     return fields.load();
-}
-
-ImageMetadataFields MediaMetadata::takeProbedImageMetadata(const QString &dataDirectory, const QString &path,
-                                                           qint64 size, qint64 mtimeMs)
-{
-    ProbedTable &table = probedTable();
-    QMutexLocker lock(&table.mutex);
-    const auto it = table.records.constFind(probedKey(dataDirectory, path));
-    if (it == table.records.cend())
-        return {};
-    const ProbedRecord record = it.value();
-    table.records.erase(it);
-    if (record.size != size || record.mtimeMs != mtimeMs)
-        return {};
-    return record.fields;
 }
 
 int MediaMetadata::probe(FileEntry &entry, const ScanOptions &options)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/fileenumeration.h"
-#include "core/imagefeaturecache.h"
 #include "core/scancontext.h"
 #include "core/scanrecords.h"
 
@@ -32,12 +31,6 @@ public:
     // not at all when the cache entry holds what it gave for the file.
     static qint64 enrich(QList<FileEntry> &files, const ScanOptions &options, const ScanContext &context,
                          const Progress &onProgress);
-    // What the image probe gave for this version of the file when the
-    // metadata stage ran it with the feature cache on, handed once to the
-    // similar-image pass to keep in the file's entry; read is false when the
-    // stage ran no probe on it.
-    static ImageMetadataFields takeProbedImageMetadata(const QString &dataDirectory, const QString &path,
-                                                       qint64 size, qint64 mtimeMs);
     // Fills one file's fields for options.searchMode; returns fields filled.
     // Safe on any thread.
     static int probe(FileEntry &entry, const ScanOptions &options);

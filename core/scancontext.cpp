@@ -3,6 +3,7 @@
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
 
+#include <QMutexLocker>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -18,6 +19,46 @@ namespace {
 constexpr int kDefaultThreadCap = 8;
 
 } // namespace
+
+ProbedImageMetadata::Record &ProbedImageMetadata::recordOf(const QString &path, qint64 size, qint64 mtimeMs)
+{
+    Record &record = m_records[path];
+    if (record.size != size || record.mtimeMs != mtimeMs) {
+        record = Record();
+        record.size = size;
+        record.mtimeMs = mtimeMs;
+    }
+    return record;
+}
+
+void ProbedImageMetadata::keepEntry(const QString &path, qint64 size, qint64 mtimeMs, bool found,
+                                    const ImageFeatureCacheEntry &entry)
+{
+    QMutexLocker lock(&m_mutex);
+    Record &record = recordOf(path, size, mtimeMs);
+    record.entryLooked = true;
+    record.entryFound = found;
+    record.entry = found ? entry : ImageFeatureCacheEntry();
+}
+
+void ProbedImageMetadata::keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields)
+{
+    QMutexLocker lock(&m_mutex);
+    recordOf(path, size, mtimeMs).fields = fields;
+}
+
+ProbedImageMetadata::Record ProbedImageMetadata::take(const QString &path, qint64 size, qint64 mtimeMs)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(path);
+    if (it == m_records.cend())
+        return {};
+    const Record record = it.value();
+    m_records.erase(it);
+    if (record.size != size || record.mtimeMs != mtimeMs)
+        return {};
+    return record;
+}
 
 ScanContext::ScanContext(int threadCount, int algorithm, const QString &dataDirectory, ProgressCallback onProgress,
                          CancelPredicate isCancelled)

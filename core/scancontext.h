@@ -8,8 +8,11 @@
 // large image conversions over it and waits for them on the GUI thread.
 
 #include "core/fileenumeration.h"
+#include "core/imagefeaturecache.h"
 #include "core/scanrecords.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -17,6 +20,36 @@
 class QThreadPool;
 
 namespace KestroCore {
+
+// What the metadata stage learnt of an image, waiting for the similar-image
+// pass of the same scan: the feature cache entry it loaded (so that the pass
+// opens no entry a second time) and what its probe gave (for the pass to keep
+// in that entry). A record is for one version of the file and is handed out
+// once.
+class ProbedImageMetadata
+{
+public:
+    struct Record {
+        qint64 size = 0;
+        qint64 mtimeMs = 0;
+        ImageMetadataFields fields;   // read is false when no probe ran
+        bool entryLooked = false;     // the stage looked the entry up
+        bool entryFound = false;
+        ImageFeatureCacheEntry entry; // when entryFound
+    };
+
+    void keepEntry(const QString &path, qint64 size, qint64 mtimeMs, bool found, const ImageFeatureCacheEntry &entry);
+    void keep(const QString &path, qint64 size, qint64 mtimeMs, const ImageMetadataFields &fields);
+    // An empty record when nothing was kept for this version of the file.
+    Record take(const QString &path, qint64 size, qint64 mtimeMs);
+
+private:
+    // The record of this version of the file, made afresh for another.
+    Record &recordOf(const QString &path, qint64 size, qint64 mtimeMs);
+
+    QMutex m_mutex;
+    QHash<QString, Record> m_records;
+};
 
 class ScanContext
 {
@@ -51,12 +84,16 @@ public:
     // removing all but one copy frees, each physical file counted once.
     DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files) const;
 
+    // Safe on any thread.
+    ProbedImageMetadata &probedImageMetadata() const { return m_probedImageMetadata; }
+
 private:
     std::unique_ptr<QThreadPool> m_pool;
     int m_algorithm;
     QString m_dataDirectory;
     ProgressCallback m_onProgress;
     CancelPredicate m_isCancelled;
+    mutable ProbedImageMetadata m_probedImageMetadata;
 };
 
 // What removing all but the largest file frees: the sum of the sizes minus the

@@ -14,9 +14,7 @@
 #include "core/imagedecode.h"
 #include "core/imagefeaturecache.h"
 #include "core/imagehash.h"
-#include "core/mediametadata.h"
 
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -165,23 +163,24 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         ImageSlot &slot = imageSlots[size_t(i)];
         // The cache key's time; one stat, and only when the cache is used.
         qint64 mtime = 0;
-        if (options.useFeatureCache) {
-            const QDateTime modified = QFileInfo(e.path).lastModified();
-            mtime = modified.isValid() ? modified.toMSecsSinceEpoch() : 0;
-        }
+        if (options.useFeatureCache)
+            mtime = imageFeatureCacheTime(e.path);
 
         bool hit = false;
         // What the metadata stage's probe gave, kept with the feature so
         // that a rescan need not probe again.
-        const ImageMetadataFields probed = options.useFeatureCache
-            ? MediaMetadata::takeProbedImageMetadata(context.dataDirectory(), e.path, e.size, mtime)
-            : ImageMetadataFields();
+        const ProbedImageMetadata::Record handed = options.useFeatureCache
+            ? context.probedImageMetadata().take(e.path, e.size, mtime)
+            : ProbedImageMetadata::Record();
+        const ImageMetadataFields &probed = handed.fields;
         if (options.useFeatureCache) {
-            ImageFeatureCacheEntry cached;
+            ImageFeatureCacheEntry cached = handed.entry;
+            const bool found = handed.entryLooked
+                ? handed.entryFound
+                : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
             // Variants made under other rotation or mirror settings would
             // find too much or too little; the primary hash is the same.
-            if (loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached)
-                && (!wantVariants || cached.variantFlags == flags)) {
+            if (found && (!wantVariants || cached.variantFlags == flags)) {
                 slot.feature.primaryHash = cached.primaryHash;
                 slot.feature.variantHashes = cached.variantHashes;
                 slot.feature.valid = cached.valid;
