@@ -56,8 +56,7 @@ bool ensureFolder(const QString &path, int *error = nullptr)
     errno = 0;
     const int made = ::mkdir(native.constData(), 0700);
     const int failure = made == 0 ? 0 : lastError();
-    struct stat st {};
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (fileIdentity(path).directory)
         return true;
     if (error)
         *error = failure && failure != EEXIST ? failure : ENOTDIR;
