@@ -1,5 +1,7 @@
 #include "platform/filemoves.h"
 
+#include "platform/descriptorwrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,18 +42,6 @@ auto retry(F f)
         r = f();
     } while (r < 0 && errno == EINTR);
     return r;
-}
-
-bool writeAll(int fd, const char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = retry([&] { return ::write(fd, data, size); });
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
 }
 
 // Copies the whole content from in to out; false on any short or failed
