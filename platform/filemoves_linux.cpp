@@ -2,6 +2,7 @@
 
 #include "platform/descriptorwrite.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -366,6 +367,21 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error
     }
     syncFolder(folder);
     return true;
+}
+
+QString moveAsideNoReplace(const QString &path, const QString &marker)
+{
+    const QString base =
+        path + marker + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        int error = 0;
+        if (moveNoReplace(path, aside, &error))
+            return aside;
+        if (error != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 bool readRegularFile(const QString &path, QByteArray &content, int *error)
