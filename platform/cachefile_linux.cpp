@@ -1,5 +1,7 @@
 #include "platform/cachefile.h"
 
+#include "platform/descriptorwrite.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,26 +14,12 @@
 namespace KestroPlatform {
 namespace {
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done == bytes.size();
-}
-
 bool replaceAt(int dirFd, const char *name, const QByteArray &bytes)
 {
     const int fd = ::openat(dirFd, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool complete = writeAll(fd, bytes);
+    const bool complete = writeAll(fd, bytes.constData(), size_t(bytes.size()));
     const bool written = ::close(fd) == 0 && complete;
     if (!written)
         ::unlinkat(dirFd, name, 0); // a cut entry would only be a miss; leave none

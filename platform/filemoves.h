@@ -63,6 +63,12 @@ bool renameReplacing(const QString &source, const QString &target, int *error = 
 // link standing at path goes and what it pointed to stays as it was.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
 
+// Moves the entry at path aside to "<path><marker><yyyyMMdd_HHmmss>" (then
+// "-2", "-3" ... when taken), never replacing anything: a damaged file the
+// program is about to start afresh stays for the user. The new path, or
+// empty when nothing was moved.
+QString moveAsideNoReplace(const QString &path, const QString &marker);
+
 // Reads the regular file at path whole, never through a link.
 bool readRegularFile(const QString &path, QByteArray &content, int *error = nullptr);
 

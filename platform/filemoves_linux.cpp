@@ -1,5 +1,8 @@
 #include "platform/filemoves.h"
 
+#include "platform/descriptorwrite.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,18 +43,6 @@ auto retry(F f)
         r = f();
     } while (r < 0 && errno == EINTR);
     return r;
-}
-
-bool writeAll(int fd, const char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = retry([&] { return ::write(fd, data, size); });
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
 }
 
 // Copies the whole content from in to out; false on any short or failed
@@ -376,6 +367,21 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error
     }
     syncFolder(folder);
     return true;
+}
+
+QString moveAsideNoReplace(const QString &path, const QString &marker)
+{
+    const QString base =
+        path + marker + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        int error = 0;
+        if (moveNoReplace(path, aside, &error))
+            return aside;
+        if (error != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 bool readRegularFile(const QString &path, QByteArray &content, int *error)

@@ -1,5 +1,7 @@
 #include "platform/trash.h"
 
+#include "platform/descriptorwrite.h"
+
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
 
@@ -56,8 +58,7 @@ bool ensureFolder(const QString &path, int *error = nullptr)
     errno = 0;
     const int made = ::mkdir(native.constData(), 0700);
     const int failure = made == 0 ? 0 : lastError();
-    struct stat st {};
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (fileIdentity(path).directory)
         return true;
     if (error)
         *error = failure && failure != EEXIST ? failure : ENOTDIR;
@@ -165,21 +166,7 @@ int writeInfo(const QString &infoPath, const QByteArray &content)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return lastError();
-    const char *data = content.constData();
-    size_t left = size_t(content.size());
-    int failure = 0;
-    while (left > 0 && failure == 0) {
-        errno = 0;
-        const ssize_t n = ::write(fd, data, left);
-        if (n > 0) {
-            data += n;
-            left -= size_t(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            failure = lastError(ENOSPC);
-        }
-    }
+    int failure = writeAll(fd, content.constData(), size_t(content.size())) ? 0 : lastError(ENOSPC);
     if (failure == 0 && ::fsync(fd) != 0)
         failure = lastError();
     if (::close(fd) != 0 && failure == 0)

@@ -5,7 +5,6 @@
 #include "services/operationlog.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +13,6 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -139,7 +137,7 @@ void AppSettings::load()
         // backup folder, say) is kept aside for the user, as the log and
         // the backup index keep theirs.
         if (!content.isEmpty())
-            keepDamagedFileAside();
+            KestroPlatform::moveAsideNoReplace(settingsFilePath(), QStringLiteral(".corrupt-"));
         return;
     }
     const QJsonObject o = doc.object();
@@ -175,21 +173,6 @@ void AppSettings::load()
     const QString label = value("logKeyLabel").toString();
     logKeyLabel = label.isEmpty() ? QString::fromLatin1(kDefaultLogKeyLabel) : label;
     publishEngineSettings();
-}
-
-QString AppSettings::keepDamagedFileAside() const
-{
-    const QString base = settingsFilePath() + QStringLiteral(".corrupt-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    for (int n = 1; n < 100; ++n) {
-        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        int error = 0;
-        if (KestroPlatform::moveNoReplace(settingsFilePath(), aside, &error))
-            return aside;
-        if (error != EEXIST)
-            break;
-    }
-    return QString();
 }
 
 bool AppSettings::save() const

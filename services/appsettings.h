@@ -96,7 +96,6 @@ public:
 
 private:
     void publishEngineSettings() const;
-    QString keepDamagedFileAside() const;
 
     QString m_dataDirectory;
 };

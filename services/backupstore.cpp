@@ -155,17 +155,7 @@ BackupStore::IndexState BackupStore::loadIndex(QList<BackupRecord> &records) con
 // can still be found by hand after a new index starts.
 bool BackupStore::setDamagedIndexAside() const
 {
-    const QString base = indexPath() + QStringLiteral(".corrupt-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    for (int n = 1; n < 100; ++n) {
-        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        int error = 0;
-        if (KestroPlatform::moveNoReplace(indexPath(), aside, &error))
-            return true;
-        if (error != EEXIST)
-            return false;
-    }
-    return false;
+    return !KestroPlatform::moveAsideNoReplace(indexPath(), QStringLiteral(".corrupt-")).isEmpty();
 }
 
 QString BackupStore::journalFolder() const

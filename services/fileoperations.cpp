@@ -236,7 +236,8 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
         const QString target =
             n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
         int error = 0;
-        if (KestroPlatform::moveNoReplace(temporary, target, &error)) {
+        // The temporary lies in the same folder: a rename, never a second copy.
+        if (KestroPlatform::renameNoReplace(temporary, target, &error)) {
             if (copiedTo)
                 *copiedTo = target;
             return true;
