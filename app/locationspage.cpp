@@ -140,6 +140,16 @@ T *cellChild(const QTableWidget *table, int row, int column)
     return holder ? holder->findChild<T *>() : nullptr;
 }
 
+// A cell widget tells the header nothing when it is set or its text changes,
+// so the switch columns are fitted to their boxes by hand.
+void fitSwitchColumns(QTableWidget *table)
+{
+    for (int c = StatusColumn; c <= OtherFilesColumn; ++c) {
+        if (!table->isColumnHidden(c))
+            table->resizeColumnToContents(c);
+    }
+}
+
 void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
 {
     QTableWidgetItem *cell = table->item(row, FolderColumn);
@@ -400,6 +410,7 @@ void LocationsPage::addLocationRow(const LocationRow &row)
             if (updatingLocations)
                 return;
             box->setText(text(checked));
+            fitSwitchColumns(table);
             saveScanLocations();
         });
     };
@@ -420,6 +431,7 @@ void LocationsPage::addLocationRow(const LocationRow &row)
         styleFolderCell(table, r, false, QColor());
     updatingLocations = false;
     table->resizeRowToContents(r);
+    fitSwitchColumns(table);
 }
 
 LocationRow LocationsPage::readLocationRow(int row) const
@@ -464,6 +476,7 @@ void LocationsPage::setLocationIncluded(int row, bool included)
     if (QCheckBox *status = cellChild<QCheckBox>(table, row, StatusColumn))
         status->setText(statusText(included));
     styleFolderCell(table, row, included, palette().color(QPalette::Text));
+    fitSwitchColumns(table);
     updatingLocations = false;
     saveScanLocations();
 }

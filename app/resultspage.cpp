@@ -180,7 +180,8 @@ QWidget *ResultsPage::buildResultsPanel()
     m_groupTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_groupTree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_groupTree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_groupTree->setTextElideMode(Qt::ElideNone);
+    // The delegate keeps a path's file name whole; the "…" shows what is hidden.
+    m_groupTree->setTextElideMode(Qt::ElideMiddle);
     m_groupTree->setRootIsDecorated(true);
     m_groupTree->setIndentation(14);
     m_groupTree->setIconSize(QSize(18, 18));
@@ -239,6 +240,7 @@ QWidget *ResultsPage::buildResultsPanel()
     m_otherFilesTree->setRootIsDecorated(false);
     m_otherFilesTree->setUniformRowHeights(true);
     m_otherFilesTree->setIconSize(QSize(18, 18));
+    m_otherFilesTree->setTextElideMode(Qt::ElideMiddle);
     m_otherFilesTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_otherFilesTree->header()->setStretchLastSection(false);
     m_otherFilesTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -297,6 +297,34 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     EXPECT_EQ(table->rowCount(), 3);
 }
 
+// The switch columns follow their boxes as rows come, not only at a restart.
+TEST_F(LocationPageTest, SwitchColumnsFitTheirBoxesAfterRowsAreAdded)
+{
+    open();
+    page->resize(1200, 600);
+    page->show();
+    QCoreApplication::processEvents();
+    page->addScanLocation(QStringLiteral("/first"));
+    nextPick = QStringLiteral("/picked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddFolder"));
+    const auto expectFitted = [this](const char *when) {
+        QCoreApplication::processEvents();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                QWidget *holder = table->cellWidget(row, column);
+                ASSERT_NE(holder, nullptr);
+                EXPECT_GE(table->columnWidth(column), holder->sizeHint().width()) << when << row << " " << column;
+                EXPECT_GE(holder->width(), holder->sizeHint().width()) << when << row << " " << column;
+            }
+        }
+    };
+    expectFitted("added ");
+    // A switch's text changes with its state, and so may its width.
+    table->cellWidget(0, 2)->findChild<QCheckBox *>()->setChecked(true);
+    statusBox(1)->setChecked(false);
+    expectFitted("toggled ");
+}
+
 TEST_F(LocationPageTest, TheTreeAddButtonShowsItsArrow)
 {
     open();
