@@ -30,7 +30,6 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -175,9 +174,20 @@ QList<KestroCore::ScanRoot> LocationsPage::scanRootsFromLocations() const
 QTreeWidget *LocationsPage::buildFolderTree()
 {
     auto *tree = new QTreeWidget;
+    tree->setObjectName(QStringLiteral("FolderTree"));
     tree->setHeaderHidden(true);
     tree->setUniformRowHeights(true);
     tree->setIconSize(QSize(18, 18));
+    // A Linux machine's top level: the home folder, the standard folders in
+    // it that exist, and the mounted volumes the drive picker offers.
+    QSet<QString> shown;
+    const auto addTop = [tree, &shown](const QString &path, const QString &label) {
+        if (path.isEmpty() || shown.contains(KestroPlatform::pathKey(path)) || !QFileInfo(path).isDir())
+            return;
+        shown.insert(KestroPlatform::pathKey(path));
+        tree->addTopLevelItem(makeFolderItem(path, label, iconForPath(path, iconProvider())));
+    };
+    addTop(KestroPlatform::cleanPath(QDir::homePath()), trText("主文件夹"));
     const struct {
         const char *label;
         QStandardPaths::StandardLocation location;
@@ -189,20 +199,14 @@ QTreeWidget *LocationsPage::buildFolderTree()
         {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
         {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
-    for (const auto &entry : standard) {
-        const QString path = QStandardPaths::writableLocation(entry.location);
-        if (!path.isEmpty())
-            tree->addTopLevelItem(makeFolderItem(path, trText(entry.label), iconForPath(path, iconProvider())));
-    }
-    for (const QFileInfo &drive : QDir::drives()) {
-        const QString path = drive.absolutePath();
-        const QString name = QStorageInfo(path).displayName();
-        QString label;
-        if (!name.isEmpty() && name != path)
-            label = name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (%1)").arg(path.left(2));
-        else
-            label = trText("本地磁盘 (%1)").arg(path.left(2));
-        tree->addTopLevelItem(makeFolderItem(path, label, iconForPath(path, iconProvider())));
+    for (const auto &entry : standard)
+        addTop(KestroPlatform::cleanPath(QStandardPaths::writableLocation(entry.location)), trText(entry.label));
+    for (const DriveInfo &drive : listScanDrives()) {
+        const QString path = KestroPlatform::cleanPath(drive.root);
+        const QString name = !drive.volumeLabel.isEmpty() ? drive.volumeLabel
+                             : drive.typeText.isEmpty()   ? QString()
+                                                          : trText(drive.typeText.toUtf8().constData());
+        addTop(path, name.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(name, path));
     }
     connect(tree, &QTreeWidget::itemExpanded, tree, [](QTreeWidgetItem *item) { loadChildFolders(item); });
     return tree;
