@@ -240,7 +240,7 @@ LocationsPage::LocationsPage(QWidget *parent)
 
     // Pane 1: the folder tree.
     auto *treeBox = new QGroupBox(trText("可操作文件夹"));
-    treeBox->setToolTip(trText("展开浏览目录，选中后点右侧 → 加入搜索位置；\n也可直接从资源管理器拖拽文件夹到搜索位置列表。"));
+    treeBox->setToolTip(trText("展开浏览目录，选中后点右侧 → 加入搜索位置；\n也可直接从文件管理器拖拽文件夹到搜索位置列表。"));
     auto *treeLayout = new QGridLayout(treeBox);
     treeLayout->setContentsMargins(4, 8, 4, 4);
     treeLayout->setSpacing(0);

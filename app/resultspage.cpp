@@ -150,7 +150,7 @@ QWidget *ResultsPage::buildResultsPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    m_summaryLabel = new QLabel(trText("尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。"));
+    m_summaryLabel = new QLabel(trText("尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。"));
     m_summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
     m_summaryLabel->setWordWrap(true);
     layout->addWidget(m_summaryLabel);
@@ -750,7 +750,7 @@ QMenu *ResultsPage::buildContextMenu(int kind, const QPoint &viewportPos)
 {
     auto *menu = new QMenu(this);
     if (kind == FoldersMenu) {
-        connect(menu->addAction(trText("在资源管理器中打开")), &QAction::triggered, this, [this] {
+        connect(menu->addAction(trText("在文件管理器中显示")), &QAction::triggered, this, [this] {
             const QString folder = selectedFolderPath();
             if (!folder.isEmpty())
                 prompts.openUrl(QUrl::fromLocalFile(folder));

@@ -557,7 +557,7 @@ TEST_F(ResultsPageTest, ContextMenusOfferTheirEntriesAndSelectInTheClickedGroupO
     std::unique_ptr<QMenu> others(page->buildContextMenu(1, QPoint()));
     EXPECT_EQ(texts(others.get()), (QStringList{"打开文件", "打开所在文件夹", "复制路径"}));
     std::unique_ptr<QMenu> folders(page->buildContextMenu(2, QPoint()));
-    EXPECT_EQ(texts(folders.get()), (QStringList{"在资源管理器中打开", "复制文件夹路径"}));
+    EXPECT_EQ(texts(folders.get()), (QStringList{"在文件管理器中显示", "复制文件夹路径"}));
 
     // "This group" is the one under the pointer.
     QTreeView *tree = page->groupTree();
