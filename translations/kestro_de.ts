@@ -252,7 +252,7 @@ Aufgenommen: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>In den Infobereich minimieren (empfohlen)</translation>
+            <translation>In den Systemabschnitt minimieren (empfohlen)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -663,7 +663,7 @@ Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahr
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Das Programm läuft im Infobereich weiter. Über dessen Menü lässt es sich vollständig beenden.</translation>
+            <translation>Das Programm läuft im Systemabschnitt weiter. Über dessen Menü lässt es sich vollständig beenden.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -1733,7 +1733,7 @@ Trotzdem zur Scanliste hinzufügen?</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>Diese Arbeitsumgebung hat keinen Infobereich; das Schließen des Hauptfensters beendet das Programm.</translation>
+            <translation>Diese Arbeitsumgebung hat keinen Systemabschnitt; das Schließen des Hauptfensters beendet das Programm.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1975,7 +1975,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Nach Regel automatisch markieren</translation>
+            <translation>Nach Regel markieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,7 +2202,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>In Sicherungsordner verschieben</translation>
+            <translation>In Sicherung verschieben</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2217,7 +2217,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Aus Sicherung wiederherstellen...</translation>
+            <translation>Sicherung wiederherstellen...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />

@@ -788,7 +788,7 @@ El próximo análisis de imágenes la recalculará y puede ser algo más lento. 
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Ajustes predefinidos ▾</translation>
+            <translation>Preajustes ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -960,7 +960,7 @@ también puede arrastrar carpetas desde el gestor de archivos a la lista de ubic
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Conservar la carpeta menos profunda</translation>
+            <translation>Conservar la ruta menos profunda</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@ Las carpetas del sistema siguen excluidas de forma predeterminada. Piénselo bie
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Duración a comparar</translation>
+            <translation>Comparar duración</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@ Las carpetas del sistema siguen excluidas de forma predeterminada. Piénselo bie
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Por ahora es una aproximación por muestras de bytes, no una huella de vídeo perceptual fotograma a fotograma.</translation>
+            <translation>Por ahora es una aproximación por muestras de bytes, no miniaturas fotograma a fotograma ni una huella de vídeo perceptual.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1975,7 +1975,7 @@ Título: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Marcar automáticamente según la regla</translation>
+            <translation>Marcar según la regla</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,7 +2202,7 @@ Título: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Mover a la carpeta de copia de seguridad</translation>
+            <translation>Mover a la copia de seguridad</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2217,7 +2217,7 @@ Título: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restaurar desde copia de seguridad...</translation>
+            <translation>Restaurar copia de seguridad...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />

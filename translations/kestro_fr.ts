@@ -960,7 +960,7 @@ vous pouvez aussi glisser des dossiers depuis le gestionnaire de fichiers dans l
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Garder le dossier le moins profond</translation>
+            <translation>Garder le chemin le moins profond</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@ L’ajouter quand même à la liste d’analyse ?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Durée à comparer</translation>
+            <translation>Comparer la durée</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@ L’ajouter quand même à la liste d’analyse ?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Approximation actuelle par échantillons d’octets, pas d’empreinte vidéo perceptuelle image par image.</translation>
+            <translation>Approximation actuelle par échantillons d’octets, pas de miniatures image par image ni d’empreinte vidéo perceptuelle.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1903,7 +1903,7 @@ L’ajouter quand même à la liste d’analyse ?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Les autres fichiers / uniques sont en lecture seule ; cochez dans l’onglet « Fichiers en double » pour les actions groupées.</translation>
+            <translation>Les autres fichiers et les fichiers uniques sont en lecture seule ; cochez dans l’onglet « Fichiers en double » pour les actions groupées.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1975,7 +1975,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Cocher automatiquement selon la règle</translation>
+            <translation>Cocher selon la règle</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,7 +2202,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Déplacer vers le dossier de sauvegarde</translation>
+            <translation>Déplacer vers la sauvegarde</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2217,7 +2217,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restaurer depuis la sauvegarde...</translation>
+            <translation>Restaurer une sauvegarde...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />

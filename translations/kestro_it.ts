@@ -159,7 +159,7 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Esporta solo i file selezionati</translation>
+            <translation>Esporta solo i file spuntati</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -960,7 +960,7 @@ puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizion
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Conserva la cartella meno profonda</translation>
+            <translation>Conserva il percorso meno profondo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@ Aggiungerlo comunque all'elenco di scansione?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Durata da confrontare</translation>
+            <translation>Confronta la durata</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@ Aggiungerlo comunque all'elenco di scansione?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Per ora è un'approssimazione a campioni di byte, non un'impronta video percettiva fotogramma per fotogramma.</translation>
+            <translation>Per ora è un'approssimazione a campioni di byte, non miniature fotogramma per fotogramma né un'impronta video percettiva.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1975,7 +1975,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Spunta automaticamente secondo la regola</translation>
+            <translation>Spunta secondo la regola</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,7 +2202,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Sposta nella cartella di backup</translation>
+            <translation>Sposta nel backup</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />

@@ -925,7 +925,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>選択項目を除去</translation>
+            <translation>選択項目を削除</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,7 +960,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>最上位のフォルダーを残す</translation>
+            <translation>最も浅いパスを残す</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>一致させる長さ</translation>
+            <translation>長さを比較</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />

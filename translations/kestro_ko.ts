@@ -788,7 +788,7 @@
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>기본 설정 ▾</translation>
+            <translation>사전 설정 ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -869,18 +869,18 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검색 위치에 추가하세요.
-파일 관리자에서 폴더를 검색 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
+            <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
+파일 관리자에서 폴더를 검사 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>선택한 폴더를 검색 위치에 추가</translation>
+            <translation>선택한 폴더를 검사 위치에 추가</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>검색 위치</translation>
+            <translation>검사 위치</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,7 +960,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>최상위 폴더 유지</translation>
+            <translation>가장 얕은 경로 유지</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>일치 길이</translation>
+            <translation>길이 일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />

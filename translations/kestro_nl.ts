@@ -863,24 +863,24 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Mappen bladeren</translation>
+            <translation>Door mappen bladeren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de zoeklocaties toe te voegen;
-u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met zoeklocaties slepen.</translation>
+            <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
+u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties slepen.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Geselecteerde mappen aan de zoeklocaties toevoegen</translation>
+            <translation>Geselecteerde mappen aan de scanlocaties toevoegen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Zoeklocaties</translation>
+            <translation>Scanlocaties</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,7 +960,7 @@ u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met zoeklocaties sle
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Ondiepste map bewaren</translation>
+            <translation>Ondiepste pad bewaren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@ Toch aan de scanlijst toevoegen?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Te vergelijken duur</translation>
+            <translation>Duur vergelijken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@ Toch aan de scanlijst toevoegen?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Voorlopig een benadering via bytesteekproeven, geen perceptuele videovingerafdruk per frame.</translation>
+            <translation>Voorlopig een benadering via bytesteekproeven, geen miniaturen per frame of perceptuele videovingerafdruk.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1975,7 +1975,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Automatisch aanvinken volgens regel</translation>
+            <translation>Aanvinken volgens regel</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2167,7 +2167,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>正在取消...</source>
-            <translation>Annuleren...</translation>
+            <translation>Bezig met annuleren...</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
@@ -2202,7 +2202,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Naar back-upmap verplaatsen</translation>
+            <translation>Naar back-up verplaatsen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />

@@ -945,7 +945,7 @@ também é possível arrastar pastas do gerenciador de arquivos para a lista de 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Avançado (regras de manutenção, backup…)</translation>
+            <translation>Avançado (regras de conservação, backup…)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,7 +960,7 @@ também é possível arrastar pastas do gerenciador de arquivos para a lista de 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Manter a pasta menos profunda</translation>
+            <translation>Manter o caminho menos profundo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -970,7 +970,7 @@ também é possível arrastar pastas do gerenciador de arquivos para a lista de 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Regra de manutenção</translation>
+            <translation>Regra de conservação</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1381,7 +1381,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Duração a comparar</translation>
+            <translation>Comparar duração</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1456,7 +1456,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Por enquanto é uma aproximação por amostras de bytes, não uma impressão de vídeo perceptual quadro a quadro.</translation>
+            <translation>Por enquanto é uma aproximação por amostras de bytes, não miniaturas quadro a quadro nem uma impressão de vídeo perceptual.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1975,7 +1975,7 @@ Título: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Marcar automaticamente pela regra</translation>
+            <translation>Marcar pela regra</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,7 +2202,7 @@ Título: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Mover para a pasta de backup</translation>
+            <translation>Mover para o backup</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2430,7 +2430,7 @@ Analise novamente para atualizar os resultados.</translation>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Backup feito e %1 arquivos removidos. Analise novamente para atualizar os resultados.</translation>
+            <translation>Foi feito o backup de %1 arquivos, que foram removidos. Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
