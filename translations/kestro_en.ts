@@ -965,7 +965,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Keep deepest path</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
