@@ -7,7 +7,9 @@
 //   applyDimensionFilter  files without fitting width and height
 //   applyDateFilter       files outside the created/modified ranges
 //   findDuplicateFolders  on the filtered list, before the comparison, so
-//                         that the comparison can own the list
+//                         that the comparison can own the list; in the
+//                         same-content mode after it instead, on the
+//                         contents the exact pass found
 //   comparison            per location kind: the search mode's pass, the
 //                         name pass, or the "empty" group
 //   collapseHardLinks     repeated paths of one physical file
@@ -54,7 +56,8 @@ ScanOptions nameOptions(const ScanOptions &opts)
     return nameOpts;
 }
 
-ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context, QList<FileEntry> files)
+ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context, QList<FileEntry> files,
+                   std::vector<quint32> *contentClasses)
 {
     switch (kind) {
     case FindMode::SameFileName:
@@ -62,7 +65,7 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:
-        return DuplicateScanner::scanByMode(opts, context, std::move(files));
+        return DuplicateScanner::scanByMode(opts, context, std::move(files), contentClasses);
     }
 }
 
@@ -173,14 +176,6 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
             return {};
     }
 
-    // The duplicate folders rest on the filtered list alone, so they are
-    // found before the comparison: then the comparison pass can own the list
-    // and move its entries into the groups instead of copying them.
-    const qint64 filesScanned = files.size();
-    QList<FolderGroup> folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool());
-    if (isCancelledNow(isCancelled))
-        return {};
-
     bool present[3] = {false, false, false};
     if (opts.roots.isEmpty())
         present[FindMode::Duplicates] = true;
@@ -190,19 +185,48 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))
         wanted = wanted || root.showOtherFiles;
+
+    // Where contents are compared, two folders are duplicates only when
+    // their files are equal in content, so their folder pass waits for the
+    // exact pass's digests. Elsewhere the duplicate folders rest on the
+    // filtered list alone and are found before the comparison: then the
+    // comparison pass can own the list and move its entries into the groups
+    // instead of copying them.
+    const bool foldersByContent = present[FindMode::Duplicates] && opts.searchMode == SearchMode::General
+        && opts.contentMatch == ContentMatch::SameContent;
+    const qint64 filesScanned = files.size();
+    QList<FolderGroup> folderGroups;
+    if (!foldersByContent) {
+        folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool());
+        if (isCancelledNow(isCancelled))
+            return {};
+    }
     QList<FileEntry> allFiles;
-    if (wanted || kinds > 1)
+    if (wanted || kinds > 1 || foldersByContent)
         allFiles = files;
 
     ScanResult result;
+    std::vector<quint32> contentClasses; // per file of allFiles
+    std::vector<quint32> *classesOut = foldersByContent ? &contentClasses : nullptr;
     if (kinds == 1) {
         const int kind = present[0] ? 0 : (present[1] ? 1 : 2);
-        result = runKind(kind, opts, context, std::move(files));
+        result = runKind(kind, opts, context, std::move(files), classesOut);
     } else {
         files.clear();
         for (int kind = 0; kind < 3; ++kind) {
-            if (present[kind])
-                mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind)));
+            if (!present[kind])
+                continue;
+            if (kind != FindMode::Duplicates || !classesOut) {
+                mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind), nullptr));
+                continue;
+            }
+            // Files of the other kinds were never compared: class 0.
+            QList<int> indices;
+            std::vector<quint32> ofKind;
+            mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind, &indices), &ofKind));
+            contentClasses.assign(size_t(allFiles.size()), 0);
+            for (qsizetype i = 0; i < indices.size() && size_t(i) < ofKind.size(); ++i)
+                contentClasses[size_t(indices[i])] = ofKind[size_t(i)];
         }
     }
 
@@ -210,6 +234,13 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     // throws the result away.
     if (isCancelledNow(isCancelled))
         return {};
+
+    if (foldersByContent) {
+        folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool(), &contentClasses);
+        std::vector<quint32>().swap(contentClasses);
+        if (isCancelledNow(isCancelled))
+            return {};
+    }
 
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
@@ -270,14 +301,15 @@ void DuplicateScanner::applyDateFilter(QList<FileEntry> &files, const SearchFilt
     });
 }
 
-ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files)
+ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files,
+                                        std::vector<quint32> *contentClasses)
 {
     const CancelPredicate &isCancelled = context.isCancelled();
     switch (options.searchMode) {
     case SearchMode::General:
         switch (options.contentMatch) {
         case ContentMatch::SameContent:
-            return scanExact(std::move(files), options, context);
+            return scanExact(std::move(files), options, context, contentClasses);
         case ContentMatch::SimilarContent:
             return scanSimilarContent(std::move(files), options, context);
         case ContentMatch::IgnoreContent:
@@ -315,15 +347,18 @@ ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanCo
 }
 
 QList<FileEntry> DuplicateScanner::filesWithFindMode(const QList<FileEntry> &files, const ScanOptions &options,
-                                                     int findMode)
+                                                     int findMode, QList<int> *indices)
 {
+    if (indices)
+        indices->clear();
     QStringList roots;
     roots.reserve(options.rootPaths.size());
     for (const QString &r : options.rootPaths)
         roots.append(KestroPlatform::cleanPath(r));
 
     QList<FileEntry> out;
-    for (const FileEntry &file : files) {
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const FileEntry &file = files.at(index);
         const QString p = KestroPlatform::cleanPath(file.path);
         qsizetype best = -1;
         int kind = FindMode::Duplicates;
@@ -335,8 +370,11 @@ QList<FileEntry> DuplicateScanner::filesWithFindMode(const QList<FileEntry> &fil
                                                 : int(FindMode::Duplicates);
             }
         }
-        if (kind == findMode)
+        if (kind == findMode) {
             out.append(file);
+            if (indices)
+                indices->append(int(index));
+        }
     }
     return out;
 }

@@ -107,8 +107,11 @@ private:
 
 } // namespace
 
-ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context,
+                     std::vector<quint32> *contentClasses)
 {
+    if (contentClasses)
+        contentClasses->assign(size_t(files.size()), 0);
     const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     result.filesScanned = files.size();
@@ -273,6 +276,12 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
         i = j;
     }
     runStart.append(members.size());
+    if (contentClasses) {
+        for (qsizetype g = 0; g + 1 < runStart.size(); ++g) {
+            for (qsizetype k = runStart[g]; k < runStart[g + 1]; ++k)
+                (*contentClasses)[size_t(members[k])] = kFirstContentClass + quint32(g);
+        }
+    }
     byFull = QList<int>();
     std::vector<ExactHashSlot>().swap(slotList);
     candidates = QList<int>();
