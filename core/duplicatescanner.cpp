@@ -247,6 +247,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     result.filesScanned = filesScanned;
     result.unreadableFolders = std::move(walkReport.unreadableFolders);
     result.skippedNames = walkReport.skippedNames;
+    result.unreachableFiles = walkReport.unreachableFiles;
     result.folderGroups = std::move(folderGroups);
     result.remainingFiles = collectRemainingFiles(allFiles, result.groups, wanted);
     result.elapsedMs = timer.elapsed();

@@ -2612,5 +2612,10 @@ Fortfahren?</translation>
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Dateien mit zu langem Pfad zum Öffnen %1</translation>
+        </message>
     </context>
 </TS>

@@ -2612,5 +2612,10 @@ Continue?</translation>
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Archivos con una ruta demasiado larga para abrirlos %1</translation>
+        </message>
     </context>
 </TS>

@@ -2612,5 +2612,10 @@
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 路徑過長而無法開啟的檔案 %1</translation>
+        </message>
     </context>
 </TS>
