@@ -138,10 +138,23 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         }
     }
 
+    QList<FileEntry> files;
+    QList<FileEntry> allFiles;
+    ScanResult result;
+    // What a stopped scan held goes off this thread, so that the stop is at once.
+    const auto stopped = [&] {
+        if (!isCancelledNow(isCancelled))
+            return false;
+        releaseInBackground(std::move(files));
+        releaseInBackground(std::move(allFiles));
+        releaseInBackground(std::move(result));
+        return true;
+    };
+
     reportProgress(onProgress, 0, 0, 0, QString(), Phase::Enumerating);
     qint64 counter = 0;
     WalkReport walkReport;
-    QList<FileEntry> files = collectFiles(
+    files = collectFiles(
         opts,
         [&](const FileEntry &entry, qint64 count) {
             counter = count;
@@ -151,7 +164,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         isCancelled, &walkReport, context.pool());
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
-    if (isCancelledNow(isCancelled))
+    if (stopped())
         return {};
 
     dropZeroByteFiles(files, opts.filter);
@@ -162,17 +175,17 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         MediaMetadata::enrich(files, opts, context, [&](qint64 done, qint64 total, const QString &path) {
             reportProgress(onProgress, n, done, total, path, Phase::Metadata);
         });
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
     if (!opts.filter.anyDimensions) {
         applyDimensionFilter(files, opts.filter);
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
     if (!opts.filter.anyDate) {
         applyDateFilter(files, opts.filter);
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
 
@@ -197,15 +210,13 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     const qint64 filesScanned = files.size();
     QList<FolderGroup> folderGroups;
     if (!foldersByContent) {
-        folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool());
-        if (isCancelledNow(isCancelled))
+        folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool(), nullptr, isCancelled);
+        if (stopped())
             return {};
     }
-    QList<FileEntry> allFiles;
     if (wanted || kinds > 1 || foldersByContent)
         allFiles = files;
 
-    ScanResult result;
     std::vector<quint32> contentClasses; // per file of allFiles
     std::vector<quint32> *classesOut = foldersByContent ? &contentClasses : nullptr;
     if (kinds == 1) {
@@ -232,13 +243,13 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
 
     // The rest of a cancelled scan would only delay the stop: the worker
     // throws the result away.
-    if (isCancelledNow(isCancelled))
+    if (stopped())
         return {};
 
     if (foldersByContent) {
-        folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool(), &contentClasses);
+        folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool(), &contentClasses, isCancelled);
         std::vector<quint32>().swap(contentClasses);
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
 

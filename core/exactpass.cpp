@@ -176,8 +176,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             progress.finished(f.path);
         });
     }
-    if (isCancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled)) {
+        releaseInBackground(std::move(slotList));
+        releaseInBackground(std::move(files));
         return result;
+    }
 
     // Runs of equal (size, quick digest) by sorting, not hashing: a hash of
     // keys per candidate costs more memory than the whole file list. An
@@ -241,8 +244,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             progress.finished(f.path);
         });
     }
-    if (isCancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled)) {
+        releaseInBackground(std::move(slotList));
+        releaseInBackground(std::move(files));
         return result;
+    }
 
     // Equal full digests by sorting too; members go back to input order, and
     // the final sort breaks ties by path, so no order rests on hashing.

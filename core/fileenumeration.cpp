@@ -434,15 +434,19 @@ struct Walk {
             roots.push_back(startLocation(location));
         }
         waitForNodes();
-        if (cancelled())
+        if (cancelled()) {
+            releaseInBackground(std::move(roots));
             return;
+        }
         size_t total = 0;
         for (const auto &root : roots)
             total += filesBelow(*root);
         out.reserve(out.size() + qsizetype(total));
         for (auto &root : roots) {
-            if (!assemble(*root))
+            if (!assemble(*root)) {
+                releaseInBackground(std::move(roots));
                 return;
+            }
             root.reset();
         }
         // The listing's own blocks were freed into the pool threads' heaps;

@@ -3,6 +3,7 @@
 #include "core/scanrecords.h"
 
 #include <functional>
+#include <thread>
 
 class QThreadPool;
 
@@ -16,6 +17,15 @@ using ProgressCallback = std::function<void(const ScanProgress &progress)>;
 inline bool isCancelledNow(const CancelPredicate &isCancelled)
 {
     return isCancelled && isCancelled();
+}
+
+// Lets a value go on a thread of its own. After a stop, freeing the listing
+// of millions of files takes longer than the stop may; the scan returns at
+// once and the memory follows a moment later.
+template <typename T>
+void releaseInBackground(T &&value)
+{
+    std::thread([held = std::forward<T>(value)] {}).detach();
 }
 
 // What a walk passed over without a file entry to show for it.

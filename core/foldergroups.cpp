@@ -29,6 +29,8 @@ namespace KestroCore {
 namespace {
 
 constexpr int kFolderDigestBytes = 16;
+// Files or folders taken between two questions to the stop check.
+constexpr int kStopCheckEvery = 4096;
 // The content mark of every empty file: below the exact pass's classes.
 constexpr quint64 kEmptyContent = 1;
 
@@ -62,17 +64,24 @@ QStringView lastName(const QString &path)
 class FolderTree
 {
 public:
-    FolderTree(const QList<FileEntry> &files, const QStringList &rootPaths, const std::vector<quint32> *contentClasses)
+    FolderTree(const QList<FileEntry> &files, const QStringList &rootPaths, const std::vector<quint32> *contentClasses,
+               const std::function<bool()> &isCancelled)
         : m_files(files)
         , m_classes(contentClasses && contentClasses->size() == size_t(files.size()) ? contentClasses : nullptr)
+        , m_isCancelled(isCancelled)
     {
         for (const QString &r : rootPaths) {
             if (!r.isEmpty())
                 m_roots.append(KestroPlatform::cleanPath(r));
         }
-        for (int i = 0; i < files.size(); ++i)
+        for (int i = 0; i < files.size(); ++i) {
+            if (i % kStopCheckEvery == 0 && cancelled())
+                return;
             add(i);
+        }
     }
+
+    bool cancelled() const { return m_isCancelled && m_isCancelled(); }
 
     void computeDigests()
     {
@@ -84,8 +93,12 @@ public:
             depth[n] = int(m_nodes.at(n).path.count(QLatin1Char('/')));
         }
         std::sort(order.begin(), order.end(), [&](int a, int b) { return depth.at(a) > depth.at(b); });
-        for (int n : std::as_const(order))
+        int done = 0;
+        for (int n : std::as_const(order)) {
+            if (++done % kStopCheckEvery == 0 && cancelled())
+                return;
             digest(m_nodes[n]);
+        }
     }
 
     QList<FolderGroup> groups(QThreadPool *pool) const
@@ -291,6 +304,7 @@ private:
 
     const QList<FileEntry> &m_files;
     const std::vector<quint32> *m_classes;
+    const std::function<bool()> &m_isCancelled;
     QStringList m_roots;
     QList<FolderNode> m_nodes;
     QHash<QString, int> m_indexOf;
@@ -304,12 +318,17 @@ QString pathIdentity(const QString &path)
 } // namespace
 
 QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths, QThreadPool *pool,
-                                        const std::vector<quint32> *contentClasses)
+                                        const std::vector<quint32> *contentClasses,
+                                        const std::function<bool()> &isCancelled)
 {
     if (files.size() < 2)
         return {};
-    FolderTree tree(files, rootPaths, contentClasses);
+    FolderTree tree(files, rootPaths, contentClasses, isCancelled);
+    if (tree.cancelled())
+        return {};
     tree.computeDigests();
+    if (tree.cancelled())
+        return {};
     return tree.groups(pool);
 }
 

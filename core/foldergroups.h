@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <vector>
 
 class QThreadPool;
@@ -20,8 +21,10 @@ namespace KestroCore {
 // also matches only a file of equal content: one of the same class, or any
 // empty file when both are empty; a file of class 0 matches none, so no
 // folder holding it has a duplicate. Without them names and sizes decide.
+// A stop ends the pass early with no groups.
 QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths,
-                                        QThreadPool *pool, const std::vector<quint32> *contentClasses = nullptr);
+                                        QThreadPool *pool, const std::vector<quint32> *contentClasses = nullptr,
+                                        const std::function<bool()> &isCancelled = {});
 // Clean paths of the files in groups of two or more, in the form paths are
 // compared in (kept case on a case-sensitive platform).
 QSet<QString> collectDuplicatePaths(const QList<DuplicateGroup> &groups);
