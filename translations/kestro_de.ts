@@ -2659,5 +2659,10 @@ oder Ordner direkt aus dem Dateimanager in die Liste der Suchorte ziehen.</trans
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Abgleich des exakten Dateiinhalts mit %1 (Standard, am zuverlässigsten).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Dateien mit zu langem Pfad zum Öffnen %1</translation>
+        </message>
     </context>
 </TS>

@@ -2659,5 +2659,10 @@ or drag folders from the file manager into the scan list.</translation>
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1 exact content match (default, most reliable).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Files with a path too long to open %1</translation>
+        </message>
     </context>
 </TS>

@@ -2659,5 +2659,10 @@ también puede arrastrar carpetas desde el gestor de archivos a la lista de ubic
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Coincidencia exacta del contenido por %1 (predeterminado, la más fiable).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Archivos con una ruta demasiado larga para abrirlos %1</translation>
+        </message>
     </context>
 </TS>

@@ -2659,5 +2659,10 @@ vous pouvez aussi glisser des dossiers depuis le gestionnaire de fichiers dans l
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Correspondance exacte du contenu par %1 (par défaut, la plus fiable).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Fichiers au chemin trop long pour être ouverts %1</translation>
+        </message>
     </context>
 </TS>

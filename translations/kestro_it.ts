@@ -2659,5 +2659,10 @@ puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizion
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Corrispondenza esatta del contenuto tramite %1 (predefinito, la più affidabile).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · File con un percorso troppo lungo da aprire %1</translation>
+        </message>
     </context>
 </TS>

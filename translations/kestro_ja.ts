@@ -2659,5 +2659,10 @@
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1 でファイル内容を完全一致比較します (既定、最も確実)。</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · パスが長すぎて開けないファイル %1</translation>
+        </message>
     </context>
 </TS>

@@ -2659,5 +2659,10 @@
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1(으)로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 경로가 너무 길어 열 수 없는 파일 %1</translation>
+        </message>
     </context>
 </TS>

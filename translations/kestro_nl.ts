@@ -2659,5 +2659,10 @@ u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties sle
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Exacte overeenkomst van de inhoud via %1 (standaard, het betrouwbaarst).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Bestanden met een te lang pad om te openen %1</translation>
+        </message>
     </context>
 </TS>

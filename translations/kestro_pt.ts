@@ -2659,5 +2659,10 @@ também é possível arrastar pastas do gerenciador de arquivos para a lista de 
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>Correspondência exata do conteúdo por %1 (padrão, a mais confiável).</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Arquivos com um caminho longo demais para abrir %1</translation>
+        </message>
     </context>
 </TS>

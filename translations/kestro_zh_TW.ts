@@ -2659,5 +2659,10 @@
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1 精確匹配檔案內容（預設、最可靠）。</translation>
         </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 路徑過長而無法開啟的檔案 %1</translation>
+        </message>
     </context>
 </TS>
