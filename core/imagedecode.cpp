@@ -128,9 +128,9 @@ private:
 
 enum class Codec { Jpeg, Png, QtOnly, Other };
 
-// What the decode will hold: the file, and per pixel one grey byte for the
-// formats OpenCV reads straight to grey (JPEG, PNG), else a 32-bit picture
-// and its grey copy.
+// What the decode will hold: the file, and per pixel the colour picture
+// and its grey copy: three bytes and one where OpenCV decodes (JPEG, PNG),
+// else Qt's 32-bit picture, its 24-bit form and the grey.
 struct DecodePlan {
     Codec codec = Codec::Other;
     QSize stored;
@@ -147,8 +147,8 @@ struct DecodePlan {
     {
         if (!stored.isValid())
             return -1;
-        const bool straightToGrey = !viaQt && (codec == Codec::Jpeg || codec == Codec::Png);
-        return pixelsDecoded() * (straightToGrey ? 1 : 5);
+        const bool byOpenCv = !viaQt && (codec == Codec::Jpeg || codec == Codec::Png);
+        return pixelsDecoded() * (byOpenCv ? 4 : 8);
     }
     // Unknown sizes reserve the whole budget.
     qint64 reservation(bool viaQt) const
@@ -229,19 +229,24 @@ bool readWhole(const QString &path, qint64 expected, QByteArray &bytes)
 
 bool decodeWithOpenCv(const QByteArray &bytes, int reduction, cv::Mat &out)
 {
-    int flags = cv::IMREAD_GRAYSCALE;
+    // In colour: OpenCV's grey road for PNG lets libpng apply a gAMA chunk
+    // while it turns the picture grey, so a PNG and its JPEG twin would
+    // differ in brightness. Every format goes through greyOf instead.
+    int flags = cv::IMREAD_COLOR;
     if (reduction == 2)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_2;
+        flags = cv::IMREAD_REDUCED_COLOR_2;
     else if (reduction == 4)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_4;
+        flags = cv::IMREAD_REDUCED_COLOR_4;
     else if (reduction == 8)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_8;
+        flags = cv::IMREAD_REDUCED_COLOR_8;
+    cv::Mat colour;
     try {
         const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        out = cv::imdecode(raw, flags);
+        colour = cv::imdecode(raw, flags);
     } catch (...) {
-        out.release();
+        colour.release();
     }
+    out = greyOf(colour);
     return !out.empty();
 }
 
@@ -262,10 +267,47 @@ QImage decodeWithQt(const QByteArray &bytes, const DecodePlan &plan, qint64 &col
     colourBytes = image.sizeInBytes();
     if (image.isNull() || qint64(image.width()) * qint64(image.height()) > kMaxImagePixels)
         return {};
-    return image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(image);
 }
 
 } // namespace
+
+cv::Mat greyOf(const cv::Mat &colour)
+{
+    cv::Mat grey;
+    try {
+        if (colour.empty())
+            return grey;
+        if (colour.channels() == 1)
+            return colour;
+        cv::cvtColor(colour, grey, colour.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    } catch (...) {
+        grey.release();
+    }
+    return grey;
+}
+
+QImage greyImageOf(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
+        return image;
+    // Not Qt's own grey conversion: it weighs the colours otherwise.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        return {};
+    const cv::Mat colour(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                         size_t(rgb.bytesPerLine()));
+    QImage grey(rgb.width(), rgb.height(), QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return {};
+    cv::Mat out(grey.height(), grey.width(), CV_8UC1, grey.bits(), size_t(grey.bytesPerLine()));
+    try {
+        cv::cvtColor(colour, out, cv::COLOR_RGB2GRAY);
+    } catch (...) {
+        return {};
+    }
+    return grey;
+}
 
 void reduceGray(const cv::Mat &gray, DecodedImage &out)
 {

@@ -40,6 +40,13 @@ bool decodeForHashing(const QString &path, DecodedImage &out);
 // header reader knows the file.
 bool readStoredImageSize(const QString &path, QSize &out);
 
+// The one conversion of a colour picture to grey, whatever decoded it:
+// cvtColor's weights (0.299, 0.587, 0.114) on the stored values, with no
+// gamma applied. greyOf takes OpenCV's BGR or BGRA (a grey Mat is returned
+// as it is); greyImageOf any QImage.
+cv::Mat greyOf(const cv::Mat &colour);
+QImage greyImageOf(const QImage &image);
+
 // The reductions of an already decoded grey picture.
 void reduceGray(const cv::Mat &gray, DecodedImage &out);
 
