@@ -1,7 +1,9 @@
 #include "core/imagedecode.h"
 
 #include "core/exifreader.h"
+#include "core/imagecodec/imagecodec.h"
 #include "core/imagehash.h"
+#include "platform/programmodule.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,8 +13,10 @@
 #include <QMutexLocker>
 #include <QWaitCondition>
 
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -240,12 +244,7 @@ bool decodeWithOpenCv(const QByteArray &bytes, int reduction, cv::Mat &out)
     else if (reduction == 8)
         flags = cv::IMREAD_REDUCED_COLOR_8;
     cv::Mat colour;
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        colour = cv::imdecode(raw, flags);
-    } catch (...) {
-        colour.release();
-    }
+    decodeImageBytes(bytes, flags, colour);
     out = greyOf(colour);
     return !out.empty();
 }
@@ -327,14 +326,36 @@ bool openCvCanDecode()
             1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,             // one plane, 24 bits, no compression
             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // resolution, palette
             0x80, 0x80, 0x80, 0};                            // the pixel, padded to 4
-        try {
-            const cv::Mat raw(1, int(sizeof bmp), CV_8UC1, const_cast<unsigned char *>(bmp));
-            return !cv::imdecode(raw, cv::IMREAD_GRAYSCALE).empty();
-        } catch (...) {
-            return false;
-        }
+        cv::Mat pixel;
+        return decodeImageBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(bmp), sizeof bmp),
+                                cv::IMREAD_COLOR, pixel);
     }();
     return can;
+}
+
+bool decodeImageBytes(const QByteArray &bytes, int flags, cv::Mat &out)
+{
+    static const ImageCodecDecodeFn decode = [] {
+        QString error;
+        const auto version = reinterpret_cast<ImageCodecVersionFn>(
+            KestroPlatform::programModuleSymbol(QLatin1String(kImageCodecModule), "kestro_imagecodec_version", &error));
+        const auto fn = reinterpret_cast<ImageCodecDecodeFn>(
+            KestroPlatform::programModuleSymbol(QLatin1String(kImageCodecModule), "kestro_imagecodec_decode", &error));
+        if (!version || !fn) {
+            qWarning("image decoding falls back to Qt: %s", qPrintable(error));
+            return ImageCodecDecodeFn(nullptr);
+        }
+        if (version() != kImageCodecVersion) {
+            qWarning("image decoding falls back to Qt: %s is of version %d, not %d", kImageCodecModule, version(),
+                     kImageCodecVersion);
+            return ImageCodecDecodeFn(nullptr);
+        }
+        return fn;
+    }();
+    out.release();
+    if (!decode || bytes.isEmpty())
+        return false;
+    return decode(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), flags, &out);
 }
 
 bool decodeForHashing(const QString &path, DecodedImage &out)

@@ -14,7 +14,7 @@
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -65,13 +65,9 @@ bool readImageBytes(const QString &path, QByteArray &bytes)
 
 bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
 {
-    out.release();
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        out = greyOf(cv::imdecode(raw, cv::IMREAD_COLOR));
-    } catch (...) {
-        out.release();
-    }
+    cv::Mat colour;
+    decodeImageBytes(bytes, cv::IMREAD_COLOR, colour);
+    out = greyOf(colour);
     return !out.empty();
 }
 

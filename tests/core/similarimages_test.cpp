@@ -616,3 +616,24 @@ TEST_F(SimilarImagesTest, PicturesWhoseLowFrequenciesAgreeNeedTheirHistogramsToA
     EXPECT_EQ(groupNames(run({a, b, c}, o)),
               (QList<QStringList> {{QStringLiteral("smooth-brighter.jpg"), QStringLiteral("smooth.png")}}));
 }
+
+TEST_F(SimilarImagesTest, OpenCvsCodecsLoadAtTheFirstDecodeOnly)
+{
+    // They bring some 140 libraries: a scan that decodes nothing, and the
+    // window at rest, must not carry them.
+    const auto codecsMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopencv_imgcodecs");
+    };
+    if (codecsMapped())
+        GTEST_SKIP() << "an earlier test of this process decoded a picture";
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    run({}, o);
+    EXPECT_FALSE(codecsMapped());
+    const FileEntry a = picture(QStringLiteral("a.png"), pattern());
+    DecodedImage decoded;
+    ASSERT_TRUE(decodeForHashing(a.path, decoded));
+    EXPECT_TRUE(openCvCanDecode()) << "the image codec module was not found";
+    EXPECT_TRUE(codecsMapped());
+}
