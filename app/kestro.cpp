@@ -47,6 +47,12 @@ QIcon makeAppIcon()
     return QIcon(QStringLiteral(":/resources/app.svg"));
 }
 
+std::function<bool()> &systemTrayAvailable()
+{
+    static std::function<bool()> available = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return available;
+}
+
 Kestro::Kestro()
     : QMainWindow(nullptr)
 {
@@ -67,6 +73,10 @@ Kestro::Kestro()
     };
     quitApplication = [] { QCoreApplication::quit(); };
     showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    showTrayMessage = [this](const QString &title, const QString &text) {
+        if (trayIcon)
+            trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 2500);
+    };
     askScanConfirmation = [this](const QString &title, const QString &text, bool *dontAskAgain) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
         QPushButton *start = box.addButton(trText("开始扫描"), QMessageBox::AcceptRole);
@@ -187,7 +197,7 @@ void Kestro::buildMenus()
 
 void Kestro::setupTray()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || !AppSettings::instance().trayEnabled)
+    if (!systemTrayAvailable()() || !AppSettings::instance().trayEnabled)
         return;
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setIcon(makeAppIcon());
@@ -206,12 +216,17 @@ void Kestro::showAndActivate()
     activateWindow();
 }
 
+// The quit closes every window: once quitting, the close goes through as it
+// is, or the balloon it would show keeps the toolkit running.
 void Kestro::closeEvent(QCloseEvent *event)
 {
-    if (!quitting && trayIcon && trayIcon->isVisible() && AppSettings::instance().closeToTray) {
+    if (quitting) {
+        event->accept();
+        return;
+    }
+    if (trayIcon && trayIcon->isVisible() && AppSettings::instance().closeToTray) {
         hide();
-        trayIcon->showMessage(QStringLiteral("Kestro"), trText("程序仍在托盘运行。可通过托盘菜单一键完整退出。"),
-                              QSystemTrayIcon::Information, 2500);
+        showTrayMessage(QStringLiteral("Kestro"), trText("程序仍在托盘运行。可通过托盘菜单一键完整退出。"));
         event->ignore();
         return;
     }
@@ -297,7 +312,8 @@ void Kestro::onUiLanguageChanged()
         showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
         return;
     }
-    quitApplication();
+    // The new instance writes its own start; this one leaves without a quit entry.
+    quitForGood();
 }
 
 void Kestro::onOpenDataFolder()
@@ -309,11 +325,17 @@ void Kestro::onOpenDataFolder()
 
 void Kestro::onQuitFully()
 {
+    if (!quitting)
+        operationLog->append(QStringLiteral("app_quit"), QStringLiteral("user quit"));
+    quitForGood();
+}
+
+void Kestro::quitForGood()
+{
     quitting = true;
-    operationLog->append(QStringLiteral("app_quit"), QStringLiteral("user quit"));
     if (trayIcon)
         trayIcon->hide();
-    QCoreApplication::quit();
+    quitApplication();
 }
 
 void Kestro::onTrayActivated(QSystemTrayIcon::ActivationReason reason)

@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,103 @@ TEST_F(KestroWindowTest, ClosingWithoutATrayQuitsAndLogsIt)
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[1].action, QStringLiteral("app_quit"));
     EXPECT_EQ(entries[1].detail, QStringLiteral("user quit"));
+}
+
+int quitEntries()
+{
+    int count = 0;
+    for (const OperationLogEntry &entry : testLog().readAll())
+        count += entry.action == QLatin1String("app_quit");
+    return count;
+}
+
+QAction *actionNamed(const QWidget *owner, const QString &source)
+{
+    for (const QMenu *menu : owner->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (action->text().contains(source))
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Every real exit ends the program through QCoreApplication::quit inside the
+// running event loop, which closes each window before the loop ends. A test
+// tray stands in for the desktop's; its balloon is a visible top-level
+// widget, as on X11, which keeps the toolkit running when a close is turned
+// away to the tray.
+TEST(KestroQuit, EveryRealExitEndsTheLoopPastTheTrayWithOneQuitEntry)
+{
+    struct Case {
+        const char *name;
+        bool tray;
+        std::function<void(Kestro &)> exit;
+        int quitEntries;
+    };
+    const Case cases[] = {
+        { "file menu", true, [](Kestro &w) { actionNamed(&w, QStringLiteral("一键退出"))->trigger(); }, 1 },
+        { "tray menu", true, [](Kestro &w) { actionNamed(&w, QStringLiteral("一键完整退出"))->trigger(); }, 1 },
+        { "restart", true,
+          [](Kestro &w) {
+              w.askYesNo = [](const QString &, const QString &) { return true; };
+              w.startDetached = [](const QString &, const QStringList &) { return true; };
+              ASSERT_TRUE(QMetaObject::invokeMethod(&w, "onUiLanguageChanged"));
+          },
+          0 },
+        { "closing without a tray", false, [](Kestro &w) { w.close(); }, 1 },
+    };
+    settings().trayEnabled = true;
+    settings().closeToTray = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(logPath());
+        systemTrayAvailable() = [&c] { return c.tray; };
+        auto window = std::make_unique<Kestro>();
+        systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+        ASSERT_EQ(actionNamed(window.get(), QStringLiteral("一键完整退出")) != nullptr, c.tray);
+        QStringList balloons;
+        std::unique_ptr<QWidget> balloon;
+        window->showTrayMessage = [&](const QString &, const QString &text) {
+            balloons << text;
+            balloon = std::make_unique<QWidget>(nullptr, Qt::ToolTip);
+            balloon->show();
+        };
+        window->show();
+
+        QTimer::singleShot(0, window.get(), [&] { c.exit(*window); });
+        // Only a guard against a hang: a quit that was turned away leaves the
+        // loop running, and this ends it with a failure instead.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(20000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(balloons.isEmpty());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(quitEntries(), c.quitEntries);
+        window.reset();
+        EXPECT_EQ(quitEntries(), c.quitEntries);
+    }
+}
+
+// Closed by the user with a tray in use, the window goes to the tray: no
+// quit, no entry.
+TEST(KestroQuit, ClosingWithATrayHidesTheWindowAndKeepsRunning)
+{
+    settings().trayEnabled = true;
+    settings().closeToTray = true;
+    QFile::remove(logPath());
+    systemTrayAvailable() = [] { return true; };
+    Kestro window;
+    systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    QStringList balloons;
+    window.showTrayMessage = [&](const QString &, const QString &text) { balloons << text; };
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(balloons, QStringList{ QStringLiteral("程序仍在托盘运行。可通过托盘菜单一键完整退出。") });
+    EXPECT_EQ(quitEntries(), 0);
 }
 
 TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
