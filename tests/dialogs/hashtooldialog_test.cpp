@@ -1,5 +1,6 @@
 #include "dialogs/hashtooldialog.h"
 
+#include "platform/filereader.h"
 #include "tests/support/temptree.h"
 
 #include <QApplication>
@@ -186,6 +187,60 @@ bool dropUrls(QWidget &dialog, const QList<QUrl> &urls)
 QString summary(const QWidget &dialog)
 {
     return part<QLabel>(dialog, "SecondaryHintLabel")->text();
+}
+
+// Holds the read of every file named "held" right after its open, until the
+// test lets it go, so that a stop is certain to come in the middle of it.
+class HeldRead
+{
+public:
+    HeldRead() { KestroPlatform::setOpenHookForTesting(&hook); }
+    ~HeldRead()
+    {
+        KestroPlatform::setOpenHookForTesting(nullptr);
+        release();
+    }
+    bool waitOpened() { return opened().tryAcquire(1, 30000); }
+    void release()
+    {
+        if (!m_released)
+            go().release();
+        m_released = true;
+    }
+
+private:
+    static QSemaphore &opened()
+    {
+        static QSemaphore s;
+        return s;
+    }
+    static QSemaphore &go()
+    {
+        static QSemaphore s;
+        return s;
+    }
+    static void hook(const QByteArray &path)
+    {
+        if (path.endsWith("/held")) {
+            opened().release();
+            go().acquire();
+        }
+    }
+
+    bool m_released = false;
+};
+
+// Bytes this process has read so far through read(2) and its kin.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -569,4 +624,81 @@ TEST(HashTool, ClosingTheWindowMidComputationIsSafe)
     blocker.release();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+// A stop reaches the file being read, not only the files not started: the
+// row stays pending, and Recalculate takes it again.
+TEST(HashTool, CancelStopsTheRunningReadAndItsRowStaysPending)
+{
+    TempTree t;
+    const QByteArray content = TempTree::bytes(256 * 1024, 7);
+    const QString held = t.write(QStringLiteral("held"), content);
+    for (const int algorithm : { 0, 3 }) {
+        SCOPED_TRACE(algorithm);
+        ScriptedHashTool dialog;
+        setAlgorithm(dialog, algorithm);
+        {
+            HeldRead hold;
+            dialog.filesToPick = { held };
+            click(dialog, "HashAddFilesButton");
+            ASSERT_TRUE(hold.waitOpened());
+            QProgressDialog *progress = dialog.findChild<QProgressDialog *>();
+            ASSERT_NE(progress, nullptr);
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            hold.release();
+            ASSERT_TRUE(waitIdle(dialog));
+        }
+        EXPECT_TRUE(column(dialog, 0, 1).isEmpty());
+        EXPECT_FALSE(highlighted(dialog, 0));
+
+        click(dialog, "HashRecomputeButton");
+        ASSERT_TRUE(waitIdle(dialog));
+        const QString hash = column(dialog, 0, 1);
+        EXPECT_EQ(hash.size(), algorithm == 0 ? 32 : 64);
+        if (algorithm == 0) {
+            EXPECT_EQ(hash, hexOf(content, QCryptographicHash::Md5));
+        }
+    }
+}
+
+// Closing the tool, or the main window going at exit, stops the read in
+// flight before its next chunk: the pool, which the program's end waits for,
+// reads no more of a large file.
+TEST(HashTool, ClosingTheToolOrItsOwnerStopsTheReadInFlight)
+{
+    TempTree t;
+    const QString held = t.write(QStringLiteral("held"));
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
+    {
+        QFile file(held);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kSize));
+    }
+    ASSERT_GE(bytesReadByProcess(), 0);
+    for (const bool byOwner : { false, true }) {
+        SCOPED_TRACE(byOwner ? "owner deleted" : "tool closed");
+        auto owner = std::make_unique<QWidget>();
+        auto *dialog = new ScriptedHashTool;
+        dialog->setParent(owner.get(), dialog->windowFlags());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<ScriptedHashTool> alive(dialog);
+        HeldRead hold;
+        dialog->filesToPick = { held };
+        click(*dialog, "HashAddFilesButton");
+        ASSERT_TRUE(hold.waitOpened());
+        if (byOwner) {
+            owner.reset();
+        } else {
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(alive.isNull());
+        const qint64 before = bytesReadByProcess();
+        hold.release();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_LT(bytesReadByProcess() - before, kSize / 4);
+        QCoreApplication::processEvents();
+    }
 }
