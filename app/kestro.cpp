@@ -6,6 +6,7 @@
 #include "app/scanrun.h"
 #include "app/rulespage.h"
 #include "app/threadshutdown.h"
+#include "app/wheelguard.h"
 #include "app/wizardsidebar.h"
 #include "dialogs/hashtooldialog.h"
 #include "dialogs/optionsdialog.h"
@@ -57,6 +58,7 @@ Kestro::Kestro()
     : QMainWindow(nullptr)
 {
     KestroCore::registerScanMetaTypes();
+    installWheelGuard();
 
     AppSettings &settings = AppSettings::instance();
     backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());

@@ -19,9 +19,16 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 
@@ -297,6 +304,64 @@ TEST(KestroQuit, ClosingWithATrayHidesTheWindowAndKeepsRunning)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(balloons, QStringList{ QStringLiteral("程序仍在托盘运行。可通过托盘菜单一键完整退出。") });
     EXPECT_EQ(quitEntries(), 0);
+}
+
+// One notch of the wheel down, over the middle of widget, as the pointer
+// delivers it: spontaneous, so that what the widget leaves goes on to its
+// parents.
+void wheelDown(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(widget, &event);
+}
+
+QScrollBar *scrollingBarAbove(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->verticalScrollBar()->maximum() > 0)
+            return area->verticalScrollBar();
+    }
+    return nullptr;
+}
+
+// The wheel over a spin or combo box of the rules page scrolls the page; the
+// box takes the wheel only once it has the focus.
+TEST_F(KestroWindowTest, TheWheelScrollsTheRulesPageUntilABoxHasTheFocus)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->goToStep(1);
+    auto *spin = window->findChild<QSpinBox *>(QStringLiteral("pathDepthSpin"));
+    auto *combo = window->findChild<QComboBox *>(QStringLiteral("sizeToleranceUnitCombo"));
+    ASSERT_NE(spin, nullptr);
+    ASSERT_NE(combo, nullptr);
+    spin->setValue(spin->minimum() + 2); // room to step down
+    for (QWidget *box : { static_cast<QWidget *>(spin), static_cast<QWidget *>(combo) }) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->parentWidget()->setEnabled(true);
+        box->setEnabled(true);
+        const auto value = [&] { return spin == box ? spin->value() : combo->currentIndex(); };
+        const int before = value();
+        QScrollBar *bar = scrollingBarAbove(box);
+        ASSERT_NE(bar, nullptr);
+        bar->setValue(0);
+        QWidget *under = spin == box ? spin->findChild<QLineEdit *>() : box;
+        wheelDown(under);
+        EXPECT_EQ(value(), before);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_FALSE(box->hasFocus());
+
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const int scrolled = bar->value();
+        wheelDown(under);
+        EXPECT_NE(value(), before);
+        EXPECT_EQ(bar->value(), scrolled);
+    }
 }
 
 TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
