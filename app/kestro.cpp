@@ -29,6 +29,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
@@ -40,6 +43,21 @@ namespace {
 
 // How long teardown waits for a scan to notice its cancel flag.
 constexpr unsigned long kScanThreadStopMs = 3000;
+
+// The window's size, and its smallest, on a screen with room for them.
+constexpr QSize kWindowSize(1280, 800);
+
+// A page that scrolls once the window is smaller than the page needs, so
+// that nothing of it is cut on a small screen.
+QScrollArea *scrollingPage(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("WizardPageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
+}
 
 } // namespace
 
@@ -126,8 +144,7 @@ void Kestro::buildUi()
     applyTheme(settings.appTheme);
     setWindowIcon(makeAppIcon());
     setWindowTitle(trText("文件查重 - Kestro"));
-    resize(1280, 800);
-    setMinimumSize(1280, 800);
+    fitToScreen();
 
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -144,13 +161,14 @@ void Kestro::buildUi()
     locations = new LocationsPage;
     connect(locations, &LocationsPage::backupRootPicked, this,
             [this](const QString &folder) { backupStore->setRoot(folder); });
-    wizardPages->addWidget(makeWizardPage(locations, trText("选择一个路径开始查重"),
-                                          trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
+    wizardPages->addWidget(scrollingPage(makeWizardPage(locations, trText("选择一个路径开始查重"),
+                                                        trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理"))));
     rules = new RulesPage;
-    wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
+    wizardPages->addWidget(
+        scrollingPage(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」"))));
     results = new ResultsPage;
-    wizardPages->addWidget(makeWizardPage(results, trText("预览重复项并清理"),
-                                          trText("勾选要移除的副本，建议先备份再删除")));
+    wizardPages->addWidget(scrollingPage(makeWizardPage(results, trText("预览重复项并清理"),
+                                                        trText("勾选要移除的副本，建议先备份再删除"))));
     connectResultsPage();
     layout->addWidget(wizardPages, 1);
     setCentralWidget(central);
@@ -236,9 +254,26 @@ void Kestro::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The available geometry of the screen the window is on, less the frame the
+// window manager draws round it (known once the window has been shown).
+void Kestro::fitToScreen()
+{
+    QSize room = kWindowSize;
+    if (const QScreen *onScreen = screen())
+        room = onScreen->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const QSize smallest = kWindowSize.boundedTo(room);
+    setMinimumSize(smallest);
+    if (!isVisible())
+        resize(smallest);
+    else if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+}
+
 void Kestro::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        fitToScreen();
     applyTitleBarTheme(this, AppSettings::instance().appTheme == QLatin1String("dark"));
 }
 

@@ -162,6 +162,8 @@ private slots:
 
 private:
     void buildUi();
+    // The minimum size: 1280 x 800, or the room the screen has when that is less.
+    void fitToScreen();
     void buildMenus();
     void setupTray();
     void onThemeChanged();

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -362,6 +363,39 @@ TEST_F(KestroWindowTest, TheWheelScrollsTheRulesPageUntilABoxHasTheFocus)
         EXPECT_NE(value(), before);
         EXPECT_EQ(bar->value(), scrolled);
     }
+}
+
+// On a screen with less room than 1280 x 800 (the offscreen one is 800 x
+// 600) the window fits the screen, and at its smallest every page scrolls
+// where it needs more room: nothing is cut.
+TEST_F(KestroWindowTest, OnASmallScreenTheWindowFitsAndThePagesScroll)
+{
+    window->show();
+    // The room of the screen, less the frame round the window.
+    const QSize room = window->screen()->availableGeometry().size()
+        - (window->frameGeometry().size() - window->geometry().size());
+    ASSERT_TRUE(room.width() < 1280 || room.height() < 800) << room.width() << "x" << room.height();
+    EXPECT_EQ(window->minimumSize(), QSize(1280, 800).boundedTo(room));
+    EXPECT_LE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+    EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
+    window->resize(window->minimumSize());
+    for (int i = 0; i < pages()->count(); ++i) {
+        SCOPED_TRACE(i);
+        window->goToStep(i);
+        QCoreApplication::processEvents();
+        auto *scroll = qobject_cast<QScrollArea *>(pages()->widget(i));
+        ASSERT_NE(scroll, nullptr);
+        const QWidget *content = scroll->widget();
+        const QSize needed = content->minimumSizeHint();
+        EXPECT_GE(content->width(), needed.width());
+        EXPECT_GE(content->height(), needed.height());
+        if (needed.height() > scroll->viewport()->height()) {
+            EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        }
+    }
+    const auto *sidebar = window->findChild<QFrame *>(QStringLiteral("WizardSidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_GE(sidebar->height(), sidebar->minimumSizeHint().height());
 }
 
 TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
