@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,27 @@ QScrollArea *scrollingPage(QWidget *page)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
     return scroll;
+}
+
+// A language's entry of the language menu: its own name with a mnemonic,
+// the letter marked in a Latin name, put after the others.
+QString languageMenuText(const LanguageEntry &entry)
+{
+    static const QHash<QString, QChar> letters = {
+        { QStringLiteral("zh_TW"), QLatin1Char('T') }, { QStringLiteral("zh_CN"), QLatin1Char('S') },
+        { QStringLiteral("en_US"), QLatin1Char('E') }, { QStringLiteral("de_DE"), QLatin1Char('D') },
+        { QStringLiteral("ja_JP"), QLatin1Char('J') }, { QStringLiteral("fr_FR"), QLatin1Char('F') },
+        { QStringLiteral("es_ES"), QLatin1Char('O') }, { QStringLiteral("pt_BR"), QLatin1Char('P') },
+        { QStringLiteral("ko_KR"), QLatin1Char('K') }, { QStringLiteral("it_IT"), QLatin1Char('I') },
+        { QStringLiteral("nl_NL"), QLatin1Char('N') },
+    };
+    const QChar letter = letters.value(entry.code);
+    if (letter.isNull())
+        return entry.nativeName;
+    const qsizetype at = entry.nativeName.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return QString(entry.nativeName).insert(at, QLatin1Char('&'));
+    return QStringLiteral("%1 (&%2)").arg(entry.nativeName, letter);
 }
 
 } // namespace
@@ -187,23 +209,25 @@ void Kestro::buildUi()
 
 void Kestro::buildMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(trText("文件"));
-    connect(fileMenu->addAction(trText("查看操作日志")), &QAction::triggered, this, &Kestro::onViewLogs);
-    connect(fileMenu->addAction(trText("打开数据目录")), &QAction::triggered, this, &Kestro::onOpenDataFolder);
+    // Mnemonics only, no shortcuts: Alt and a letter open a menu, a letter
+    // picks its entry.
+    QMenu *fileMenu = menuBar()->addMenu(trText("文件(&F)"));
+    connect(fileMenu->addAction(trText("查看操作日志(&L)")), &QAction::triggered, this, &Kestro::onViewLogs);
+    connect(fileMenu->addAction(trText("打开数据目录(&D)")), &QAction::triggered, this, &Kestro::onOpenDataFolder);
     fileMenu->addSeparator();
-    connect(fileMenu->addAction(trText("一键退出")), &QAction::triggered, this, &Kestro::onQuitFully);
+    connect(fileMenu->addAction(trText("一键退出(&X)")), &QAction::triggered, this, &Kestro::onQuitFully);
 
-    QMenu *toolsMenu = menuBar()->addMenu(trText("工具"));
-    connect(toolsMenu->addAction(trText("哈希值工具")), &QAction::triggered, this, &Kestro::onOpenHashTool);
+    QMenu *toolsMenu = menuBar()->addMenu(trText("工具(&T)"));
+    connect(toolsMenu->addAction(trText("哈希值工具(&H)")), &QAction::triggered, this, &Kestro::onOpenHashTool);
     toolsMenu->addSeparator();
-    connect(toolsMenu->addAction(trText("选项…")), &QAction::triggered, this, &Kestro::onOpenOptions);
+    connect(toolsMenu->addAction(trText("选项(&O)…")), &QAction::triggered, this, &Kestro::onOpenOptions);
 
-    QMenu *languageMenu = menuBar()->addMenu(trText("语言"));
+    QMenu *languageMenu = menuBar()->addMenu(trText("语言(&L)"));
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     const QString current = normalizeLanguage(AppSettings::instance().uiLanguage);
     for (const LanguageEntry &entry : languageTable()) {
-        QAction *action = languageMenu->addAction(entry.nativeName);
+        QAction *action = languageMenu->addAction(languageMenuText(entry));
         action->setCheckable(true);
         action->setData(entry.code);
         action->setChecked(entry.code == current);
@@ -211,8 +235,8 @@ void Kestro::buildMenus()
     }
     connect(languageGroup, &QActionGroup::triggered, this, &Kestro::onUiLanguageActionTriggered);
 
-    QMenu *helpMenu = menuBar()->addMenu(trText("帮助"));
-    connect(helpMenu->addAction(trText("关于 Kestro")), &QAction::triggered, this, &Kestro::onAbout);
+    QMenu *helpMenu = menuBar()->addMenu(trText("帮助(&H)"));
+    connect(helpMenu->addAction(trText("关于 Kestro(&A)")), &QAction::triggered, this, &Kestro::onAbout);
 }
 
 void Kestro::setupTray()

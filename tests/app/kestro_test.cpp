@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
+#include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -115,8 +117,8 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     QStringList menus;
     for (QAction *menu : window->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{ QStringLiteral("文件"), QStringLiteral("工具"), QStringLiteral("语言"),
-                                   QStringLiteral("帮助") }));
+    EXPECT_EQ(menus, (QStringList{ QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("语言(&L)"),
+                                   QStringLiteral("帮助(&H)") }));
 }
 
 TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
@@ -396,6 +398,54 @@ TEST_F(KestroWindowTest, OnASmallScreenTheWindowFitsAndThePagesScroll)
     const auto *sidebar = window->findChild<QFrame *>(QStringLiteral("WizardSidebar"));
     ASSERT_NE(sidebar, nullptr);
     EXPECT_GE(sidebar->height(), sidebar->minimumSizeHint().height());
+}
+
+// The letters of a row of menus or entries that have one; a row with one
+// missing, or a letter twice, is named in problems.
+void checkMnemonics(const QList<QAction *> &actions, const QString &where, QStringList &problems)
+{
+    QSet<int> letters;
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        if (mnemonic.isEmpty())
+            problems << where + QStringLiteral(": no mnemonic in ") + action->text();
+        else if (letters.contains(mnemonic[0].toCombined()))
+            problems << where + QStringLiteral(": mnemonic taken twice, ") + action->text();
+        letters.insert(mnemonic[0].toCombined());
+    }
+}
+
+// Alt and a letter open each menu and a letter picks each entry, in every
+// language: each menu and entry has a letter of its own.
+TEST(KestroMenus, EveryMenuAndEntryHasAMnemonicOfItsOwnInEveryLanguage)
+{
+    for (const LanguageEntry &language : languageTable()) {
+        applyUiLanguage(currentUiLanguage(), language.code);
+        Kestro window;
+        QStringList problems;
+        checkMnemonics(window.menuBar()->actions(), language.code + QStringLiteral(" menu bar"), problems);
+        for (const QAction *menu : window.menuBar()->actions())
+            checkMnemonics(menu->menu()->actions(), language.code + QLatin1Char(' ') + menu->text(), problems);
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+        if (!isSourceLanguage(language.code)) { // the catalogue is in
+            EXPECT_NE(window.menuBar()->actions().value(0)->text(), QStringLiteral("文件(&F)"))
+                << qPrintable(language.code);
+        }
+    }
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+
+    // The road itself: Alt+T opens the Tools menu.
+    Kestro window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, window.menuBar()->actions().value(1)->menu());
+    popup->close();
 }
 
 TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
