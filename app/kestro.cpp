@@ -36,6 +36,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 
 #include <algorithm>
@@ -296,8 +298,14 @@ void Kestro::fitToScreen()
 void Kestro::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         fitToScreen();
+        // The window manager tells the frame only once it has mapped the
+        // window, and another screen has other room.
+        QTimer::singleShot(0, this, &Kestro::fitToScreen);
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &Kestro::fitToScreen, Qt::UniqueConnection);
+    }
     applyTitleBarTheme(this, AppSettings::instance().appTheme == QLatin1String("dark"));
 }
 
