@@ -4,7 +4,10 @@
 // every real exit ends the event loop all the same.
 
 #include "app/kestro.h"
+#include "dialogs/hashtooldialog.h"
 #include "services/operationlog.h"
+#include "tests/support/heldread.h"
+#include "tests/support/temptree.h"
 #include "tests/support/testsettings.h"
 
 #include <QAction>
@@ -14,6 +17,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QThreadPool>
+#include <QUrl>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -183,4 +190,58 @@ TEST(TrayWindow, ClosingGoesToTheTrayAndEveryRealExitEndsTheProgram)
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(aBalloonShows());
     EXPECT_EQ(quitEntries(), 0);
+}
+
+// The tray's exit while the hash tool reads a large file: the loop ends, and
+// the read stops at its next chunk, so the program's end (which waits for the
+// shared pool) is not held up by the rest of the file.
+TEST(TrayWindow, ExitStopsTheHashToolsReadInFlight)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TestTray tray;
+    ASSERT_TRUE(tray.isOwner());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+    AppSettings &settings = isolatedSettings();
+    settings.trayEnabled = true;
+    settings.closeToTray = true;
+
+    TempTree t;
+    const QString held = t.write(QStringLiteral("held"));
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
+    {
+        QFile file(held);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kSize));
+    }
+    auto window = std::make_unique<Kestro>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onOpenHashTool"));
+    auto *tool = window->findChild<HashToolDialog *>();
+    ASSERT_NE(tool, nullptr);
+
+    HeldRead hold;
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(held) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tool, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tool, &drop);
+    ASSERT_TRUE(tool->isComputing());
+    ASSERT_TRUE(hold.waitOpened());
+
+    QTimer::singleShot(0, window.get(), [&] { actionNamed(window.get(), QStringLiteral("一键完整退出"))->trigger(); });
+    QTimer guard; // only against a hang, as above
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    window.reset(); // as main's end does
+
+    const qint64 before = bytesReadByProcess();
+    ASSERT_GE(before, 0);
+    hold.release();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_LT(bytesReadByProcess() - before, kSize / 4);
 }
