@@ -337,12 +337,12 @@ Capturada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Modo portátil (dados na pasta Data do programa)</translation>
+            <translation type="vanished">Modo portátil (dados na pasta Data do programa)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Modo padrão (dados na pasta de dados do usuário)</translation>
+            <translation type="vanished">Modo padrão (dados na pasta de dados do usuário)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Capturada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e miniaturas de vídeo.</translation>
+            <translation type="vanished">Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e miniaturas de vídeo.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Abrir no gerenciador de arquivos</translation>
+            <translation type="vanished">Abrir no gerenciador de arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Disco local (%1)</translation>
+            <translation type="vanished">Disco local (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
+            <translation type="vanished">Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
 também é possível arrastar pastas do gerenciador de arquivos para a lista de locais.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ As pastas do sistema continuam excluídas por padrão. Pense bem antes de analis
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Sem rótulo</translation>
+            <translation type="vanished">Sem rótulo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Correspondência exata do conteúdo por SHA-256 (padrão, a mais confiável).</translation>
+            <translation type="vanished">Correspondência exata do conteúdo por SHA-256 (padrão, a mais confiável).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
+            <translation type="vanished">Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2661,6 +2661,53 @@ Continuar?</translation>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro(&amp;A)</source>
             <translation>&amp;Sobre o Kestro</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Modo portátil (dados em %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Modo padrão (dados em %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Mostrar no gerenciador de arquivos</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e amostragem de vídeo.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Sem rótulo</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Pasta pessoal</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
+também é possível arrastar pastas do gerenciador de arquivos para a lista de locais.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Correspondência exata do conteúdo por %1 (padrão, a mais confiável).</translation>
         </message>
     </context>
 </TS>
