@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -90,6 +91,16 @@ void DuplicateFilesTreeDelegate::paint(QPainter *painter, const QStyleOptionView
 bool DuplicateFilesTreeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                              const QStyleOptionViewItem &option, const QModelIndex &index)
 {
+    // Space or Select toggles the box of the current file row, whichever of
+    // its cells is current; a group row has none.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex box = index.siblingAtColumn(0);
+        if ((key != Qt::Key_Space && key != Qt::Key_Select) || !hasCheckBox(box))
+            return false;
+        const bool checked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
     if (!hasCheckBox(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (event->type() != QEvent::MouseButtonRelease)

@@ -296,6 +296,9 @@ LocationsPage::LocationsPage(QWidget *parent)
     table->viewport()->setAcceptDrops(true);
     table->viewport()->installEventFilter(this);
     table->setAlternatingRowColors(true);
+    // Tab goes on to the next control, as everywhere else; the arrows move
+    // between the cells.
+    table->setTabKeyNavigation(false);
     connect(table, &QTableWidget::cellChanged, this, &LocationsPage::onLocationCellChanged);
     locationLayout->addWidget(table, 2);
     auto *locationButtons = new QHBoxLayout;

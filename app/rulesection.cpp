@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +37,7 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     help->setText(QStringLiteral("?"));
     help->setFixedSize(22, 22);
     help->setToolTip(helpText);
+    QObject::connect(help, &QToolButton::clicked, help, [help] { showHelpTip(help); });
     headerLayout->addWidget(help);
 
     body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
@@ -48,6 +51,41 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     layout->addWidget(header, 0);
     layout->addWidget(scroll, 1);
     return frame;
+}
+
+void showHelpTip(QWidget *anchor)
+{
+    QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), anchor->toolTip(), anchor);
+}
+
+namespace {
+
+class HelpKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        showHelpTip(static_cast<QWidget *>(watched));
+        return true;
+    }
+};
+
+} // namespace
+
+void makeHelpLink(QLabel *link)
+{
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(link, &QLabel::linkActivated, link, [link] { showHelpTip(link); });
+    link->installEventFilter(new HelpKeys(link));
 }
 
 QLabel *makeGroupIcon(QWidget *parent, const QString &iconText, const QString &toolTip)

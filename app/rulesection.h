@@ -4,11 +4,19 @@
 #include <QString>
 
 class QFrame;
+class QLabel;
 class QWidget;
 
 // A titled rule section: header (icon text, title, help button) over the
 // body in a scroll area. Made without parent.
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body);
+
+// Shows the tooltip of a "?" help control at the control itself, for a click
+// or a key: the pointer's hover is not the only way to read it.
+void showHelpTip(QWidget *anchor);
+// Makes a "?" link label a control of its own: Tab reaches it, and a click
+// on the link or Space, Return or Enter shows its tooltip there.
+void makeHelpLink(QLabel *link);
 
 #include <QCheckBox>
 #include <QHBoxLayout>

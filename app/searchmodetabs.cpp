@@ -242,6 +242,8 @@ QWidget *SearchModeTabs::buildGeneralModePage()
                                  trText("• 相似内容 = 近似字节级比较"),
                                  trText("• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组")}
                          .join(QLatin1Char('\n')));
+    help->setObjectName(QStringLiteral("GeneralModeHelp"));
+    makeHelpLink(help);
     titleRow->addWidget(help);
     titleRow->addStretch();
     layout->addLayout(titleRow);

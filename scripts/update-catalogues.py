@@ -144,6 +144,8 @@ SAME_AS_ENGLISH = {
     ('fr', '选项 - Kestro'): '"Options" is the French word as well; product name kept',
     ('fr', '版本'): '"Version" is the French word as well',
     ('fr', '选项…'): '"Options" is the French word as well',
+    ('fr', '选项(&O)…'): '"Options" is the French word as well',
+    ('it', '文件(&F)'): '"File" is the usual Italian name of the menu',
     ('fr', ' · 便携'): '"Portable" is the French word as well',
     ('fr', '选项'): '"Options" is the French word as well',
     ('fr', '专辑'): '"Album" is the French word as well',

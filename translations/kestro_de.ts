@@ -603,42 +603,42 @@ Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahr
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>Vorgangsprotokoll anzeigen</translation>
+            <translation type="vanished">Vorgangsprotokoll anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Datenordner öffnen</translation>
+            <translation type="vanished">Datenordner öffnen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Vollständig beenden</translation>
+            <translation type="vanished">Vollständig beenden</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Werkzeuge</translation>
+            <translation type="vanished">Werkzeuge</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash-Werkzeug</translation>
+            <translation type="vanished">Hash-Werkzeug</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Optionen…</translation>
+            <translation type="vanished">Optionen…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Sprache</translation>
+            <translation type="vanished">Sprache</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Hilfe</translation>
+            <translation type="vanished">Hilfe</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@ Fortfahren?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellen nicht möglich: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>Vorgangs&amp;protokoll anzeigen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>&amp;Datenordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>Vollständig &amp;beenden</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>&amp;Werkzeuge</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>&amp;Hash-Werkzeug</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Optionen…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Sprache</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>Ü&amp;ber Kestro</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

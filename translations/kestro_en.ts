@@ -603,42 +603,42 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation type="vanished">View operation log</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation type="vanished">Open data folder</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation type="vanished">Exit completely</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation type="vanished">Tools</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation type="vanished">Hash tool</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation type="vanished">Options…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation type="vanished">Language</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation type="vanished">Help</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@ Continue?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>View operation &amp;log</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>Open &amp;data folder</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>E&amp;xit completely</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>&amp;Tools</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>&amp;Hash tool</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Options…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>&amp;About Kestro</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

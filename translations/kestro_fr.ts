@@ -603,42 +603,42 @@ La prochaine analyse d’images le recalculera et pourra être un peu plus lente
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>Voir le journal des opérations</translation>
+            <translation type="vanished">Voir le journal des opérations</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Ouvrir le dossier de données</translation>
+            <translation type="vanished">Ouvrir le dossier de données</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Quitter complètement</translation>
+            <translation type="vanished">Quitter complètement</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Outils</translation>
+            <translation type="vanished">Outils</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Outil de hachage</translation>
+            <translation type="vanished">Outil de hachage</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation type="vanished">Options…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Langue</translation>
+            <translation type="vanished">Langue</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Aide</translation>
+            <translation type="vanished">Aide</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@ Continuer ?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copie de sauvegarde n’est plus dans le dossier de sauvegarde ; restauration impossible : %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>Voir le &amp;journal des opérations</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>Ouvrir le dossier de &amp;données</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>&amp;Quitter complètement</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>&amp;Outils</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>Outil de &amp;hachage</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Options…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>À &amp;propos de Kestro</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

@@ -603,42 +603,42 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>작업 로그 보기</translation>
+            <translation type="vanished">작업 로그 보기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>데이터 폴더 열기</translation>
+            <translation type="vanished">데이터 폴더 열기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>완전히 종료</translation>
+            <translation type="vanished">완전히 종료</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>도구</translation>
+            <translation type="vanished">도구</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>해시 도구</translation>
+            <translation type="vanished">해시 도구</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>옵션…</translation>
+            <translation type="vanished">옵션…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>언어</translation>
+            <translation type="vanished">언어</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>도움말</translation>
+            <translation type="vanished">도움말</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>백업 사본이 더 이상 백업 폴더에 없어 복원할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>파일(&amp;F)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>작업 로그 보기(&amp;L)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>데이터 폴더 열기(&amp;D)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>완전히 종료(&amp;X)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>도구(&amp;T)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>해시 도구(&amp;H)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>옵션(&amp;O)…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>언어(&amp;L)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>도움말(&amp;H)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>Kestro 정보(&amp;A)</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

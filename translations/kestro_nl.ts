@@ -603,42 +603,42 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>Bewerkingslogboek bekijken</translation>
+            <translation type="vanished">Bewerkingslogboek bekijken</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Gegevensmap openen</translation>
+            <translation type="vanished">Gegevensmap openen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Volledig afsluiten</translation>
+            <translation type="vanished">Volledig afsluiten</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Hulpmiddelen</translation>
+            <translation type="vanished">Hulpmiddelen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hashhulpmiddel</translation>
+            <translation type="vanished">Hashhulpmiddel</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Opties…</translation>
+            <translation type="vanished">Opties…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Taal</translation>
+            <translation type="vanished">Taal</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Hulp</translation>
+            <translation type="vanished">Hulp</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@ Doorgaan?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>&amp;Bewerkingslogboek bekijken</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>&amp;Gegevensmap openen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>Volledig af&amp;sluiten</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>H&amp;ulpmiddelen</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>&amp;Hashhulpmiddel</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Opties…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Taal</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>&amp;Hulp</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>&amp;Over Kestro</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

@@ -603,42 +603,42 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>Ver registro de operações</translation>
+            <translation type="vanished">Ver registro de operações</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Abrir pasta de dados</translation>
+            <translation type="vanished">Abrir pasta de dados</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Sair completamente</translation>
+            <translation type="vanished">Sair completamente</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Ferramentas</translation>
+            <translation type="vanished">Ferramentas</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Ferramenta de hash</translation>
+            <translation type="vanished">Ferramenta de hash</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Opções…</translation>
+            <translation type="vanished">Opções…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Idioma</translation>
+            <translation type="vanished">Idioma</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Ajuda</translation>
+            <translation type="vanished">Ajuda</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2611,6 +2611,56 @@ Continuar?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>A cópia de backup não está mais na pasta de backup; não é possível restaurar: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>&amp;Arquivo</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>Ver &amp;registro de operações</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>Abrir pasta de &amp;dados</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>&amp;Sair completamente</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>&amp;Ferramentas</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>Ferramenta de &amp;hash</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Opções…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>Aj&amp;uda</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>&amp;Sobre o Kestro</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />

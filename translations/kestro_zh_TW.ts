@@ -603,42 +603,42 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>檢視操作日誌</translation>
+            <translation type="vanished">檢視操作日誌</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>開啟資料存放資料夾</translation>
+            <translation type="vanished">開啟資料存放資料夾</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>一鍵結束</translation>
+            <translation type="vanished">一鍵結束</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>工具</translation>
+            <translation type="vanished">工具</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>雜湊值工具</translation>
+            <translation type="vanished">雜湊值工具</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>選項…</translation>
+            <translation type="vanished">選項…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>語言</translation>
+            <translation type="vanished">語言</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>幫助</translation>
+            <translation type="vanished">幫助</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -2663,6 +2663,56 @@
             <location filename="../app/scanrun.cpp" />
             <source> · 路径过长而无法打开的文件 %1</source>
             <translation> · 路徑過長而無法開啟的檔案 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件(&amp;F)</source>
+            <translation>檔案(&amp;F)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>查看操作日志(&amp;L)</source>
+            <translation>檢視操作日誌(&amp;L)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>打开数据目录(&amp;D)</source>
+            <translation>開啟資料目錄(&amp;D)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>一键退出(&amp;X)</source>
+            <translation>一鍵退出(&amp;X)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>工具(&amp;T)</source>
+            <translation>工具(&amp;T)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>哈希值工具(&amp;H)</source>
+            <translation>雜湊值工具(&amp;H)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>选项(&amp;O)…</source>
+            <translation>選項(&amp;O)…</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>语言(&amp;L)</source>
+            <translation>語言(&amp;L)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>帮助(&amp;H)</source>
+            <translation>幫助(&amp;H)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>關於 Kestro(&amp;A)</translation>
         </message>
     </context>
 </TS>

@@ -81,6 +81,8 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
     Kestro window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The screen (1280 x 1024) has the room: the window keeps its full size.
+    EXPECT_EQ(window.minimumSize(), QSize(1280, 800));
     ResultsPage *page = window.resultsPage();
     BatchActionRunner *actions = window.batchActions();
     QStringList boxes;

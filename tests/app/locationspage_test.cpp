@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -240,6 +242,25 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddFolder"));
     EXPECT_EQ(paths().last(), QStringLiteral("/picked"));
     EXPECT_EQ(table->rowCount(), 3);
+}
+
+// Tab and Shift+Tab leave the table for the controls before and after it.
+TEST_F(LocationPageTest, TabLeavesTheLocationTable)
+{
+    open();
+    page->addScanLocation(QStringLiteral("/r0"));
+    page->addScanLocation(QStringLiteral("/r1"));
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentCell(0, 0);
+        ASSERT_TRUE(table->hasFocus());
+        QTest::keyClick(table, key);
+        EXPECT_FALSE(table->hasFocus()) << key;
+        EXPECT_FALSE(table->isAncestorOf(QApplication::focusWidget())) << key;
+    }
 }
 
 TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)

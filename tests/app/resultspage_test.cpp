@@ -255,7 +255,7 @@ TEST_F(ResultsPageTest, ANarrowPathCellKeepsTheNameAndEveryFileRowTellsItsPath)
         EXPECT_EQ(others->index(0, column).data(Qt::ToolTipRole).toString(), folder + QStringLiteral("/alone.txt"));
 }
 
-TEST_F(ResultsPageTest, TheTreeBoxTogglesOnlyOnALeftClickInsideIt)
+TEST_F(ResultsPageTest, TheTreeBoxTogglesOnALeftClickInsideItOrTheSpaceKey)
 {
     page->setResult(syntheticResult(2, 2));
     showPage();
@@ -274,18 +274,30 @@ TEST_F(ResultsPageTest, TheTreeBoxTogglesOnlyOnALeftClickInsideIt)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, box);
     EXPECT_EQ(page->checkStates().at(0).at(1), 0);
 
-    // Elsewhere in column 0, a right click, a double click, the space key: nothing.
+    // Elsewhere in column 0, a right click, a double click: nothing.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
     QTest::mouseClick(viewport, Qt::RightButton, {}, box);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
-    tree->setCurrentIndex(cell);
-    QTest::keyClick(tree, Qt::Key_Space);
     EXPECT_EQ(page->checkStates().at(0).at(1), 0);
 
-    // A group row has no box to click.
-    const QRect groupRect = tree->visualRect(groupModel()->index(1, 0));
-    option.rect = groupRect;
+    // Space toggles the box of the current file row, from any of its cells;
+    // other keys leave it.
+    tree->setFocus();
+    tree->setCurrentIndex(cell);
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 1);
+    tree->setCurrentIndex(cell.siblingAtColumn(1));
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 0);
+    QTest::keyClick(tree, Qt::Key_A);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 0);
+
+    // A group row has no box to click or to toggle.
+    const QModelIndex group = groupModel()->index(1, 0);
+    option.rect = tree->visualRect(group);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, DuplicateFilesTreeDelegate::checkBoxRect(option).center());
+    tree->setCurrentIndex(group);
+    QTest::keyClick(tree, Qt::Key_Space);
     EXPECT_EQ(page->checkStates().at(1), QByteArray(2, '\0'));
 }
 

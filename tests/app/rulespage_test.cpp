@@ -24,6 +24,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTabBar>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -515,6 +518,46 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
     EXPECT_EQ(simplified[0], simplified[1]);
     EXPECT_NE(simplified[0], simplified[2]);
     EXPECT_EQ(traditional, simplified);
+}
+
+// Each "?" shows its text at itself on a click and on the keyboard, not
+// only while the pointer hovers it.
+TEST_F(RulesPageTest, HelpControlsShowTheirTextOnAClickAndFromTheKeyboard)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QList<QWidget *> helps;
+    for (QToolButton *button : window->findChildren<QToolButton *>(QStringLiteral("SearchRuleSectionHelp")))
+        helps << button;
+    ASSERT_GE(helps.size(), 2);
+    auto *general = window->findChild<QLabel *>(QStringLiteral("GeneralModeHelp"));
+    ASSERT_NE(general, nullptr);
+    const auto shows = [](QWidget *help) {
+        return QToolTip::isVisible() && QToolTip::text() == help->toolTip() && !help->toolTip().isEmpty();
+    };
+    for (QWidget *help : helps) {
+        QToolTip::hideText();
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_TRUE(shows(help));
+        QToolTip::hideText();
+        help->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(help->hasFocus());
+        QTest::keyClick(help, Qt::Key_Space);
+        EXPECT_TRUE(shows(help));
+    }
+    // The link is reached with Tab, as a keyboard user gets there.
+    QToolTip::hideText();
+    tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20 && !general->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(general->hasFocus());
+    QTest::keyClick(general, Qt::Key_Return);
+    EXPECT_TRUE(shows(general));
+    QToolTip::hideText();
+    QTest::mouseClick(general, Qt::LeftButton, {}, general->rect().center());
+    EXPECT_TRUE(shows(general));
+    QToolTip::hideText();
 }
 
 TEST_F(RulesPageTest, EveryModeTabHasAnIcon)
