@@ -6,8 +6,8 @@ The program's texts are read where they are written: trText("..."),
 QT_TRANSLATE_NOOP("Kestro", "...") and QCoreApplication::translate("Kestro",
 "..."), with adjacent literals joined and C escapes decoded (lupdate cannot
 see trText, which has no context argument). Existing translations are kept;
-new texts are added unfinished; texts no longer in the sources are marked
-vanished. Run it after adding or changing a visible text, then translate.
+new texts are added unfinished; texts no longer in the sources are dropped;
+the texts follow the sources' order. Run it after adding or changing a visible text, then translate.
 
 --check changes nothing and fails (exit 1) when a catalogue lacks a source
 text, holds it with an empty or unfinished translation, holds a translation
@@ -86,9 +86,15 @@ def update(ts_path, texts):
         ET.SubElement(msg, "location", filename=where)
         ET.SubElement(msg, "source").text = text
         ET.SubElement(msg, "translation", type="unfinished")
-    for text, msg in existing.items():
-        if text not in wanted:
-            msg.find("translation").set("type", "vanished")
+    # Texts gone from the sources are dropped, and the rest follow the order
+    # the sources give: every catalogue then lists the same texts in the same
+    # order, however branches that each added texts were merged.
+    order = {t: i for i, (t, _) in enumerate(texts)}
+    kept = [m for m in context.findall("message") if m.findtext("source") in order]
+    for msg in context.findall("message"):
+        context.remove(msg)
+    for msg in sorted(kept, key=lambda m: order[m.findtext("source")]):
+        context.append(msg)
     ET.indent(tree, space="    ")
     body = ET.tostring(root, encoding="unicode")
     with open(ts_path, "w", encoding="utf-8") as f:
