@@ -485,7 +485,6 @@ void ResultsPage::onTwinCheck(QObject *from, int group, int file)
         m_thumbnailModel->refreshCheck(group, file);
     else
         m_groupModel->refreshCheck(group, file);
-    emit checkStateChanged(group, file);
 }
 
 QList<ResultFileRef> ResultsPage::selectedFiles() const

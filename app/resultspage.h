@@ -164,8 +164,6 @@ signals:
     // A quick export entry: its ExportFormat.
     void quickExportRequested(int format);
     void restoreRequested();
-    // A mark changed by hand in one of the views.
-    void checkStateChanged(int group, int file);
     // For the window's status bar.
     void statusMessage(const QString &text, int timeoutMs);
 

@@ -112,7 +112,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
         result.folderGroups.append(folders);
     }
     result.remainingFiles.append(entryAt(QStringLiteral("/nowhere/alone.txt"), 5));
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     page->setResult(result);
 
     ASSERT_EQ(groupModel()->rowCount(), 25);
@@ -129,7 +128,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_EQ(fileRow(2, 1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(page->checkStates().size(), 25);
     EXPECT_EQ(page->checkStates().at(24), QByteArray(3, '\0'));
-    EXPECT_EQ(changes.count(), 0) << "a rebuild runs no check handler";
 
     // Marks set by a command show in place in the list.
     QList<QByteArray> marks = page->checkStates();
@@ -137,7 +135,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     page->setCheckStates(marks);
     EXPECT_EQ(fileRow(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(fileRow(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(changes.count(), 0);
     // Arrays of the wrong size are fitted to their group, the new bytes unmarked.
     marks[3] = QByteArray("\7", 1);
     marks[4] = QByteArray(9, '\1');
@@ -302,14 +299,12 @@ TEST_F(ResultsPageTest, AMarkShowsAtOnceInTheOtherView)
     EXPECT_EQ(thumb.data().toString(), QStringLiteral("f1.bin"));
 
     QSignalSpy treeRepaints(groupModel(), &QAbstractItemModel::dataChanged);
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     // Checking in the thumbnails marks the file and repaints its tree row.
     ASSERT_TRUE(thumbs->setData(thumb, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(page->checkStates().at(1).at(1), 1);
     EXPECT_EQ(fileRow(1, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     ASSERT_EQ(treeRepaints.count(), 1);
     EXPECT_EQ(treeRepaints.at(0).at(0).toModelIndex(), fileRow(1, 1));
-    EXPECT_EQ(changes.count(), 1);
 
     // And the other way round.
     QSignalSpy thumbRepaints(thumbs, &QAbstractItemModel::dataChanged);
