@@ -711,16 +711,6 @@ void ResultsPage::resetPreview()
     m_detailsEdit->clear();
 }
 
-QString ResultsPage::previewDetails() const
-{
-    return m_detailsEdit->toPlainText();
-}
-
-QString ResultsPage::previewPlaceholderText() const
-{
-    return m_previewPixmap.isNull() ? m_previewLabel->text() : QString();
-}
-
 void ResultsPage::showPreviewText(const QString &text)
 {
     m_previewPixmap = QPixmap();

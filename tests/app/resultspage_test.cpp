@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -91,6 +92,11 @@ protected:
                                                                | QItemSelectionModel::Rows);
     }
     QAbstractButton *button(int i) const { return page->batchButtons().at(i); }
+    QString previewDetails() const
+    {
+        return page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText();
+    }
+    bool previewShowsImage() const { return !page->previewLabel()->pixmap().isNull(); }
 
     std::unique_ptr<ResultsPage> page;
     QStringList informations;
@@ -391,34 +397,34 @@ TEST_F(ResultsPageTest, ThePreviewShowsTheSelectedFileLiterally)
 
     // A group row previews its first file; the "%2" and "%1" stay as typed.
     selectInTree(groupModel()->index(0, 0));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
-        << qPrintable(page->previewDetails());
-    EXPECT_TRUE(page->previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
+        << qPrintable(previewDetails());
+    EXPECT_TRUE(previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
 
     selectInTree(fileRow(1, 0));
-    EXPECT_TRUE(page->previewHasImage());
-    EXPECT_TRUE(page->previewDetails().contains(QStringLiteral("后缀: png")));
+    EXPECT_TRUE(previewShowsImage());
+    EXPECT_TRUE(previewDetails().contains(QStringLiteral("后缀: png")));
 
     // A FIFO named like an image is not opened: no block, no image.
     QElapsedTimer clock;
     clock.start();
     selectInTree(fileRow(1, 1));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(page->previewHasImage());
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\nfifo.jpg"));
+    EXPECT_FALSE(previewShowsImage());
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\nfifo.jpg"));
 
     selectInTree(fileRow(1, 2));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\ngone.jpg"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\ngone.jpg"));
 
     // Tab 1 with nothing selected there follows the duplicate view...
     page->resultTabs()->setCurrentIndex(1);
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
     // ... and a folder group row shows its first folder.
     page->folderGroupTree()->topLevelItem(0)->setSelected(true);
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("📁\ndirA"));
-    EXPECT_EQ(page->previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("📁\ndirA"));
+    EXPECT_EQ(previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
 
     page->resetPreview();
     EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("选择文件以预览"));

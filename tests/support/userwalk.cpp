@@ -216,7 +216,7 @@ void review(Kestro &window, const QString &tag)
         page->groupTree()->setCurrentIndex(groups->index(0, 0, first));
     }
     settle();
-    say(QStringLiteral("  preview: ") + page->previewDetails().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+    say(QStringLiteral("  preview: ") + page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
     shoot(&window, tag + QStringLiteral("-list"));
     if (groups->rowCount() > 0) {
         const QRect rect = page->groupTree()->visualRect(groups->index(0, 0, groups->index(0, 0)));
