@@ -3,7 +3,7 @@
 #include "app/kestro.h"
 #include "app/locationspage.h"
 #include "app/resultspage.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "platform/filemoves.h"
 #include "services/appsettings.h"
 #include "tests/support/temptree.h"

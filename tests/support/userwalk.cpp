@@ -23,7 +23,7 @@
 #include "app/searchmodetabs.h"
 #include "app/thumbnailloader.h"
 #include "dialogs/exportdialog.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "services/appsettings.h"
 #include "services/language.h"
 #include "services/theme.h"
