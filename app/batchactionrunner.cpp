@@ -1,7 +1,7 @@
 #include "app/batchactionrunner.h"
 
 #include "app/longmessagebox.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "services/backupstore.h"
 #include "services/language.h"
 #include "services/operationlog.h"

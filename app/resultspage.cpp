@@ -485,7 +485,6 @@ void ResultsPage::onTwinCheck(QObject *from, int group, int file)
         m_thumbnailModel->refreshCheck(group, file);
     else
         m_groupModel->refreshCheck(group, file);
-    emit checkStateChanged(group, file);
 }
 
 QList<ResultFileRef> ResultsPage::selectedFiles() const
@@ -710,16 +709,6 @@ void ResultsPage::resetPreview()
 {
     showPreviewText(trText("选择文件以预览"));
     m_detailsEdit->clear();
-}
-
-QString ResultsPage::previewDetails() const
-{
-    return m_detailsEdit->toPlainText();
-}
-
-QString ResultsPage::previewPlaceholderText() const
-{
-    return m_previewPixmap.isNull() ? m_previewLabel->text() : QString();
 }
 
 void ResultsPage::showPreviewText(const QString &text)

@@ -113,10 +113,6 @@ public:
     void showPreview(const QString &path);
     // Back to "选择文件以预览".
     void resetPreview();
-    QString previewDetails() const;
-    // The text shown instead of an image; empty while an image is on show.
-    QString previewPlaceholderText() const;
-    bool previewHasImage() const { return !m_previewPixmap.isNull(); }
 
     // Opening a file never runs it: a program, a script or a launcher opens
     // its folder instead. True when path would be opened as a document.
@@ -164,8 +160,6 @@ signals:
     // A quick export entry: its ExportFormat.
     void quickExportRequested(int format);
     void restoreRequested();
-    // A mark changed by hand in one of the views.
-    void checkStateChanged(int group, int file);
     // For the window's status bar.
     void statusMessage(const QString &text, int timeoutMs);
 

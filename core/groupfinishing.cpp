@@ -23,28 +23,24 @@ bool anyRefiningRule(const DuplicateCriteria &c)
         || c.sameDrive || c.sameFolderName || c.matchFullPath || c.matchPathUnderRoot || c.ignoreSameFolderGroups;
 }
 
-// Buckets keyed by the parts, in order of first appearance.
+// Buckets keyed by the parts, in order of first appearance, each with the
+// match key its files share.
 struct Buckets {
     QHash<QStringList, int> indexOf;
-    QList<QStringList> keys;
+    QStringList keys;
     QList<QList<FileEntry>> files;
 
-    void add(const QStringList &key, FileEntry file)
+    void add(const QStringList &parts, const QString &key, FileEntry file)
     {
-        auto it = indexOf.find(key);
+        auto it = indexOf.find(parts);
         if (it == indexOf.end()) {
-            it = indexOf.insert(key, int(keys.size()));
+            it = indexOf.insert(parts, int(files.size()));
             keys.append(key);
             files.append(QList<FileEntry>());
         }
         files[it.value()].append(std::move(file));
     }
 };
-
-QString joinKey(const QStringList &parts)
-{
-    return parts.join(QLatin1Char('|'));
-}
 
 } // namespace
 
@@ -97,18 +93,19 @@ ScanResult groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool 
 
     Buckets buckets;
     for (FileEntry &f : files) {
-        QStringList key = matchKeyParts(f, options, withMediaKeys);
-        if (!key.isEmpty() || similar)
-            buckets.add(key, std::move(f));
+        QStringList parts;
+        const QString key = buildMatchKey(f, options, withMediaKeys, &parts);
+        if (!parts.isEmpty() || similar)
+            buckets.add(parts, key, std::move(f));
     }
     files.clear();
 
-    for (int b = 0; b < buckets.keys.size(); ++b) {
+    for (int b = 0; b < buckets.files.size(); ++b) {
         if (buckets.files.at(b).size() < 2)
             continue;
         if (isCancelledNow(isCancelled))
             break;
-        const QString bucketKey = joinKey(buckets.keys.at(b));
+        const QString bucketKey = buckets.keys.at(b);
         if (!similar) {
             DuplicateGroup g;
             g.key = bucketKey;
@@ -154,14 +151,15 @@ QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &
         return out;
     Buckets buckets;
     for (FileEntry &f : group.files) {
-        const QStringList key = matchKeyParts(f, options, false);
-        buckets.add(key, std::move(f));
+        QStringList parts;
+        const QString key = buildMatchKey(f, options, false, &parts);
+        buckets.add(parts, key, std::move(f));
     }
 
-    for (int b = 0; b < buckets.keys.size(); ++b) {
+    for (int b = 0; b < buckets.files.size(); ++b) {
         if (buckets.files.at(b).size() < 2)
             continue;
-        const QString subKey = joinKey(buckets.keys.at(b));
+        const QString subKey = buckets.keys.at(b);
         if (!options.criteria.similarName) {
             DuplicateGroup g;
             g.key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;

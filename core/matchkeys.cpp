@@ -1,7 +1,8 @@
 // Match keys: the general grouping rules and the media rules turned into one
 // list of parts per file. Files with equal parts are duplicates under those
-// rules. Groups are formed on the parts themselves; the "|"-joined text is
-// only what the views show.
+// rules. Groups are formed on the parts themselves, so a name holding "|"
+// can't join two files whose parts differ; buildMatchKey's "|"-joined text
+// is the key such a group carries.
 
 #include "core/matchkeys.h"
 
@@ -107,11 +108,6 @@ int videoBucketWidthMs(const QString &tolerance)
     if (!t.isValid())
         return 1000;
     return std::max(1, QTime(0, 0).msecsTo(t));
-}
-
-QString joinKey(const QStringList &parts)
-{
-    return parts.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -221,9 +217,13 @@ QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bo
     return parts;
 }
 
-QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
+QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys, QStringList *parts)
 {
-    return joinKey(matchKeyParts(entry, options, withMediaKeys));
+    QStringList list = matchKeyParts(entry, options, withMediaKeys);
+    QString key = list.join(QLatin1Char('|'));
+    if (parts)
+        *parts = std::move(list);
+    return key;
 }
 
 QString parentFolder(const QString &path)

@@ -157,14 +157,15 @@ void AppSettings::load()
     excludeDirs = toStringList(value("excludeDirs"));
     includeExts = toStringList(value("includeExts"));
     excludeExts = toStringList(value("excludeExts"));
-    minFileBytes = jsonToInt64Trunc(value("minFileBytes"), 0);
-    maxFileBytes = jsonToInt64Trunc(value("maxFileBytes"), 0);
+    namespace Defaults = KestroCore::OptionDefaults;
+    minFileBytes = jsonToInt64Trunc(value("minFileBytes"), Defaults::minFileBytes);
+    maxFileBytes = jsonToInt64Trunc(value("maxFileBytes"), Defaults::maxFileBytes);
     // toInt takes only a whole number within the int range.
-    keepRule = value("keepRule").toInt(0);
-    skipHidden = value("skipHidden").toBool(true);
-    skipSystemDirs = value("skipSystemDirs").toBool(true);
-    similarThreshold = value("similarThreshold").toInt(10);
-    largeFileMinBytes = jsonToInt64Trunc(value("largeFileMinBytes"), 104857600);
+    keepRule = value("keepRule").toInt(Defaults::keepRule);
+    skipHidden = value("skipHidden").toBool(Defaults::skipHidden);
+    skipSystemDirs = value("skipSystemDirs").toBool(Defaults::skipSystemDirs);
+    similarThreshold = value("similarThreshold").toInt(Defaults::similarThreshold);
+    largeFileMinBytes = jsonToInt64Trunc(value("largeFileMinBytes"), Defaults::largeFileMinBytes);
     trayEnabled = value("trayEnabled").toBool(true);
     autoBackupBeforeDelete = value("autoBackupBeforeDelete").toBool(true);
     appTheme = value("appTheme").toString(QStringLiteral("light"));

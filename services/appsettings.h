@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/enginesettings.h"
+#include "core/scanrecords.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -78,13 +79,14 @@ public:
     QStringList excludeDirs;
     QStringList includeExts;
     QStringList excludeExts;
-    qint64 minFileBytes = 0;
-    qint64 maxFileBytes = 0;
-    int keepRule = 0;
-    bool skipHidden = true;
-    bool skipSystemDirs = true;
-    int similarThreshold = 10;
-    qint64 largeFileMinBytes = 104857600; // 100 MiB
+    // The options a scan shares with the settings start alike in both.
+    qint64 minFileBytes = KestroCore::OptionDefaults::minFileBytes;
+    qint64 maxFileBytes = KestroCore::OptionDefaults::maxFileBytes;
+    int keepRule = KestroCore::OptionDefaults::keepRule;
+    bool skipHidden = KestroCore::OptionDefaults::skipHidden;
+    bool skipSystemDirs = KestroCore::OptionDefaults::skipSystemDirs;
+    int similarThreshold = KestroCore::OptionDefaults::similarThreshold;
+    qint64 largeFileMinBytes = KestroCore::OptionDefaults::largeFileMinBytes;
     bool trayEnabled = true;
     bool autoBackupBeforeDelete = true;
     QString appTheme = QStringLiteral("light");

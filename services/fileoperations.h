@@ -38,7 +38,7 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,
                                   const TrashFunction &trash);
 
-// The three single-file operations write *message only on failure, and only
+// The single-file operations below write *message only on failure, and only
 // when message is not null.
 
 // Moves source into targetFolder (made when missing) under its own name;

@@ -163,11 +163,6 @@ void applyTheme(const QString &appTheme)
     }
 }
 
-bool darkThemeActive()
-{
-    return g_dark;
-}
-
 void applyTitleBarTheme(QWidget *window, bool dark)
 {
     if (!window || !window->isWindow())
@@ -188,6 +183,10 @@ void installShowCaptionHook()
     static bool installed = false;
     QCoreApplication *app = QCoreApplication::instance();
     if (installed || !app)
+        return;
+    // The filter sees every event of the application; where the backend
+    // never colours a title bar it would only cost.
+    if (!KestroPlatform::titleBarBackend().wantsAttributes())
         return;
     installed = true;
     app->installEventFilter(new ShowCaptionHook(app));

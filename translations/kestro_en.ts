@@ -402,6 +402,66 @@ Rescan to refresh.</translation>
             <translation>Save</translation>
         </message>
         <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>Remove files</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>About to process %1 files. Choose removal method:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>Removal method</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>Move to Trash</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>Delete permanently</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>Move to folder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>Create symbolic link after delete</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>Create hard link after delete</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>Path to keep (for links)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>Link target:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>Backup before remove</translation>
+        </message>
+        <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
             <translation>Hash tool - Kestro</translation>
@@ -711,66 +771,6 @@ Next image scan will be slower. Continue?</translation>
 %1</source>
             <translation>Some of the image feature cache could not be removed:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>Remove files</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>Removal method</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>Move to Trash</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>Delete permanently</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>Link target:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1498,6 +1498,16 @@ System folders stay excluded by default. Think twice before scanning a whole sys
             <translation>Ready</translation>
         </message>
         <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>Local operation log</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>No log entries yet.</translation>
+        </message>
+        <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
             <translation>Confirm scan</translation>
@@ -1739,16 +1749,6 @@ Add to scan list?</translation>
 %2</source>
             <translation>Add %1 partition(s) to scan list (scan won't start yet):
 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>本地操作日志</source>
-            <translation>Local operation log</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />

@@ -402,6 +402,66 @@ Ripeti la scansione per aggiornare i risultati.</translation>
             <translation>Salva</translation>
         </message>
         <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>Rimuovi file</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>Stanno per essere elaborati %1 file. Scegli il metodo di rimozione:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>Metodo di rimozione</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>Sposta nel cestino (recuperabile)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>Elimina definitivamente</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>Sposta in una cartella</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>Crea collegamento simbolico dopo l'eliminazione</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>Crea collegamento fisico dopo l'eliminazione</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>Cartella di destinazione:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>Percorso del file conservato (per i collegamenti)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>Destinazione del collegamento:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>Esegui il backup prima di rimuovere</translation>
+        </message>
+        <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
             <translation>Strumento hash - Kestro</translation>
@@ -711,66 +771,6 @@ La prossima scansione di immagini la ricalcolerà e potrà essere un po' più le
 %1</source>
             <translation>Non è stato possibile eliminare parte della cache delle caratteristiche delle immagini:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>Rimuovi file</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>Stanno per essere elaborati %1 file. Scegli il metodo di rimozione:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>Metodo di rimozione</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>Sposta nel cestino (recuperabile)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>Elimina definitivamente</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>Sposta in una cartella</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>Crea collegamento simbolico dopo l'eliminazione</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>Crea collegamento fisico dopo l'eliminazione</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>Cartella di destinazione:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>Percorso del file conservato (per i collegamenti)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>Destinazione del collegamento:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>Esegui il backup prima di rimuovere</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1498,6 +1498,16 @@ Le cartelle di sistema restano escluse per impostazione predefinita. Pensaci ben
             <translation>Pronto</translation>
         </message>
         <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>Registro operazioni locale</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>Nessuna voce nel registro.</translation>
+        </message>
+        <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
             <translation>Conferma avvio scansione</translation>
@@ -1739,16 +1749,6 @@ Aggiungerlo comunque all'elenco di scansione?</translation>
 %2</source>
             <translation>Le seguenti %1 partizioni verranno aggiunte all'elenco di scansione (la scansione non parte ancora):
 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>本地操作日志</source>
-            <translation>Registro operazioni locale</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>暂无日志记录。</source>
-            <translation>Nessuna voce nel registro.</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />

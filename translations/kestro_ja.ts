@@ -402,6 +402,66 @@
             <translation>保存</translation>
         </message>
         <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>ファイルの削除</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>%1 個のファイルを処理します。削除方法を選んでください：</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>削除方法</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>ゴミ箱へ移動 (元に戻せます)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>完全に削除</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>指定フォルダーへ移動</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>削除後にシンボリックリンクを作成</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>削除後にハードリンクを作成</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>移動先フォルダー：</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>残すファイルのパス (リンク作成用)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>リンク先：</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>削除前にバックアップ</translation>
+        </message>
+        <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
             <translation>ハッシュツール - Kestro</translation>
@@ -711,66 +771,6 @@
 %1</source>
             <translation>画像特徴キャッシュの一部を削除できませんでした：
 %1</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>ファイルの削除</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>%1 個のファイルを処理します。削除方法を選んでください：</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>削除方法</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>ゴミ箱へ移動 (元に戻せます)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>完全に削除</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>指定フォルダーへ移動</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>削除後にシンボリックリンクを作成</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>削除後にハードリンクを作成</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>移動先フォルダー：</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>残すファイルのパス (リンク作成用)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>リンク先：</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>削除前にバックアップ</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1498,6 +1498,16 @@
             <translation>準備完了</translation>
         </message>
         <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>ローカル操作ログ</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>ログはまだありません。</translation>
+        </message>
+        <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
             <translation>スキャン開始の確認</translation>
@@ -1739,16 +1749,6 @@
 %2</source>
             <translation>次の %1 個のパーティションをスキャンリストに追加します (すぐにはスキャンを開始しません)：
 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>本地操作日志</source>
-            <translation>ローカル操作ログ</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>暂无日志记录。</source>
-            <translation>ログはまだありません。</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />

@@ -402,6 +402,66 @@
             <translation>저장</translation>
         </message>
         <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>파일 제거</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>파일 %1개를 처리합니다. 제거 방법을 선택하세요:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>제거 방법</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>휴지통으로 이동(복원 가능)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>영구 삭제</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>지정한 폴더로 이동</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>삭제 후 심볼릭 링크 만들기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>삭제 후 하드 링크 만들기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>대상 폴더:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>유지할 파일 경로(링크 생성용)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>링크 대상:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>제거 전에 백업</translation>
+        </message>
+        <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
             <translation>해시 도구 - Kestro</translation>
@@ -711,66 +771,6 @@
 %1</source>
             <translation>이미지 특징 캐시 일부를 삭제하지 못했습니다:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>파일 제거</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>파일 %1개를 처리합니다. 제거 방법을 선택하세요:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>제거 방법</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>휴지통으로 이동(복원 가능)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>영구 삭제</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>지정한 폴더로 이동</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>삭제 후 심볼릭 링크 만들기</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>삭제 후 하드 링크 만들기</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>대상 폴더:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>유지할 파일 경로(링크 생성용)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>링크 대상:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>제거 전에 백업</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1498,6 +1498,16 @@
             <translation>준비</translation>
         </message>
         <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>로컬 작업 로그</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>아직 로그 기록이 없습니다.</translation>
+        </message>
+        <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
             <translation>검사 시작 확인</translation>
@@ -1739,16 +1749,6 @@
 %2</source>
             <translation>다음 파티션 %1개를 검사 목록에 추가합니다(바로 검사를 시작하지는 않음):
 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>本地操作日志</source>
-            <translation>로컬 작업 로그</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>暂无日志记录。</source>
-            <translation>아직 로그 기록이 없습니다.</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />

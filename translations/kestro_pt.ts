@@ -402,6 +402,66 @@ Analise novamente para atualizar os resultados.</translation>
             <translation>Salvar</translation>
         </message>
         <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>Remover arquivos</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>%1 arquivos serão processados. Escolha o método de remoção:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>Método de remoção</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>Mover para a lixeira (recuperável)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>Excluir permanentemente</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>Mover para uma pasta</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>Criar link simbólico após excluir</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>Criar link físico após excluir</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>Pasta de destino:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>Caminho do arquivo mantido (para os links)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>Destino do link:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>Fazer backup antes de remover</translation>
+        </message>
+        <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
             <translation>Ferramenta de hash - Kestro</translation>
@@ -711,66 +771,6 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
 %1</source>
             <translation>Não foi possível excluir parte do cache de características de imagem:
 %1</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>Remover arquivos</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>%1 arquivos serão processados. Escolha o método de remoção:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>Método de remoção</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>Mover para a lixeira (recuperável)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>Excluir permanentemente</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>Mover para uma pasta</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>Criar link simbólico após excluir</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>Criar link físico após excluir</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>Pasta de destino:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>Caminho do arquivo mantido (para os links)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>Destino do link:</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>Fazer backup antes de remover</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1498,6 +1498,16 @@ As pastas do sistema continuam excluídas por padrão. Pense bem antes de analis
             <translation>Pronto</translation>
         </message>
         <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>本地操作日志</source>
+            <translation>Registro local de operações</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrologviewer.cpp" />
+            <source>暂无日志记录。</source>
+            <translation>Ainda não há entradas no registro.</translation>
+        </message>
+        <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
             <translation>Confirmar início da análise</translation>
@@ -1739,16 +1749,6 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
 %2</source>
             <translation>As seguintes %1 partições serão adicionadas à lista de análise (a análise ainda não começa):
 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>本地操作日志</source>
-            <translation>Registro local de operações</translation>
-        </message>
-        <message>
-            <location filename="../app/kestrologviewer.cpp" />
-            <source>暂无日志记录。</source>
-            <translation>Ainda não há entradas no registro.</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />

@@ -8,7 +8,7 @@
 #include "app/kestro.h"
 #include "app/locationspage.h"
 #include "app/resultspage.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
 #include "services/appsettings.h"

@@ -3,7 +3,7 @@
 #include "app/kestro.h"
 #include "app/locationspage.h"
 #include "app/resultspage.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "platform/filemoves.h"
 #include "services/appsettings.h"
 #include "tests/support/temptree.h"
@@ -140,7 +140,7 @@ TEST_F(KestroActionsTest, ClearWaitsForTheScanThenLeavesOnlyRestore)
     EXPECT_TRUE(window->checkStates().isEmpty());
     EXPECT_EQ(page()->summaryLabel()->text().toStdString(), "结果已清空。切换Tab调整规则后可重新开始扫描。");
     EXPECT_EQ(status().toStdString(), "就绪");
-    EXPECT_EQ(page()->previewPlaceholderText().toStdString(), "选择文件以预览");
+    EXPECT_EQ(page()->previewLabel()->text().toStdString(), "选择文件以预览");
     for (QAbstractButton *b : page()->batchButtons())
         EXPECT_EQ(b->isEnabled(), b == button(Restore)) << b->text().toStdString();
 

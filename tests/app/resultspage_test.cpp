@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -91,6 +92,11 @@ protected:
                                                                | QItemSelectionModel::Rows);
     }
     QAbstractButton *button(int i) const { return page->batchButtons().at(i); }
+    QString previewDetails() const
+    {
+        return page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText();
+    }
+    bool previewShowsImage() const { return !page->previewLabel()->pixmap().isNull(); }
 
     std::unique_ptr<ResultsPage> page;
     QStringList informations;
@@ -112,7 +118,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
         result.folderGroups.append(folders);
     }
     result.remainingFiles.append(entryAt(QStringLiteral("/nowhere/alone.txt"), 5));
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     page->setResult(result);
 
     ASSERT_EQ(groupModel()->rowCount(), 25);
@@ -129,7 +134,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_EQ(fileRow(2, 1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(page->checkStates().size(), 25);
     EXPECT_EQ(page->checkStates().at(24), QByteArray(3, '\0'));
-    EXPECT_EQ(changes.count(), 0) << "a rebuild runs no check handler";
 
     // Marks set by a command show in place in the list.
     QList<QByteArray> marks = page->checkStates();
@@ -137,7 +141,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     page->setCheckStates(marks);
     EXPECT_EQ(fileRow(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(fileRow(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(changes.count(), 0);
     // Arrays of the wrong size are fitted to their group, the new bytes unmarked.
     marks[3] = QByteArray("\7", 1);
     marks[4] = QByteArray(9, '\1');
@@ -314,14 +317,12 @@ TEST_F(ResultsPageTest, AMarkShowsAtOnceInTheOtherView)
     EXPECT_EQ(thumb.data().toString(), QStringLiteral("f1.bin"));
 
     QSignalSpy treeRepaints(groupModel(), &QAbstractItemModel::dataChanged);
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     // Checking in the thumbnails marks the file and repaints its tree row.
     ASSERT_TRUE(thumbs->setData(thumb, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(page->checkStates().at(1).at(1), 1);
     EXPECT_EQ(fileRow(1, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     ASSERT_EQ(treeRepaints.count(), 1);
     EXPECT_EQ(treeRepaints.at(0).at(0).toModelIndex(), fileRow(1, 1));
-    EXPECT_EQ(changes.count(), 1);
 
     // And the other way round.
     QSignalSpy thumbRepaints(thumbs, &QAbstractItemModel::dataChanged);
@@ -408,34 +409,34 @@ TEST_F(ResultsPageTest, ThePreviewShowsTheSelectedFileLiterally)
 
     // A group row previews its first file; the "%2" and "%1" stay as typed.
     selectInTree(groupModel()->index(0, 0));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
-        << qPrintable(page->previewDetails());
-    EXPECT_TRUE(page->previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
+        << qPrintable(previewDetails());
+    EXPECT_TRUE(previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
 
     selectInTree(fileRow(1, 0));
-    EXPECT_TRUE(page->previewHasImage());
-    EXPECT_TRUE(page->previewDetails().contains(QStringLiteral("后缀: png")));
+    EXPECT_TRUE(previewShowsImage());
+    EXPECT_TRUE(previewDetails().contains(QStringLiteral("后缀: png")));
 
     // A FIFO named like an image is not opened: no block, no image.
     QElapsedTimer clock;
     clock.start();
     selectInTree(fileRow(1, 1));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(page->previewHasImage());
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\nfifo.jpg"));
+    EXPECT_FALSE(previewShowsImage());
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\nfifo.jpg"));
 
     selectInTree(fileRow(1, 2));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\ngone.jpg"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\ngone.jpg"));
 
     // Tab 1 with nothing selected there follows the duplicate view...
     page->resultTabs()->setCurrentIndex(1);
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
     // ... and a folder group row shows its first folder.
     page->folderGroupTree()->topLevelItem(0)->setSelected(true);
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("📁\ndirA"));
-    EXPECT_EQ(page->previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("📁\ndirA"));
+    EXPECT_EQ(previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
 
     page->resetPreview();
     EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("选择文件以预览"));

@@ -165,12 +165,10 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     EXPECT_EQ(fusion->objectName().toLower(), QStringLiteral("fusion"));
 
     applyTheme(QStringLiteral("dark"));
-    EXPECT_TRUE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
     EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme-dark.qss"));
 
     applyTheme(QStringLiteral("Dark")); // the setting is matched exactly
-    EXPECT_FALSE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
     EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme.qss"));
@@ -251,6 +249,15 @@ TEST(Theme, TitleBarsFollowTheThemeOnVisibleWindowsOnly)
     applyTitleBarTheme(nullptr, true);
     EXPECT_TRUE(titleBars.calls.empty());
     EXPECT_FALSE(hidden.isVisible());
+}
+
+// On a window system that draws its own title bars no filter may sit in
+// the way of every event of the application.
+TEST(Theme, NoHookIsInstalledWhereTheBackendWantsNothing)
+{
+    const qsizetype before = qApp->children().size();
+    installShowCaptionHook();
+    EXPECT_EQ(qApp->children().size(), before);
 }
 
 TEST(Theme, TheHookColoursEveryWindowWhenShown)

@@ -20,7 +20,7 @@
 #include "dialogs/hashtooldialog.h"
 #include "dialogs/imagecomparedialog.h"
 #include "dialogs/optionsdialog.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "core/scanworker.h"
 #include "services/appsettings.h"
 #include "services/backupstore.h"

@@ -23,7 +23,7 @@
 #include "app/searchmodetabs.h"
 #include "app/thumbnailloader.h"
 #include "dialogs/exportdialog.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "services/appsettings.h"
 #include "services/language.h"
 #include "services/theme.h"
@@ -216,7 +216,7 @@ void review(Kestro &window, const QString &tag)
         page->groupTree()->setCurrentIndex(groups->index(0, 0, first));
     }
     settle();
-    say(QStringLiteral("  preview: ") + page->previewDetails().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+    say(QStringLiteral("  preview: ") + page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
     shoot(&window, tag + QStringLiteral("-list"));
     if (groups->rowCount() > 0) {
         const QRect rect = page->groupTree()->visualRect(groups->index(0, 0, groups->index(0, 0)));

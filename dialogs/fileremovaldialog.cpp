@@ -1,4 +1,4 @@
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 
 #include "services/appsettings.h"
 #include "services/fileoperations.h"
