@@ -76,8 +76,10 @@ RemovalGuard::RemovalGuard(const RemovalPlan &plan, const PlanRules &rules, Iden
 {
     for (const QString &path : plan.keptPaths) {
         const FileIdentity id = identityOf(path);
-        if (id.valid)
+        if (id.valid) {
             m_keptInodes.insert({ id.device, id.inode });
+            m_keptChanged.insert({ id.device, id.inode }, id.changedNs);
+        }
     }
 }
 
@@ -90,9 +92,34 @@ bool RemovalGuard::stillAsScanned(const FileEntry &entry, const FileIdentity &id
 {
     if (!id.valid || !id.regular || id.size != entry.size || id.modifiedMs != entry.modifiedMs)
         return false;
+    // The status-change time tells an edit whose modification time was put
+    // back; unknown (0) in results read from older exports.
+    if (entry.changedNs != 0 && id.changedNs != entry.changedNs)
+        return false;
     // Another file moved into place with the same size and time is not the one scanned.
     return !entry.hasFileId
             || (entry.fileIndex == id.inode && entry.volumeSerial == KestroPlatform::foldDevice(id.device));
+}
+
+// A kept file: as scanned in size, time and identity, and its status-change
+// time the one the guard expects (the program's own links change it, so
+// the scan's value holds only until the first of them).
+bool RemovalGuard::keptAsExpected(const FileEntry &entry, const FileIdentity &id) const
+{
+    FileEntry scanned = entry;
+    scanned.changedNs = 0;
+    if (!stillAsScanned(scanned, id))
+        return false;
+    const auto expected = m_keptChanged.constFind({ id.device, id.inode });
+    return expected == m_keptChanged.constEnd() || expected.value() == id.changedNs;
+}
+
+void RemovalGuard::keptFileChangedByUs(const QString &keptPath) const
+{
+    const FileIdentity id = identityOf(keptPath);
+    const auto it = m_keptChanged.find({ id.device, id.inode });
+    if (id.valid && it != m_keptChanged.end())
+        it.value() = id.changedNs;
 }
 
 FileVerdict RemovalGuard::check(const PlannedFile &file) const
@@ -121,7 +148,7 @@ FileVerdict RemovalGuard::check(const PlannedFile &file) const
         const FileEntry *chosen = nullptr;
         for (const FileEntry &kept : file.kept) {
             const FileIdentity keptId = identityOf(kept.path);
-            if (!stillAsScanned(kept, keptId) || keptId.sameFileAs(id))
+            if (!keptAsExpected(kept, keptId) || keptId.sameFileAs(id))
                 continue;
             if (m_rules.link == LinkKind::Hard && keptId.device != id.device) {
                 if (!chosen)

@@ -25,11 +25,12 @@ bool sameEntry(const QString &a, const QString &b)
 }
 
 // The entry is still the one that was checked: same file, and neither
-// rewritten in place nor touched since.
-bool unchanged(const FileIdentity &now, const FileIdentity &checked)
+// rewritten in place nor touched since. withCtime: the status-change time
+// too, which only holds until the program's own exchange changes it.
+bool unchanged(const FileIdentity &now, const FileIdentity &checked, bool withCtime)
 {
     return now.sameFileAs(checked) && now.symlink == checked.symlink && now.size == checked.size
-        && now.modifiedNs == checked.modifiedNs;
+        && now.modifiedNs == checked.modifiedNs && (!withCtime || now.changedNs == checked.changedNs);
 }
 
 bool exchange(const QByteArray &a, const QByteArray &b)
@@ -51,6 +52,12 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
         ::unlink(tmp.constData());
         return error == EEXIST ? LinkOutcome::Changed : LinkOutcome::Failed;
     }
+    // The last look at the copy before the swap, ctime included: the
+    // exchange changes the ctime of both entries.
+    if (!unchanged(fileIdentity(path), checked, true)) {
+        ::unlink(tmp.constData());
+        return LinkOutcome::Changed;
+    }
     if (!exchange(tmp, dst)) {
         const int error = errno;
         if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) {
@@ -58,7 +65,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
             return error == ENOENT ? LinkOutcome::Changed : LinkOutcome::Failed;
         }
         // No exchange on this file system: the narrowest check-and-rename.
-        if (!unchanged(fileIdentity(path), checked)) {
+        if (!unchanged(fileIdentity(path), checked, true)) {
             ::unlink(tmp.constData());
             return LinkOutcome::Changed;
         }
@@ -68,7 +75,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
         return LinkOutcome::Failed;
     }
     // The temporary name now holds what stood at path.
-    if (unchanged(fileIdentity(temporary), checked)) {
+    if (unchanged(fileIdentity(temporary), checked, false)) {
         ::unlink(tmp.constData());
         return LinkOutcome::Done;
     }
@@ -113,6 +120,8 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString temporary = temporaryNameIn(folder, stem);
         const QByteArray tmp = QFile::encodeName(temporary);
+        if (g_swapHook)
+            g_swapHook(path);
         const int made = kind == Kind::Symbolic
                 ? ::symlink(targetNative.constData(), tmp.constData())
                 : ::linkat(AT_FDCWD, targetNative.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW);
@@ -121,8 +130,13 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
                 continue; // another process took the name between check and use
             return errno == EXDEV ? LinkOutcome::OtherDevice : LinkOutcome::Failed;
         }
-        if (g_swapHook)
-            g_swapHook(path);
+        // The kept path is resolved again by link(2): what it names now may
+        // be another file than the one checked. The link goes in only when
+        // it leads to that one.
+        if (kind == Kind::Hard && !fileIdentity(temporary).sameFileAs(targetId)) {
+            ::unlink(tmp.constData());
+            return LinkOutcome::TargetChanged;
+        }
         return swapIn(temporary, path, pathId);
     }
     return LinkOutcome::Failed;

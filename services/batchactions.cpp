@@ -88,6 +88,9 @@ struct Runner {
             QString linkTarget;
             if (admit(file, outcome, &linkTarget)) {
                 const FileActionResult result = removeOne(file.entry.path, linkTarget);
+                // A link to the kept file changed its status-change time.
+                if (!linkTarget.isEmpty())
+                    guard.keptFileChangedByUs(linkTarget);
                 if (result.succeeded > 0) {
                     outcome.status = FileOutcome::Done;
                     ++out.done;
