@@ -76,10 +76,8 @@ RemovalGuard::RemovalGuard(const RemovalPlan &plan, const PlanRules &rules, Iden
 {
     for (const QString &path : plan.keptPaths) {
         const FileIdentity id = identityOf(path);
-        if (id.valid) {
+        if (id.valid)
             m_keptInodes.insert({ id.device, id.inode });
-            m_keptChanged.insert({ id.device, id.inode }, id.changedNs);
-        }
     }
 }
 
@@ -101,25 +99,24 @@ bool RemovalGuard::stillAsScanned(const FileEntry &entry, const FileIdentity &id
             || (entry.fileIndex == id.inode && entry.volumeSerial == KestroPlatform::foldDevice(id.device));
 }
 
-// A kept file: as scanned in size, time and identity, and its status-change
-// time the one the guard expects (the program's own links change it, so
-// the scan's value holds only until the first of them).
+// A kept file: as scanned, its status-change time included until the
+// program's own first link to it; from then on the time read after the
+// last of them.
 bool RemovalGuard::keptAsExpected(const FileEntry &entry, const FileIdentity &id) const
 {
+    const auto ours = m_keptChanged.constFind({ id.device, id.inode });
+    if (ours == m_keptChanged.constEnd())
+        return stillAsScanned(entry, id);
     FileEntry scanned = entry;
-    scanned.changedNs = 0;
-    if (!stillAsScanned(scanned, id))
-        return false;
-    const auto expected = m_keptChanged.constFind({ id.device, id.inode });
-    return expected == m_keptChanged.constEnd() || expected.value() == id.changedNs;
+    scanned.changedNs = ours.value();
+    return stillAsScanned(scanned, id);
 }
 
 void RemovalGuard::keptFileChangedByUs(const QString &keptPath) const
 {
     const FileIdentity id = identityOf(keptPath);
-    const auto it = m_keptChanged.find({ id.device, id.inode });
-    if (id.valid && it != m_keptChanged.end())
-        it.value() = id.changedNs;
+    if (id.valid && m_keptInodes.contains({ id.device, id.inode }))
+        m_keptChanged.insert({ id.device, id.inode }, id.changedNs);
 }
 
 FileVerdict RemovalGuard::check(const PlannedFile &file) const

@@ -101,8 +101,8 @@ private:
     PlanRules m_rules;
     IdentityFunction m_identity;
     QSet<QPair<quint64, quint64>> m_keptInodes;
-    // Each kept file's status-change time as the guard read it before the
-    // program first touched it, refreshed after each of its own steps.
+    // The status-change time of each kept file the program linked to, read
+    // after the last of its own links (before the first, the scan's holds).
     mutable QHash<QPair<quint64, quint64>, qint64> m_keptChanged;
 };
 

@@ -2612,5 +2612,10 @@ Fortfahren?</translation>
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
+        </message>
     </context>
 </TS>

@@ -2612,5 +2612,10 @@ Continue?</translation>
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
+        </message>
     </context>
 </TS>

@@ -2612,5 +2612,10 @@
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
+        </message>
     </context>
 </TS>
