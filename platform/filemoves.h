@@ -49,7 +49,8 @@ constexpr int kChangedDuringMove = 1 << 16;
 // the source whole and at most a temporary, never a part of the
 // file under target's name. On failure the source stays where it was,
 // nothing of ours is left at target, and *error holds an errno value
-// (EEXIST: something stands at target) or kChangedDuringMove.
+// (EEXIST: something stands at target) or kChangedDuringMove. The listed
+// temporaries a killed run left in target's folder go first.
 bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
 // rename(2) that fails with EEXIST instead of replacing, and never copies:
@@ -75,7 +76,8 @@ bool renameReplacing(const QString &source, const QString &target, int *error = 
 // Replaces the entry at path by a regular file holding bytes, all or
 // nothing: written under a temporary name beside it (mode 0600), flushed,
 // then renamed over path. The name is replaced, never written through, so a
-// link standing at path goes and what it pointed to stays as it was.
+// link standing at path goes and what it pointed to stays as it was. The
+// listed temporaries a killed run left beside it go first.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
 
 // Moves the entry at path aside to "<path><marker><yyyyMMdd_HHmmss>" (then

@@ -378,6 +378,8 @@ bool renameNoReplaceInto(const QString &source, int folder, const QString &name,
 
 bool moveNoReplace(const QString &source, const QString &target, int *error)
 {
+    // What a killed move left in the folder goes before anything new lands.
+    removeStaleTemporaries(folderOf(target));
     int failure = 0;
     if (renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), &failure))
         return true;
@@ -389,8 +391,6 @@ bool moveNoReplace(const QString &source, const QString &target, int *error)
 
 bool moveByCopy(const QString &source, const QString &target, int *error)
 {
-    // What a killed move left in this folder goes before a new one is made.
-    removeStaleTemporaries(folderOf(target));
     return copyFile(source, target, true, false, error);
 }
 
@@ -410,6 +410,11 @@ bool renameReplacing(const QString &source, const QString &target, int *error)
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error)
 {
     const QString folder = folderOf(path);
+    // The list's own file is written under the list's lock, and its
+    // temporary is not listed.
+    const bool ownList = QDir::cleanPath(path) == temporaryListPath();
+    if (!ownList)
+        removeStaleTemporaries(folder);
     QString temporary;
     const int out = createTemporary(folder, QFileInfo(path).fileName(), 0600, temporary);
     if (out < 0) {
@@ -427,8 +432,7 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error
     ::close(out);
     if (!ok)
         ::unlink(tmp.constData());
-    // The list's own temporary is written under the list's lock, unlisted.
-    if (QDir::cleanPath(path) != temporaryListPath())
+    if (!ownList)
         strikeTemporary(temporary);
     if (!ok) {
         setError(error, failure);

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -148,17 +149,26 @@ void strikeTemporary(const QString &path)
 
 int removeStaleTemporaries(const QString &folder)
 {
-    if (temporaryListPath().isEmpty() || folder.isEmpty())
+    const QString listPath = temporaryListPath();
+    if (listPath.isEmpty() || folder.isEmpty())
+        return 0;
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const auto inFolder = [&](const QByteArray &path) {
+        return QFileInfo(QFile::decodeName(path)).absolutePath() == clean;
+    };
+    // The list is replaced whole, never written in place: read without the
+    // lock first, so that a move into a folder with nothing listed costs one
+    // small read.
+    const QList<QByteArray> seen = readList(listPath);
+    if (std::none_of(seen.cbegin(), seen.cend(), inFolder))
         return 0;
     LockedList list;
     if (!list.isLocked() || list.paths.isEmpty())
         return 0;
-    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     int removed = 0;
     QList<QByteArray> kept;
     for (const QByteArray &path : std::as_const(list.paths)) {
-        const QString name = QFile::decodeName(path);
-        if (QFileInfo(name).absolutePath() != clean || !isTemporaryName(QFileInfo(name).fileName())) {
+        if (!inFolder(path) || !isTemporaryName(QFileInfo(QFile::decodeName(path)).fileName())) {
             kept.append(path);
             continue;
         }
