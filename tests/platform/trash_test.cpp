@@ -242,9 +242,9 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
         for (const QString &path : c.present)
             EXPECT_TRUE(entryExists(path)) << qPrintable(path);
         EXPECT_EQ(QFileInfo(landed).absolutePath(), c.trash + QStringLiteral("/files"));
-        if (k.landsAs && *k.landsAs)
+        if (k.landsAs && *k.landsAs) {
             EXPECT_EQ(QFileInfo(landed).fileName(), QLatin1String(k.landsAs));
-        else if (k.landsAs) {
+        } else if (k.landsAs) {
             EXPECT_TRUE(QFileInfo(landed).fileName().endsWith(QLatin1String(".txt"))); // shortened, suffix kept
         }
         EXPECT_EQ(readFile(landed), content);

@@ -1,15 +1,24 @@
 #include "platform/titlebar.h"
+#include "services/language.h"
 #include "services/theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpinBox>
 #include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -54,6 +63,24 @@ QString resourceText(const char *name)
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString appliedSheet(const char *name)
+{
+    return resourceText(name).replace(QLatin1String("@interface-fonts@"), interfaceFontFamilies(currentUiLanguage()));
+}
+
 } // namespace
 
 TEST(Theme, DarkPaletteRoles)
@@ -88,6 +115,10 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         { "1px solid #8b4545", "1px solid #e0a5a5" },
         { "rgba(255, 255, 255, 0.12)", "rgba(255, 255, 255, 0.15)" },
         { "rgba(30, 40, 55, 0.92)", "rgba(255, 255, 255, 0.92)" },
+        { "background: #3a3a3a", "background: #ffffff" },
+        { "1px solid #8a8a8a", "1px solid #808080" },
+        { "background: #2a2a2a", "background: #f0f0f0" },
+        { "border-color: #4a4a4a", "border-color: #c4c4c4" },
     };
     for (const auto &[d, l] : literals) {
         EXPECT_EQ(dark.count(QLatin1String(d)), 1) << d;
@@ -120,7 +151,7 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         "QWidget#SearchModePage", "QLabel#ModeTabHintLabel", "QTabWidget#SearchModeTabs::pane {",
         "QTreeView#DuplicateFilesTree QHeaderView::section", "QTreeView#DuplicateFilesTree {",
         "#ScanLocationSplitter::handle:horizontal", "QPushButton#LocationTreeAddButton {",
-        "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "\"Noto Sans CJK SC\"",
+        "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "@interface-fonts@",
     };
     for (const char *s : selectors)
         EXPECT_TRUE(light.contains(QLatin1String(s))) << s;
@@ -136,13 +167,13 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     applyTheme(QStringLiteral("dark"));
     EXPECT_TRUE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
-    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme-dark.qss"));
+    EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme-dark.qss"));
 
     applyTheme(QStringLiteral("Dark")); // the setting is matched exactly
     EXPECT_FALSE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
-    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme.qss"));
+    EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme.qss"));
 
     // Setting a style deletes the one it replaces: a live pointer proves
     // no theme change installed a new Fusion.
@@ -153,6 +184,52 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     QLabel label(QStringLiteral("重复文件"));
     label.ensurePolished();
     EXPECT_TRUE(label.font().families().contains(QStringLiteral("Noto Sans CJK SC")));
+    applyTheme(QStringLiteral("light"));
+}
+
+// Seen in the dark theme: fields of the rule panels were #232323 on #232323
+// with a #262626 edge. The pixels as drawn, in a panel as the rule pages
+// style it, in both themes.
+TEST(Theme, FieldsStandOutFromThePanelAndDisabledOnesLookDisabled)
+{
+    for (const char *theme : {"dark", "light"}) {
+        applyTheme(QLatin1String(theme));
+        QFrame panel;
+        panel.setObjectName(QStringLiteral("SearchRuleSection"));
+        auto *layout = new QHBoxLayout(&panel);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->setSpacing(12);
+        auto *edit = new QLineEdit;
+        auto *spin = new QSpinBox;
+        auto *combo = new QComboBox;
+        combo->addItem(QStringLiteral("B"));
+        auto *disabled = new QLineEdit;
+        disabled->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{edit, spin, combo, disabled})
+            layout->addWidget(w);
+        panel.resize(560, 60);
+        panel.show();
+        QCoreApplication::processEvents();
+        const QImage image = panel.grab().toImage();
+        const auto pixel = [&image](const QWidget *w, int dx) {
+            return image.pixelColor(w->x() + dx, w->y() + w->height() / 2);
+        };
+        const QColor background = image.pixelColor(4, 4);
+        for (const QWidget *w : std::initializer_list<const QWidget *>{edit, spin, combo}) {
+            EXPECT_GE(contrast(pixel(w, 0), background), 3.0)
+                << theme << " " << w->metaObject()->className() << " edge " << qPrintable(pixel(w, 0).name());
+            EXPECT_EQ(pixel(w, -3), background) << theme;
+        }
+        if (QLatin1String(theme) == QLatin1String("dark")) {
+            EXPECT_NE(pixel(edit, 3), background) << "a fill of its own on the dark panel";
+        }
+        EXPECT_NE(pixel(disabled, 3), pixel(edit, 3)) << theme;
+        EXPECT_LT(contrast(pixel(disabled, 0), background), contrast(pixel(edit, 0), background)) << theme;
+        // Links are text: the "?" of every panel must read on the base.
+        EXPECT_GE(contrast(QApplication::palette().color(QPalette::Link), QApplication::palette().color(QPalette::Base)),
+                  4.5)
+            << theme;
+    }
     applyTheme(QStringLiteral("light"));
 }
 
@@ -199,4 +276,38 @@ TEST(Theme, TheHookColoursEveryWindowWhenShown)
     applyTitleBarTheme(&plain, true);
     EXPECT_FALSE(plain.testAttribute(Qt::WA_WState_Created));
     KestroPlatform::setTitleBarBackendForTesting(&titleBars);
+}
+
+// fontconfig draws Han characters in whichever CJK variant comes first, so
+// each CJK language must name its own, or Taiwan's texts get mainland forms.
+TEST(Theme, EachInterfaceLanguageDrawsInItsOwnFontVariant)
+{
+    ensureFusionStyle();
+    const QString saved = currentUiLanguage();
+    const struct {
+        const char *language;
+        const char *family;
+    } cases[] = {
+        {"zh_CN", "Noto Sans CJK SC"},
+        {"zh_TW", "Noto Sans CJK TC"},
+        {"ja_JP", "Noto Sans CJK JP"},
+        {"ko_KR", "Noto Sans CJK KR"},
+    };
+    for (const auto &c : cases) {
+        currentUiLanguage() = QLatin1String(c.language);
+        applyTheme(QStringLiteral("light"));
+        EXPECT_TRUE(interfaceFontFamilies(currentUiLanguage()).startsWith(u'"' + QLatin1String(c.family) + u'"'));
+        QLabel label(QStringLiteral("重複檔案，"));
+        label.ensurePolished();
+        EXPECT_EQ(QFontInfo(label.font()).family(), QLatin1String(c.family)) << c.language;
+    }
+    for (const char *latin : {"en_US", "de_DE", "pt_BR"}) {
+        currentUiLanguage() = QLatin1String(latin);
+        applyTheme(QStringLiteral("dark"));
+        QLabel label(QStringLiteral("Duplicate files"));
+        label.ensurePolished();
+        EXPECT_FALSE(QFontInfo(label.font()).family().contains(QLatin1String("CJK"))) << latin;
+    }
+    currentUiLanguage() = saved;
+    applyTheme(QStringLiteral("light"));
 }
