@@ -2613,11 +2613,6 @@ Continue?</translation>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>The file changed while it was being moved; the original was kept: %1</translation>
-        </message>
-        <message>
             <location filename="../services/appsettings.cpp" />
             <source>便携模式（数据在 %1）</source>
             <translation>Portable mode (data in %1)</translation>
@@ -2663,6 +2658,11 @@ or drag folders from the file manager into the scan list.</translation>
             <location filename="../app/searchmodetabs.cpp" />
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1 exact content match (default, most reliable).</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>The file changed while it was being moved; the original was kept: %1</translation>
         </message>
     </context>
 </TS>

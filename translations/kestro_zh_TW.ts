@@ -2613,11 +2613,6 @@
             <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
-        </message>
-        <message>
             <location filename="../services/appsettings.cpp" />
             <source>便携模式（数据在 %1）</source>
             <translation>便攜模式（資料在 %1）</translation>
@@ -2663,6 +2658,11 @@
             <location filename="../app/searchmodetabs.cpp" />
             <source>%1 精确匹配文件内容（默认、最可靠）。</source>
             <translation>%1 精確匹配檔案內容（預設、最可靠）。</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
         </message>
     </context>
 </TS>
