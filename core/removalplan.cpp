@@ -112,11 +112,10 @@ bool RemovalGuard::keptAsExpected(const FileEntry &entry, const FileIdentity &id
     return stillAsScanned(scanned, id);
 }
 
-void RemovalGuard::keptFileChangedByUs(const QString &keptPath) const
+void RemovalGuard::keptFileChangedByUs(const FileIdentity &keptNow) const
 {
-    const FileIdentity id = identityOf(keptPath);
-    if (id.valid && m_keptInodes.contains({ id.device, id.inode }))
-        m_keptChanged.insert({ id.device, id.inode }, id.changedNs);
+    if (keptNow.valid && m_keptInodes.contains({ keptNow.device, keptNow.inode }))
+        m_keptChanged.insert({ keptNow.device, keptNow.inode }, keptNow.changedNs);
 }
 
 FileVerdict RemovalGuard::check(const PlannedFile &file) const

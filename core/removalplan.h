@@ -89,9 +89,9 @@ public:
     FileVerdict check(const PlannedFile &file) const;
 
     // After the program's own step on a kept file (a link to it changes its
-    // status-change time): the time it shows now is the one expected from
-    // then on.
-    void keptFileChangedByUs(const QString &keptPath) const;
+    // status-change time): the time keptNow shows, read from the kept file's
+    // descriptor right after that step, is the one expected from then on.
+    void keptFileChangedByUs(const KestroPlatform::FileIdentity &keptNow) const;
 
 private:
     KestroPlatform::FileIdentity identityOf(const QString &path) const;

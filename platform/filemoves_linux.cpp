@@ -460,7 +460,9 @@ QString moveAsideNoReplace(const QString &path, const QString &marker)
 bool readRegularFile(const QString &path, QByteArray &content, int *error)
 {
     content.clear();
-    const int in = retry([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
+    const int in = retry(
+        [&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
     if (in < 0) {
         setError(error, errno);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filemoves.h"
+
 #include <QString>
 
 namespace KestroPlatform {
@@ -35,7 +37,10 @@ inline bool linkSucceeded(LinkOutcome outcome)
 LinkOutcome replaceWithSymlink(const QString &path, const QString &target);
 
 // A hard link (link(2)) to target, which must lie on path's file system.
-LinkOutcome replaceWithHardLink(const QString &path, const QString &target);
+// keptAfter: the kept file as its descriptor shows it once the program's
+// own steps are done (a link changes its status-change time), when any
+// step was taken.
+LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter = nullptr);
 
 } // namespace KestroPlatform
 

@@ -17,7 +17,8 @@ void setTemporaryListFolder(const QString &dataFolder);
 QString temporaryListPath();
 
 // Creates a new temporary in folder for stem (O_EXCL, never through a link,
-// with mode), locked for as long as the descriptor is open, and lists it.
+// with mode), locked for as long as the descriptor is open, and lists it
+// (when the list can't be written, it stays unlisted: never removed).
 // Returns the descriptor and sets path, or -1 with errno set.
 int createTemporary(const QString &folder, const QString &stem, mode_t mode, QString &path);
 

@@ -102,13 +102,14 @@ int createTemporary(const QString &folder, const QString &stem, mode_t mode, QSt
     // The list's own temporary can't be listed in it.
     const bool listed = !temporaryListPath().isEmpty()
             && QDir::cleanPath(folder + QLatin1Char('/') + stem) != temporaryListPath();
+    // A list that can't be written (a full or missing data folder) stops
+    // no move: the temporary then goes unlisted, and all that a kill can
+    // cost is a leftover that stays, never a file of the user's.
     std::unique_ptr<LockedList> list;
     if (listed) {
         list = std::make_unique<LockedList>();
-        if (!list->isLocked()) {
-            errno = errno ? errno : EIO;
-            return -1;
-        }
+        if (!list->isLocked())
+            list.reset();
     }
     for (int attempt = 0; attempt < 8; ++attempt) {
         path = temporaryNameIn(folder, stem);
@@ -124,13 +125,7 @@ int createTemporary(const QString &folder, const QString &stem, mode_t mode, QSt
         ::flock(fd, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
         if (list) {
             list->paths.append(native);
-            if (!list->write()) {
-                const int failure = errno ? errno : EIO;
-                ::unlink(native.constData());
-                ::close(fd);
-                errno = failure;
-                return -1;
-            }
+            list->write();
         }
         return fd;
     }

@@ -258,9 +258,10 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
     return false;
 }
 
-bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message,
+                    KestroPlatform::FileIdentity *keptAfter)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile, keptAfter);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
     setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));

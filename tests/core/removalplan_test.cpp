@@ -221,6 +221,6 @@ TEST(RemovalGuard, TheProgramsOwnLinkToAKeptFileIsNoChange)
     ASSERT_TRUE(first.go);
     f.tree.hardLink("keep", "elsewhere"); // as the link to c1 does
     EXPECT_EQ(guard.check(plan.files[1]).reason, SkipReason::KeptFileGone);
-    guard.keptFileChangedByUs(first.linkTarget);
+    guard.keptFileChangedByUs(KestroPlatform::fileIdentity(first.linkTarget));
     EXPECT_TRUE(guard.check(plan.files[1]).go);
 }

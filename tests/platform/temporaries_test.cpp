@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
 
@@ -101,4 +102,34 @@ TEST(Temporaries, AFinishedWriteLeavesNothingListed)
     EXPECT_EQ(readFile(temporaryListPath()), QByteArray());
     setTemporaryListFolder(QString());
     EXPECT_EQ(removeStaleTemporaries(tree.root()), 0);
+}
+
+// The list is the program's own file: whatever stands there, or when it
+// can't be written at all, a move and a write still go through.
+TEST(Temporaries, AnUnusableListStopsNoMove)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TempTree &)> spoil;
+    };
+    const QList<Case> cases = {
+        { "the data folder is missing", [](TempTree &t) { setTemporaryListFolder(t.path("missing")); } },
+        { "a FIFO at the list",
+          [](TempTree &t) {
+              setTemporaryListFolder(t.mkdir("data"));
+              ::mkfifo(QFile::encodeName(temporaryListPath()).constData(), 0600);
+          } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        c.spoil(tree);
+        const QString source = tree.write("a/x.txt", "moves");
+        tree.mkdir("b");
+        EXPECT_TRUE(moveByCopy(source, tree.path("b/x.txt")));
+        EXPECT_TRUE(moveNoReplace(tree.path("b/x.txt"), tree.path("a/x.txt")));
+        EXPECT_TRUE(writeFileReplacing(tree.path("b/state.json"), "{}"));
+        EXPECT_EQ(readFile(tree.path("a/x.txt")), "moves");
+        setTemporaryListFolder(QString());
+    }
 }
