@@ -2660,6 +2660,11 @@ oder Ordner direkt aus dem Dateimanager in die Liste der Suchorte ziehen.</trans
             <translation>Abgleich des exakten Dateiinhalts mit %1 (Standard, am zuverlässigsten).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Dateien mit zu langem Pfad zum Öffnen %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>

@@ -2660,6 +2660,11 @@ or drag folders from the file manager into the scan list.</translation>
             <translation>%1 exact content match (default, most reliable).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Files with a path too long to open %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>The file changed while it was being moved; the original was kept: %1</translation>

@@ -2660,6 +2660,11 @@ también puede arrastrar carpetas desde el gestor de archivos a la lista de ubic
             <translation>Coincidencia exacta del contenido por %1 (predeterminado, la más fiable).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Archivos con una ruta demasiado larga para abrirlos %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>

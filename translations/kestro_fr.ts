@@ -2660,6 +2660,11 @@ vous pouvez aussi glisser des dossiers depuis le gestionnaire de fichiers dans l
             <translation>Correspondance exacte du contenu par %1 (par défaut, la plus fiable).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Fichiers au chemin trop long pour être ouverts %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>

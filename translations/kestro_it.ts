@@ -2660,6 +2660,11 @@ puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizion
             <translation>Corrispondenza esatta del contenuto tramite %1 (predefinito, la più affidabile).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · File con un percorso troppo lungo da aprire %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>

@@ -2660,6 +2660,11 @@
             <translation>%1 でファイル内容を完全一致比較します (既定、最も確実)。</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · パスが長すぎて開けないファイル %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>

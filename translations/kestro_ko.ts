@@ -2660,6 +2660,11 @@
             <translation>%1(으)로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 경로가 너무 길어 열 수 없는 파일 %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>

@@ -2660,6 +2660,11 @@ u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties sle
             <translation>Exacte overeenkomst van de inhoud via %1 (standaard, het betrouwbaarst).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Bestanden met een te lang pad om te openen %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>

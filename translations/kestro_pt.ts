@@ -2660,6 +2660,11 @@ também é possível arrastar pastas do gerenciador de arquivos para a lista de 
             <translation>Correspondência exata do conteúdo por %1 (padrão, a mais confiável).</translation>
         </message>
         <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Arquivos com um caminho longo demais para abrir %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在移动期间被改动，原文件已保留: %1</source>
             <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
