@@ -15,6 +15,10 @@ struct FileIdentity {
     qint64 size = 0;
     qint64 modifiedMs = 0;
     qint64 modifiedNs = 0; // the same time to the nanosecond, for change checks
+    // Status-change time (ns), which no program can set back: it tells an
+    // edit whose modification time was put back. The program's own renames
+    // and links change it too.
+    qint64 changedNs = 0;
     quint64 linkCount = 0;
 
     bool sameFileAs(const FileIdentity &other) const
@@ -29,21 +33,33 @@ FileIdentity fileIdentity(const QString &path, bool followLinks = false);
 // every check that guards against replacing something uses this one.
 bool entryExists(const QString &path);
 
+// Not an errno value: the error of a move by copy whose source changed
+// while it was copied (written to, or another file put at its path). The
+// source stays as it now is, and the copy is removed.
+constexpr int kChangedDuringMove = 1 << 16;
+
 // Moves source to target and never replaces an entry at target, nor writes
 // through a link standing there. Within one file system this is a rename;
 // across file systems the file is copied under a temporary name in target's
 // folder (keeping its mode, modification time, owner and group where the
-// process may, and "user." extended attributes), flushed to disk, renamed to target
-// without replacing, and only then is the source removed: an interrupted
-// move leaves the source whole and at most a temporary, never a part of the
+// process may, its access control lists, "user." and, where the process
+// may, "security." extended attributes, and its holes), flushed to disk,
+// renamed to target without replacing, and only then is the source removed,
+// if it is still the file that was copied: an interrupted move leaves
+// the source whole and at most a temporary, never a part of the
 // file under target's name. On failure the source stays where it was,
 // nothing of ours is left at target, and *error holds an errno value
-// (EEXIST: something stands at target).
+// (EEXIST: something stands at target) or kChangedDuringMove. The listed
+// temporaries a killed run left in target's folder go first.
 bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
 // rename(2) that fails with EEXIST instead of replacing, and never copies:
 // EXDEV when the two lie on different file systems.
 bool renameNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
+// The same into the folder open as folder (a descriptor), under name: the
+// folder that was checked, whatever its path names by now.
+bool renameNoReplaceInto(const QString &source, int folder, const QString &name, int *error = nullptr);
 
 // The cross-device half of moveNoReplace, usable on any pair of paths.
 bool moveByCopy(const QString &source, const QString &target, int *error = nullptr);
@@ -60,7 +76,8 @@ bool renameReplacing(const QString &source, const QString &target, int *error = 
 // Replaces the entry at path by a regular file holding bytes, all or
 // nothing: written under a temporary name beside it (mode 0600), flushed,
 // then renamed over path. The name is replaced, never written through, so a
-// link standing at path goes and what it pointed to stays as it was.
+// link standing at path goes and what it pointed to stays as it was. The
+// listed temporaries a killed run left beside it go first.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
 
 // Moves the entry at path aside to "<path><marker><yyyyMMdd_HHmmss>" (then
@@ -79,15 +96,6 @@ QString temporaryNameIn(const QString &folder, const QString &stem);
 
 // True for a file name that temporaryNameIn makes.
 bool isTemporaryName(const QString &fileName);
-
-// Removes the temporaries in folder that a run of the program left behind
-// when it was killed mid-copy. A copy in progress holds a lock on its
-// temporary, so only those of finished processes go. Returns how many.
-int removeStaleTemporaries(const QString &folder);
-// The same at most once per folder in this process: leftovers come from
-// runs that ended, so callers that handle files one at a time can ask
-// every time without listing the folder every time.
-int removeStaleTemporariesOnce(const QString &folder);
 
 // Test seam: the call that removes the source of a move by copy. Null
 // restores unlink(2). Root can remove any file, so tests need this to see

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KestroPlatform {
@@ -25,11 +26,12 @@ bool sameEntry(const QString &a, const QString &b)
 }
 
 // The entry is still the one that was checked: same file, and neither
-// rewritten in place nor touched since.
-bool unchanged(const FileIdentity &now, const FileIdentity &checked)
+// rewritten in place nor touched since. withCtime: the status-change time
+// too, which only holds until the program's own exchange changes it.
+bool unchanged(const FileIdentity &now, const FileIdentity &checked, bool withCtime)
 {
     return now.sameFileAs(checked) && now.symlink == checked.symlink && now.size == checked.size
-        && now.modifiedNs == checked.modifiedNs;
+        && now.modifiedNs == checked.modifiedNs && (!withCtime || now.changedNs == checked.changedNs);
 }
 
 bool exchange(const QByteArray &a, const QByteArray &b)
@@ -51,6 +53,12 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
         ::unlink(tmp.constData());
         return error == EEXIST ? LinkOutcome::Changed : LinkOutcome::Failed;
     }
+    // The last look at the copy before the swap, ctime included: the
+    // exchange changes the ctime of both entries.
+    if (!unchanged(fileIdentity(path), checked, true)) {
+        ::unlink(tmp.constData());
+        return LinkOutcome::Changed;
+    }
     if (!exchange(tmp, dst)) {
         const int error = errno;
         if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) {
@@ -58,7 +66,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
             return error == ENOENT ? LinkOutcome::Changed : LinkOutcome::Failed;
         }
         // No exchange on this file system: the narrowest check-and-rename.
-        if (!unchanged(fileIdentity(path), checked)) {
+        if (!unchanged(fileIdentity(path), checked, true)) {
             ::unlink(tmp.constData());
             return LinkOutcome::Changed;
         }
@@ -68,7 +76,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
         return LinkOutcome::Failed;
     }
     // The temporary name now holds what stood at path.
-    if (unchanged(fileIdentity(temporary), checked)) {
+    if (unchanged(fileIdentity(temporary), checked, false)) {
         ::unlink(tmp.constData());
         return LinkOutcome::Done;
     }
@@ -81,7 +89,26 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
     return LinkOutcome::Failed;
 }
 
-LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind)
+// The kept file as its descriptor shows it (the status-change time is what
+// the program's own link left).
+void readKept(int fd, FileIdentity *kept)
+{
+    struct stat st {};
+    if (!kept || fd < 0 || ::fstat(fd, &st) != 0)
+        return;
+    *kept = FileIdentity();
+    kept->valid = true;
+    kept->regular = S_ISREG(st.st_mode);
+    kept->device = quint64(st.st_dev);
+    kept->inode = quint64(st.st_ino);
+    kept->size = qint64(st.st_size);
+    kept->modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    kept->modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    kept->changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    kept->linkCount = quint64(st.st_nlink);
+}
+
+LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind, FileIdentity *keptAfter)
 {
     if (target.isEmpty() || !QDir::isAbsolutePath(target) || path.isEmpty())
         return LinkOutcome::BadTarget;
@@ -109,35 +136,59 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
         return LinkOutcome::OtherDevice;
 
     const QByteArray targetNative = QFile::encodeName(cleanTarget);
+    // Holds the kept file checked, so that what the program's own steps
+    // did to it can be read from it afterwards, whatever its path names.
+    const int keptFd = kind == Kind::Hard ? ::open(targetNative.constData(), O_PATH | O_CLOEXEC) : -1;
+    struct stat held {};
+    if (kind == Kind::Hard
+        && (keptFd < 0 || ::fstat(keptFd, &held) != 0 || quint64(held.st_dev) != targetId.device
+            || quint64(held.st_ino) != targetId.inode)) {
+        if (keptFd >= 0)
+            ::close(keptFd);
+        return LinkOutcome::TargetChanged;
+    }
+    const auto done = [&](LinkOutcome outcome) {
+        readKept(keptFd, keptAfter);
+        if (keptFd >= 0)
+            ::close(keptFd);
+        return outcome;
+    };
     const QString stem = QFileInfo(path).fileName();
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString temporary = temporaryNameIn(folder, stem);
         const QByteArray tmp = QFile::encodeName(temporary);
+        if (g_swapHook)
+            g_swapHook(path);
         const int made = kind == Kind::Symbolic
                 ? ::symlink(targetNative.constData(), tmp.constData())
                 : ::linkat(AT_FDCWD, targetNative.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW);
         if (made != 0) {
             if (errno == EEXIST)
                 continue; // another process took the name between check and use
-            return errno == EXDEV ? LinkOutcome::OtherDevice : LinkOutcome::Failed;
+            return done(errno == EXDEV ? LinkOutcome::OtherDevice : LinkOutcome::Failed);
         }
-        if (g_swapHook)
-            g_swapHook(path);
-        return swapIn(temporary, path, pathId);
+        // The kept path is resolved again by link(2): what it names now may
+        // be another file than the one checked. The link goes in only when
+        // it leads to that one.
+        if (kind == Kind::Hard && !fileIdentity(temporary).sameFileAs(targetId)) {
+            ::unlink(tmp.constData());
+            return done(LinkOutcome::TargetChanged);
+        }
+        return done(swapIn(temporary, path, pathId));
     }
-    return LinkOutcome::Failed;
+    return done(LinkOutcome::Failed);
 }
 
 } // namespace
 
 LinkOutcome replaceWithSymlink(const QString &path, const QString &target)
 {
-    return replaceWithLink(path, target, Kind::Symbolic);
+    return replaceWithLink(path, target, Kind::Symbolic, nullptr);
 }
 
-LinkOutcome replaceWithHardLink(const QString &path, const QString &target)
+LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter)
 {
-    return replaceWithLink(path, target, Kind::Hard);
+    return replaceWithLink(path, target, Kind::Hard, keptAfter);
 }
 
 } // namespace KestroPlatform

@@ -53,8 +53,12 @@ QString mountRootOf(const QString &path)
     const quint64 dev = quint64(st.st_dev);
     {
         QMutexLocker lock(&mutex);
+        // A device number comes back for the next volume mounted elsewhere:
+        // a root that is no longer on it is looked up again.
         const auto it = rootsByDevice.constFind(dev);
-        if (it != rootsByDevice.constEnd())
+        struct stat root {};
+        if (it != rootsByDevice.constEnd() && ::stat(QFile::encodeName(it.value()).constData(), &root) == 0
+            && quint64(root.st_dev) == dev)
             return it.value();
     }
     const QString root = QStorageInfo(existing).rootPath();

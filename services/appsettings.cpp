@@ -1,6 +1,7 @@
 #include "services/appsettings.h"
 
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
@@ -228,5 +229,8 @@ void AppSettings::setBackupRoot(const QString &path)
 void AppSettings::publishEngineSettings() const
 {
     KestroCore::EngineSettings::setDataDirectory(m_dataDirectory);
+    // The program's temporaries are listed here, so that only they are ever
+    // removed as leftovers.
+    KestroPlatform::setTemporaryListFolder(m_dataDirectory);
     KestroCore::EngineSettings::setContentHashAlgorithm(contentHashAlgorithm);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/filelock.h"
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "services/appsettings.h"
 #include "services/language.h"
 

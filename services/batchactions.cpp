@@ -63,6 +63,19 @@ struct Runner {
 
     FileActionResult removeOne(const QString &path, const QString &linkTarget)
     {
+        if (request.method == RemovalMethod::HardLink) {
+            // The link changes the kept file's status-change time: what the
+            // kept file shows after it is what the next copy's check expects.
+            FileActionResult result;
+            QString message;
+            KestroPlatform::FileIdentity keptAfter;
+            if (createHardLink(path, linkTarget, &message, &keptAfter))
+                ++result.succeeded;
+            else
+                result.errors.append(message);
+            guard.keptFileChangedByUs(keptAfter);
+            return result;
+        }
         if (request.method != RemovalMethod::RecycleBin)
             return applyRemovalMethod(request.method, { path }, request.targetFolder.trimmed(), linkTarget, {});
         // Each file reaches the trash or fails on its own; the message names it.

@@ -1,6 +1,7 @@
 #include "services/fileoperations.h"
 
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "platform/links.h"
 #include "core/exportformats.h"
 #include "platform/trash.h"
@@ -60,6 +61,8 @@ QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, co
         return trText("链接目标就是此文件本身，未做任何更改: %1").arg(path);
     case KestroPlatform::LinkOutcome::Changed:
         return trText("文件在检查后已被改动，未替换: %1").arg(path);
+    case KestroPlatform::LinkOutcome::TargetChanged:
+        return trText("本组保留的文件已不存在或自扫描后已更改，已跳过: %1").arg(path);
     default:
         return generic.arg(path);
     }
@@ -183,7 +186,12 @@ bool moveFileToFolder(const QString &source, const QString &targetFolder, QStrin
     }
     int error = 0;
     if (!KestroPlatform::moveNoReplace(source, target, &error)) {
-        setMessage(message, error == EEXIST ? trText("目标已存在: %1").arg(target) : trText("无法移动: %1").arg(source));
+        if (error == EEXIST)
+            setMessage(message, trText("目标已存在: %1").arg(target));
+        else if (error == KestroPlatform::kChangedDuringMove)
+            setMessage(message, trText("文件在移动期间被改动，原文件已保留: %1").arg(source));
+        else
+            setMessage(message, trText("无法移动: %1").arg(source));
         return false;
     }
     return true;
@@ -250,9 +258,10 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
     return false;
 }
 
-bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message,
+                    KestroPlatform::FileIdentity *keptAfter)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile, keptAfter);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
     setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));

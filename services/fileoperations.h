@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filemoves.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,5 +60,7 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
                            QString *message = nullptr);
 
 // Puts a hard link to existingFile at linkPath, replacing a copy standing
-// there in one atomic step.
-bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message = nullptr);
+// there in one atomic step. *keptAfter (when not null): existingFile as it
+// is after the program's own steps on it, read through its descriptor.
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message = nullptr,
+                    KestroPlatform::FileIdentity *keptAfter = nullptr);

@@ -2597,5 +2597,10 @@ Titel: %1</translation>
             <source>停止</source>
             <translation>Stopp</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
+        </message>
     </context>
 </TS>

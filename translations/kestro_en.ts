@@ -2597,5 +2597,10 @@ Title: %1</translation>
             <source>停止</source>
             <translation>Stop</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>The file changed while it was being moved; the original was kept: %1</translation>
+        </message>
     </context>
 </TS>

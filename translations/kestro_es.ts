@@ -2597,5 +2597,10 @@ Título: %1</translation>
             <source>停止</source>
             <translation>Detener</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
+        </message>
     </context>
 </TS>

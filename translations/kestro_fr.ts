@@ -2597,5 +2597,10 @@ Titre : %1</translation>
             <source>停止</source>
             <translation>Arrêter</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
+        </message>
     </context>
 </TS>

@@ -2597,5 +2597,10 @@ Titolo: %1</translation>
             <source>停止</source>
             <translation>Ferma</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
+        </message>
     </context>
 </TS>

@@ -2597,5 +2597,10 @@
             <source>停止</source>
             <translation>停止</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
+        </message>
     </context>
 </TS>

@@ -2597,5 +2597,10 @@
             <source>停止</source>
             <translation>중지</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
+        </message>
     </context>
 </TS>

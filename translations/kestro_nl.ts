@@ -2597,5 +2597,10 @@ Titel: %1</translation>
             <source>停止</source>
             <translation>Stoppen</translation>
         </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
+        </message>
     </context>
 </TS>

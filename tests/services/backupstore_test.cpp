@@ -1,6 +1,9 @@
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
+
+#include "platform/temporaries.h"
 #include "services/language.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/smalltmpfs.h"
@@ -389,6 +392,9 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     if (!far.isValid())
         GTEST_SKIP() << qPrintable(far.whyNot());
     BackupStore store(far.path("Backup"));
+    // Where the program lists its temporaries, so that the retry may remove
+    // the one the killed restore left.
+    KestroPlatform::setTemporaryListFolder(tree.mkdir("data"));
     const QByteArray content = TempTree::bytes(32 << 20, 4);
     const QString original = tree.write("user/huge.bin", content);
     ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
@@ -418,6 +424,7 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     EXPECT_EQ(readFile(original), content);
     EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
     EXPECT_TRUE(store.readIndex().isEmpty());
+    KestroPlatform::setTemporaryListFolder(QString());
 }
 
 namespace {

@@ -245,6 +245,27 @@ TEST(BatchActions, EachCopyIsLinkedToAKeptFileOfItsOwnGroup)
     }
 }
 
+// Each link changes the kept file's status-change time; the next copy of
+// the group is linked all the same.
+TEST(BatchActions, EveryLinkMethodLinksEveryCopyOfAGroup)
+{
+    for (const int method : { int(RemovalMethod::SymbolicLink), int(RemovalMethod::HardLink) }) {
+        SCOPED_TRACE(method);
+        Fixture f;
+        f.groups({ { "k", "*c1", "*c2", "*c3" } });
+        const BatchOutcome outcome = f.run(removal(method));
+        EXPECT_EQ(outcome.done, 3);
+        EXPECT_TRUE(outcome.failures.isEmpty()) << qPrintable(outcome.failures.join(QLatin1Char('\n')));
+        for (const char *copy : { "c1", "c2", "c3" }) {
+            EXPECT_EQ(readFile(f.p(copy)), QByteArray("content of group 0"));
+            if (method == RemovalMethod::SymbolicLink)
+                EXPECT_EQ(QFileInfo(f.p(copy)).symLinkTarget(), f.p("k"));
+            else
+                EXPECT_TRUE(fileIdentity(f.p(copy)).sameFileAs(fileIdentity(f.p("k"))));
+        }
+    }
+}
+
 TEST(BatchActions, AnEmptyOrRelativeFolderRefusesBeforeAnythingMoves)
 {
     Fixture f;
