@@ -196,6 +196,11 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Verschieben nicht möglich: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Titel: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Stopp</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
         </message>
     </context>
 </TS>

@@ -196,6 +196,11 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>The file changed while it was being moved; the original was kept: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Could not move: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Title: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Stop</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>The file changed while it was being moved; the original was kept: %1</translation>
         </message>
     </context>
 </TS>

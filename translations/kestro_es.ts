@@ -196,6 +196,11 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>No se pudo mover: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Título: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Detener</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
         </message>
     </context>
 </TS>

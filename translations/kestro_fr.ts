@@ -196,6 +196,11 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Impossible de déplacer : %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Titre : %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Arrêter</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
         </message>
     </context>
 </TS>

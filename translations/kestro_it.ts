@@ -196,6 +196,11 @@ Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Impossibile spostare: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Titolo: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Ferma</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
         </message>
     </context>
 </TS>

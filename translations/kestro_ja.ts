@@ -196,6 +196,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>移動できません: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>停止</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
         </message>
     </context>
 </TS>

@@ -196,6 +196,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>이동할 수 없습니다: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>중지</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
         </message>
     </context>
 </TS>

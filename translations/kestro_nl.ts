@@ -196,6 +196,11 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Kan niet verplaatsen: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Titel: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Stoppen</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
         </message>
     </context>
 </TS>

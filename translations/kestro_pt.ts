@@ -196,6 +196,11 @@ Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Não foi possível mover: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@ Título: %1</translation>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>Parar</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
         </message>
     </context>
 </TS>

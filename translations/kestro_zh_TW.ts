@@ -196,6 +196,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>無法移動: %1</translation>
         </message>
@@ -2596,11 +2601,6 @@
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
             <translation>停止</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
         </message>
     </context>
 </TS>
