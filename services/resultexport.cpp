@@ -1,11 +1,13 @@
 #include "services/resultexport.h"
 
 #include "core/atomicfile.h"
+#include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
 #include <QDir>
+#include <QSet>
 
 using KestroCore::ExportOptions;
 using KestroCore::FileEntry;
@@ -29,20 +31,53 @@ QString problemList(const QStringList &problems)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool writeRemovalScript(const QString &outputPath, const QStringList &paths, QString *message)
+QString shownPath(const QString &path)
 {
-    const KestroCore::RemovalScript script = KestroCore::removalScript(paths);
-    if (!KestroCore::writeWholeFile(outputPath, script.bytes, KestroCore::WholeFileMode::NotExecutable)) {
-        *message = trText("无法写入脚本。");
+    return QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+// The checked files, less the groups whose every file is checked: the script
+// keeps at least one copy of every group. The header says how many groups
+// it left out and why; the completion box names them.
+bool writeRemovalScript(const QString &outputPath, const ExportData &data, QString *message)
+{
+    const QList<int> leftOut = KestroCore::fullyCheckedGroups(data.groups, data.checkedPaths);
+    QSet<QString> leftOutPaths;
+    QStringList leftOutLines;
+    for (const int g : leftOut) {
+        QStringList paths;
+        for (const FileEntry &file : data.groups.at(g).files) {
+            leftOutPaths.insert(file.path);
+            paths.append(shownPath(file.path));
+        }
+        leftOutLines.append(trText("[组 %1]").arg(g + 1) + QLatin1Char(' ') + paths.join(QLatin1String(", ")));
+    }
+    QStringList paths;
+    for (const QString &path : data.checkedPaths) {
+        if (!leftOutPaths.contains(path))
+            paths.append(path);
+    }
+    const QString note = leftOut.isEmpty()
+        ? QString()
+        : trText("%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。").arg(leftOut.size());
+    const KestroCore::RemovalScript script = KestroCore::removalScript(paths, note);
+    int error = 0;
+    if (!KestroCore::writeWholeFile(outputPath, script.bytes, KestroCore::WholeFileMode::NotExecutable, &error)) {
+        *message = withReason(trText("无法写入脚本: %1").arg(outputPath), error);
         return false;
     }
+    QStringList notes;
+    if (!leftOut.isEmpty())
+        notes.append(trText("已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：").arg(leftOut.size())
+                     + QLatin1Char('\n') + problemList(leftOutLines));
     if (!script.skipped.isEmpty()) {
         QStringList shown;
         for (const QString &path : script.skipped)
-            shown.append(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n")));
-        *message = trText("已跳过 %1 个含换行符的路径：").arg(script.skipped.size()) + QLatin1Char('\n')
-                   + problemList(shown);
+            shown.append(shownPath(path));
+        notes.append(trText("已跳过 %1 个含换行符的路径：").arg(script.skipped.size()) + QLatin1Char('\n')
+                     + problemList(shown));
     }
+    *message = notes.join(QLatin1Char('\n'));
     return true;
 }
 
@@ -146,8 +181,9 @@ bool writeExport(int format, const QString &outputPath, const ExportData &data, 
             format == ExportFormat::CsvList
                 ? KestroCore::csvExport(data.groups, data.checkedPaths, options)
                 : buildTextReport(data, options).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
-        if (!KestroCore::writeWholeFile(outputPath, bytes)) {
-            text = trText("无法写入文件。");
+        int error = 0;
+        if (!KestroCore::writeWholeFile(outputPath, bytes, KestroCore::WholeFileMode::Usual, &error)) {
+            text = withReason(trText("无法写入文件: %1").arg(outputPath), error);
             return false;
         }
         return true;
@@ -156,7 +192,7 @@ bool writeExport(int format, const QString &outputPath, const ExportData &data, 
         return copyListedFiles(outputPath, data, options, &text);
     case ExportFormat::BatchScript:
         // Never redacted: a script must name the real files.
-        return writeRemovalScript(outputPath, data.checkedPaths, &text);
+        return writeRemovalScript(outputPath, data, &text);
     default:
         text = trText("未知导出格式。");
         return false;

@@ -1,6 +1,7 @@
 #include "platform/filemoves.h"
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/smalltmpfs.h"
@@ -91,7 +92,8 @@ TEST(BackupStore, AnEmptyFolderMeansTheDefaultAndARelativeOneNothing)
         EXPECT_TRUE(store.root().isEmpty());
         const BackupMoveResult result = store.moveToBackup({ file }, {});
         EXPECT_EQ(result.moved, 0);
-        EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(file) });
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(file),
+                                                          trText("备份文件夹不是完整路径")) });
         EXPECT_TRUE(entryExists(file));
     }
     EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
@@ -157,7 +159,7 @@ TEST(BackupStore, AFailedFileIsNamedAndTheBatchGoesOn)
     const QString gone = tree.path("gone.txt");
     const BackupMoveResult result = store.moveToBackup({ gone, good }, {});
     EXPECT_EQ(result.moved, 1);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(gone) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(gone), ENOENT) });
     EXPECT_EQ(store.readIndex().size(), 1);
 }
 
@@ -181,7 +183,7 @@ TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
     BackupMoveResult result = store.moveToBackup({ source }, {});
     KestroPlatform::setSourceUnlinkForTesting(nullptr);
     EXPECT_EQ(result.moved, 0);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(source), EBUSY) });
     EXPECT_TRUE(entryExists(source));
     EXPECT_TRUE(backupFolderEntries(store).isEmpty());
 
@@ -344,7 +346,13 @@ TEST(BackupStore, RestoreRefusals)
         std::function<void()> prepare;
     };
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
-    const QString failed = trText("恢复失败: %1").arg(original);
+    const auto refused = [](const QString &path) {
+        return withReason(trText("恢复失败: %1").arg(path), trText("备份索引中的记录无效"));
+    };
+    const QString failed = refused(original);
+    BackupRecord oldRecord = record; // as versions before the copy's identity was kept wrote it
+    oldRecord.inode = 0;
+    oldRecord.modifiedNs = 0;
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
     const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
     makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
@@ -359,10 +367,11 @@ TEST(BackupStore, RestoreRefusals)
         { "backup through ..", { original, store.root() + QStringLiteral("/../outside/secret.txt"), 1, 1 }, failed, [] {} },
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
-        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, refused(QStringLiteral("a.txt")), [] {} },
         { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
-        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
-        { "backup with a second hard link", record, failed,
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, refused(withNul), [] {} },
+        { "old record, backup with a second hard link", oldRecord,
+          withReason(trText("恢复失败: %1").arg(original), trText("备份副本另有硬链接，且不是备份时记录的文件")),
           [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
@@ -479,7 +488,11 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
                 return true;
             });
             EXPECT_EQ(result.moved, kFiles);
-            EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
+            // The files were moved: the text says where they are, not that
+            // they could not be moved.
+            EXPECT_EQ(result.errors,
+                      QStringList { QStringLiteral("无法写入备份索引: %1（磁盘空间不足）\n已移动的文件在备份文件夹中，可以从那里恢复。")
+                                            .arg(store.indexPath()) });
             QFile::remove(small.path("filler"));
         }
 

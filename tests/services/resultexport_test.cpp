@@ -1,3 +1,4 @@
+#include "services/failurereason.h"
 #include "services/resultexport.h"
 
 #include "services/language.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,17 +199,18 @@ TEST(WriteExport, FailuresWriteNothingAndLogNothing)
         QString path;
         QString message;
     } cases[] = {
-        {ExportFormat::CsvList, folder, QStringLiteral("无法写入文件。")},
-        {ExportFormat::TextList, folder, QStringLiteral("无法写入文件。")},
-        {ExportFormat::BatchScript, folder, QStringLiteral("无法写入脚本。")},
-        {ExportFormat::CsvList, tree.path(QStringLiteral("missing/x.csv")), QStringLiteral("无法写入文件。")},
+        {ExportFormat::CsvList, folder, withReason(trText("无法写入文件: %1").arg(folder), EISDIR)},
+        {ExportFormat::TextList, folder, withReason(trText("无法写入文件: %1").arg(folder), EISDIR)},
+        {ExportFormat::BatchScript, folder, withReason(trText("无法写入脚本: %1").arg(folder), EISDIR)},
+        {ExportFormat::CsvList, tree.path(QStringLiteral("missing/x.csv")),
+         withReason(trText("无法写入文件: %1").arg(tree.path(QStringLiteral("missing/x.csv"))), ENOENT)},
         {9, tree.path(QStringLiteral("x.csv")), QStringLiteral("未知导出格式。")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format);
         const ExportOutcome outcome = exportResults(c.format, c.path, fixture(), ExportOptions(), log);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.text, c.message);
+        EXPECT_EQ(outcome.text, c.message) << qPrintable(outcome.text);
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(entryNames(folder), QStringList());
@@ -236,9 +240,9 @@ TEST(WriteExport, AFullFileSystemKeepsTheEarlierFile)
     const ExportOutcome scriptOutcome = exportResults(ExportFormat::BatchScript, script, data, ExportOptions(), log);
 
     EXPECT_FALSE(csvOutcome.ok);
-    EXPECT_EQ(csvOutcome.text, QStringLiteral("无法写入文件。"));
+    EXPECT_EQ(csvOutcome.text, QStringLiteral("无法写入文件: %1（磁盘空间不足）").arg(csv));
     EXPECT_FALSE(scriptOutcome.ok);
-    EXPECT_EQ(scriptOutcome.text, QStringLiteral("无法写入脚本。"));
+    EXPECT_EQ(scriptOutcome.text, QStringLiteral("无法写入脚本: %1（磁盘空间不足）").arg(script));
     EXPECT_EQ(readFile(csv), "earlier");
     EXPECT_EQ(readFile(script), "earlier");
     EXPECT_EQ(entryNames(volume.path()),
@@ -263,7 +267,7 @@ TEST(CopyToFolder, NeverReplacesAndListsWhatFailed)
     ExportOutcome outcome = exportResults(ExportFormat::CopyToFolder, out, data, ExportOptions(), log);
     EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.text, QStringLiteral("已复制文件到：%1\n已复制 3 个文件\n失败 1 个：\n%2")
-                                .arg(out, trText("无法复制: %1").arg(gone)));
+                                .arg(out, withReason(trText("无法复制: %1").arg(gone), ENOENT)));
     EXPECT_EQ(entryNames(out), (QStringList {QStringLiteral("a (2).jpg"), QStringLiteral("a.jpg"),
                                              QStringLiteral("b (2).jpg"), QStringLiteral("b.jpg")}));
     EXPECT_EQ(readFile(out + QStringLiteral("/a.jpg")), "first");
