@@ -1,3 +1,4 @@
+#include "platform/filelock.h"
 #include "platform/filemoves.h"
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -427,6 +429,111 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     EXPECT_EQ(readFile(original), content);
     EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
     EXPECT_TRUE(store.readIndex().isEmpty());
+}
+
+// A FIFO at the index or among the journals once blocked every batch and
+// restore for ever; a FIFO is damage, kept aside, and never waited on.
+TEST(BackupStore, AFifoAtTheIndexOrAmongTheJournalsBlocksNothing)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    QDir().mkpath(store.indexPath() + QStringLiteral(".journals"));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath())));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath() + QStringLiteral(".journals/x"))));
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    const QList<BackupRecord> records = store.readIndex();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") }, QDir::System).size(), 1);
+    EXPECT_TRUE(store.restore(records[0]));
+    EXPECT_EQ(readFile(tree.path("a.txt")), "a");
+}
+
+// The program's own hard-link method leaves copies with several links, and
+// a backup of one could never come back. The guard stays for a planted link.
+TEST(BackupStore, ACopyWithOtherLinksIsRestoredWhenItIsTheRecordedOne)
+{
+    const struct {
+        const char *name;
+        std::function<void(BackupRecord &record, TempTree &tree)> change;
+        bool restored;
+    } cases[] = {
+        { "the copy as the move left it", [](BackupRecord &, TempTree &) {}, true },
+        { "a record of an older version", [](BackupRecord &r, TempTree &) { r.inode = 0; r.modifiedNs = 0; }, false },
+        { "the copy replaced by a link to an outside file",
+          [](BackupRecord &r, TempTree &tree) {
+              QFile::remove(r.backup);
+              ASSERT_TRUE(tree.hardLink("outside/secret", QDir(tree.root()).relativeFilePath(r.backup)));
+          },
+          false },
+        { "the copy grown in place",
+          [](BackupRecord &r, TempTree &) {
+              QFile f(r.backup);
+              ASSERT_TRUE(f.open(QIODevice::Append));
+              f.write("more");
+          },
+          false },
+        { "the copy's time changed",
+          [](BackupRecord &r, TempTree &tree) { tree.setModified(QDir(tree.root()).relativeFilePath(r.backup), 1000); },
+          false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        BackupStore store(tree.path("Backup"));
+        const QString original = tree.write("user/photo.jpg", "photo");
+        ASSERT_TRUE(tree.hardLink("user/photo.jpg", "user/second name.jpg"));
+        tree.write("outside/secret", "other");
+        ASSERT_TRUE(tree.hardLink("outside/secret", "outside/secret link"));
+        ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+        BackupRecord record = store.readIndex().value(0);
+        EXPECT_NE(record.inode, 0u);
+        EXPECT_EQ(fileIdentity(record.backup).linkCount, 2u);
+        c.change(record, tree);
+        QString message;
+        EXPECT_EQ(store.restore(record, &message), c.restored) << qPrintable(message);
+        if (c.restored) {
+            EXPECT_EQ(readFile(original), "photo");
+            EXPECT_TRUE(fileIdentity(original).sameFileAs(fileIdentity(tree.path("user/second name.jpg"))));
+        } else {
+            EXPECT_EQ(message, withReason(trText("恢复失败: %1").arg(original),
+                                          trText("备份副本另有硬链接，且不是备份时记录的文件")));
+            EXPECT_FALSE(entryExists(original));
+        }
+        EXPECT_EQ(readFile(tree.path("outside/secret")), "other");
+    }
+}
+
+namespace {
+
+BackupStore *g_otherStore = nullptr;
+QString g_otherFile;
+void backUpFromAnotherProcess(const QString &)
+{
+    BackupStore *other = std::exchange(g_otherStore, nullptr);
+    if (other)
+        other->moveToBackup({ g_otherFile }, {}); // folds and removes every unlocked journal
+}
+
+} // namespace
+
+// Another process folded a journal created a moment before, while it was
+// not yet locked, and removed it: the starting batch lost its record.
+TEST(BackupStore, AStartingBatchKeepsItsJournalFromAnotherProcess)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    BackupStore other(tree.path("Backup"));
+    g_otherStore = &other;
+    g_otherFile = tree.write("other.txt", "o");
+    KestroPlatform::setCreatedFileHookForTesting(backUpFromAnotherProcess);
+    const BackupMoveResult result = store.moveToBackup({ tree.write("mine.txt", "m") }, {});
+    KestroPlatform::setCreatedFileHookForTesting(nullptr);
+    EXPECT_EQ(result.moved, 1);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(store.readIndex().size(), 2);
+    EXPECT_FALSE(entryExists(g_otherFile));
 }
 
 namespace {

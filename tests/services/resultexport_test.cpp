@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,6 +188,42 @@ TEST(WriteExport, TheScriptIsNeverExecutableAndNamesWhatItSkipped)
     OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
     const ExportOutcome outcome = exportResults(ExportFormat::BatchScript, fresh, data, ExportOptions(), log);
     EXPECT_EQ(outcome.text, QStringLiteral("已导出：%1\n%2").arg(fresh, message));
+}
+
+// A script runs later, elsewhere, with nobody to ask: a group whose every
+// file is checked once lost all its copies to it.
+TEST(WriteExport, TheScriptLeavesOutGroupsWhoseEveryFileIsChecked)
+{
+    TempTree tree;
+    ExportData data;
+    const QStringList a = {tree.write(QStringLiteral("a1"), "a"), tree.write(QStringLiteral("x/a2"), "a")};
+    const QStringList b = {tree.write(QStringLiteral("b1"), "b"), tree.write(QStringLiteral("x/b2"), "b")};
+    const QStringList c = {tree.write(QStringLiteral("c1 it's"), "c"), tree.write(QStringLiteral("x/c2"), "c"),
+                           tree.write(QStringLiteral("y/c3"), "c")};
+    const auto group = [](const QStringList &paths) {
+        QList<FileEntry> files;
+        for (const QString &path : paths)
+            files.append(makeFile(path, 1, kTime));
+        return makeGroup(QStringLiteral("k"), files);
+    };
+    data.groups = {group(a), group(b), group(c)};
+    data.checkedPaths = a + QStringList { b[0] } + c;
+    const QString script = tree.path(QStringLiteral("remove.sh"));
+    OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
+    const ExportOutcome outcome = exportResults(ExportFormat::BatchScript, script, data, ExportOptions(), log);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(readFile(script), QStringLiteral("#!/bin/sh\n# 2 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。\n"
+                                               "rm -f -- '%1'\n").arg(b[0]).toUtf8());
+    EXPECT_EQ(outcome.text, QStringLiteral("已导出：%1\n已跳过 2 个每个文件都已勾选的组，每组至少保留一个副本：\n"
+                                           "[组 1] %2, %3\n[组 3] %4, %5, %6")
+                                .arg(script, a[0], a[1], c[0], c[1], c[2]));
+
+    // Run for real: every group keeps a copy.
+    ASSERT_EQ(std::system(QFile::encodeName(QStringLiteral("sh ") + KestroCore::shellQuoted(script)).constData()), 0);
+    const QStringList kept = a + QStringList { b[1] } + c;
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_FALSE(QFileInfo::exists(b[0]));
 }
 
 TEST(WriteExport, FailuresWriteNothingAndLogNothing)
