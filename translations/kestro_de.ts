@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation type="vanished">Failed to send files to Recycle Bin (code %1, %2 files)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2237,7 +2237,7 @@ Titel: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Skript kann nicht geschrieben werden.</translation>
+            <translation type="vanished">Skript kann nicht geschrieben werden.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2317,7 +2317,7 @@ Titel: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Datei kann nicht geschrieben werden.</translation>
+            <translation type="vanished">Datei kann nicht geschrieben werden.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2611,6 +2611,116 @@ Fortfahren?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>der Sicherungsordner ist kein vollständiger Pfad</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Sicherungsindex kann nicht geschrieben werden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>Die verschobenen Dateien liegen im Sicherungsordner und können von dort wiederhergestellt werden.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>der Eintrag im Sicherungsindex ist ungültig</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>die Sicherungskopie hat weitere harte Links und ist nicht die beim Sichern erfasste Datei</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>kein Platz mehr auf dem Datenträger</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>keine Berechtigung</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>Dateisystem ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>Datei oder Ordner nicht vorhanden</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>ein Eintrag dieses Namens existiert bereits</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>auf einem anderen Gerät</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>Ein-/Ausgabefehler</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>Name zu lang</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>kein vollständiger Pfad</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>das Linkziel fehlt oder ist keine normale Datei</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>das Ziel ist die Quelldatei selbst</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 Gruppen, in denen jede Datei markiert war, wurden nicht in dieses Skript aufgenommen: Nach seiner Ausführung behält jede Gruppe mindestens eine Kopie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Skript kann nicht geschrieben werden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 Gruppen, in denen jede Datei markiert war, wurden ausgelassen, damit jede mindestens eine Kopie behält:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>Datei kann nicht geschrieben werden: %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
+            <translation>Solange dies angehakt ist, werden die markierten Dateien in den Sicherungsordner verschoben und können von dort wiederhergestellt werden; die gewählte Entfernungsart, der Zielordner und das Linkziel werden nicht verwendet.</translation>
         </message>
     </context>
 </TS>

@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation type="vanished">Failed to send files to Recycle Bin (code %1, %2 files)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2237,7 +2237,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation type="vanished">Cannot write script.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2317,7 +2317,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation type="vanished">Cannot write file.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2611,6 +2611,116 @@ Continue?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>le dossier de sauvegarde n’est pas un chemin complet</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Impossible d’écrire l’index des sauvegardes : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>Les fichiers déplacés se trouvent dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>l’entrée de l’index des sauvegardes n’est pas valide</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>la copie de sauvegarde a d’autres liens physiques et n’est pas le fichier enregistré lors de la sauvegarde</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>plus d’espace sur le disque</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>permission refusée</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>système de fichiers en lecture seule</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>fichier ou dossier introuvable</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>un élément de ce nom existe déjà</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>sur un autre périphérique</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>erreur d’entrée/sortie</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>nom trop long</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>pas un chemin complet</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>la cible du lien est absente ou n’est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>la destination est le fichier source lui-même</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groupes dont chaque fichier était coché ont été exclus de ce script : après son exécution, chaque groupe garde au moins une copie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Impossible d’écrire le script : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 groupes dont chaque fichier était coché ont été omis, pour que chacun garde au moins une copie :</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>Impossible d’écrire le fichier : %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
+            <translation>Tant que cette case est cochée, les fichiers cochés sont déplacés dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci ; la méthode de suppression choisie, le dossier cible et la cible du lien ne sont pas utilisés.</translation>
         </message>
     </context>
 </TS>

@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation type="vanished">Failed to send files to Recycle Bin (code %1, %2 files)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2237,7 +2237,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation type="vanished">Cannot write script.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2317,7 +2317,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation type="vanished">Cannot write file.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2611,6 +2611,116 @@ Continue?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>de back-upmap is geen volledig pad</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Kan de back-upindex niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>De verplaatste bestanden staan in de back-upmap en kunnen daaruit worden hersteld.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>de vermelding in de back-upindex is ongeldig</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>de back-upkopie heeft andere harde koppelingen en is niet het bestand dat bij de back-up is vastgelegd</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>geen ruimte meer op de schijf</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>geen toestemming</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>alleen-lezen bestandssysteem</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>bestand of map bestaat niet</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>er bestaat al een item met die naam</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>op een ander apparaat</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>invoer-/uitvoerfout</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>naam te lang</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>geen volledig pad</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>het koppelingsdoel ontbreekt of is geen gewoon bestand</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>het doel is het bronbestand zelf</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn niet in dit script opgenomen: na het uitvoeren houdt elke groep minstens één kopie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Kan script niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn overgeslagen, zodat elke groep minstens één kopie houdt:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>Kan bestand niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
+            <translation>Zolang dit is aangevinkt, worden de aangevinkte bestanden naar de back-upmap verplaatst en kunnen ze daaruit worden hersteld; de gekozen verwijdermethode, doelmap en het koppelingsdoel worden niet gebruikt.</translation>
         </message>
     </context>
 </TS>

@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation type="vanished">Failed to send files to Recycle Bin (code %1, %2 files)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -2237,7 +2237,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation type="vanished">Cannot write script.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2317,7 +2317,7 @@ Title: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation type="vanished">Cannot write file.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2611,6 +2611,116 @@ Continue?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>a pasta de cópias de segurança não é um caminho completo</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Não é possível escrever o índice de cópias de segurança: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>Os ficheiros movidos estão na pasta de cópias de segurança e podem ser restaurados a partir daí.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>o registo no índice de cópias de segurança não é válido</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>a cópia de segurança tem outras ligações físicas e não é o ficheiro registado na cópia</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>sem espaço livre no disco</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>permissão negada</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>sistema de ficheiros só de leitura</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>ficheiro ou pasta inexistente</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>já existe um item com esse nome</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>noutro dispositivo</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>erro de entrada/saída</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>nome demasiado longo</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>não é um caminho completo</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>o destino da ligação não existe ou não é um ficheiro normal</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>o destino é o próprio ficheiro de origem</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 grupos tinham todos os ficheiros assinalados e ficaram fora deste script: depois de o executar, cada grupo mantém pelo menos uma cópia.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Não é possível escrever o script: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>Foram omitidos %1 grupos com todos os ficheiros assinalados, para que cada um mantenha pelo menos uma cópia:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>Não é possível escrever o ficheiro: %1</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
+            <translation>Enquanto estiver assinalada, os ficheiros assinalados são movidos para a pasta de cópias de segurança e podem ser restaurados a partir daí; o método de remoção escolhido, a pasta de destino e o destino da ligação não são usados.</translation>
         </message>
     </context>
 </TS>
