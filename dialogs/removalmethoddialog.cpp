@@ -82,7 +82,7 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings,
     // The move into the backup folder is then the removal itself; said here,
     // as nothing is greyed out.
     auto *backupNote = new QLabel(
-        trText("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。"),
+        trText("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。"),
         this);
     backupNote->setObjectName(QStringLiteral("backupNote"));
     backupNote->setWordWrap(true);

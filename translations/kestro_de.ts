@@ -2719,8 +2719,8 @@ Fortfahren?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Solange dies angehakt ist, werden die markierten Dateien in den Sicherungsordner verschoben und können von dort wiederhergestellt werden; die gewählte Entfernungsart, der Zielordner und das Linkziel werden nicht verwendet.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Wenn angehakt, werden die markierten Dateien in den Sicherungsordner verschoben und können von dort wiederhergestellt werden; die oben gewählte Entfernungsart wird nicht verwendet.</translation>
         </message>
     </context>
 </TS>

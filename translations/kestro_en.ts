@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>While this is ticked, the checked files are moved to the backup folder and can be restored from there; the chosen removal method, target folder and link target are not used.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>While ticked, the checked files are moved to the backup folder and can be restored from there; the method chosen above is not used.</translation>
         </message>
     </context>
 </TS>

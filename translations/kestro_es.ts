@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Mientras esté marcada, los archivos marcados se mueven a la carpeta de copias de seguridad y pueden restaurarse desde allí; no se usan el método de eliminación elegido, la carpeta de destino ni el destino del enlace.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Si está marcada, los archivos marcados se mueven a la carpeta de copias de seguridad y pueden restaurarse desde allí; no se usa el método elegido arriba.</translation>
         </message>
     </context>
 </TS>

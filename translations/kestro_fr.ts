@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Tant que cette case est cochée, les fichiers cochés sont déplacés dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci ; la méthode de suppression choisie, le dossier cible et la cible du lien ne sont pas utilisés.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Si cette case est cochée, les fichiers cochés sont déplacés dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci ; la méthode choisie ci-dessus n’est pas utilisée.</translation>
         </message>
     </context>
 </TS>

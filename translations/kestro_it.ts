@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Finché è selezionata, i file selezionati vengono spostati nella cartella di backup e possono essere ripristinati da lì; il metodo di rimozione scelto, la cartella di destinazione e la destinazione del collegamento non vengono usati.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Se selezionata, i file selezionati vengono spostati nella cartella di backup e possono essere ripristinati da lì; il metodo scelto sopra non viene usato.</translation>
         </message>
     </context>
 </TS>

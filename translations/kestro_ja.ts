@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>オンの間は、チェックしたファイルがバックアップフォルダーへ移動され、そこから復元できます。選んだ削除方法、移動先フォルダー、リンク先は使われません。</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>オンにすると、チェックしたファイルはバックアップフォルダーへ移動され、そこから復元できます。上で選んだ削除方法は使われません。</translation>
         </message>
     </context>
 </TS>

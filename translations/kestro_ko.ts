@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>선택되어 있는 동안 선택한 파일은 백업 폴더로 이동되며 그곳에서 복원할 수 있습니다. 선택한 제거 방법, 대상 폴더, 링크 대상은 사용되지 않습니다.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>선택하면 선택한 파일이 백업 폴더로 이동되며 그곳에서 복원할 수 있습니다. 위에서 고른 제거 방법은 사용되지 않습니다.</translation>
         </message>
     </context>
 </TS>

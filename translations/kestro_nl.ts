@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Zolang dit is aangevinkt, worden de aangevinkte bestanden naar de back-upmap verplaatst en kunnen ze daaruit worden hersteld; de gekozen verwijdermethode, doelmap en het koppelingsdoel worden niet gebruikt.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Indien aangevinkt, worden de aangevinkte bestanden naar de back-upmap verplaatst en kunnen ze daaruit worden hersteld; de hierboven gekozen methode wordt niet gebruikt.</translation>
         </message>
     </context>
 </TS>

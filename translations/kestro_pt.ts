@@ -2719,8 +2719,8 @@ Continue?</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>Enquanto estiver assinalada, os ficheiros assinalados são movidos para a pasta de cópias de segurança e podem ser restaurados a partir daí; o método de remoção escolhido, a pasta de destino e o destino da ligação não são usados.</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Se estiver assinalada, os ficheiros assinalados são movidos para a pasta de cópias de segurança e podem ser restaurados a partir daí; o método escolhido acima não é usado.</translation>
         </message>
     </context>
 </TS>

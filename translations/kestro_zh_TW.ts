@@ -2719,8 +2719,8 @@
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。</source>
-            <translation>勾選時，勾選的檔案會移入備份資料夾，可從那裡還原；所選的移除方式、目標資料夾和連結目標都不會使用。</translation>
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>勾選時，勾選的檔案會移入備份資料夾，可從那裡還原；上面選擇的移除方式不會使用。</translation>
         </message>
     </context>
 </TS>

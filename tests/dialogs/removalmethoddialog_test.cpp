@@ -109,7 +109,7 @@ TEST_F(RemovalDialogTest, TheBackupBoxSaysTheMethodIsThenNotUsed)
     auto *note = dialog.findChild<QLabel *>(QStringLiteral("backupNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(),
-              QStringLiteral("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；所选的移除方式、目标文件夹和链接目标都不会使用。"));
+              QStringLiteral("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。"));
     EXPECT_TRUE(note->wordWrap());
     auto *layout = qobject_cast<QVBoxLayout *>(dialog.layout());
     ASSERT_NE(layout, nullptr);
