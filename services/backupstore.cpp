@@ -450,8 +450,8 @@ bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message
     const QString original = QDir::cleanPath(record.original);
     int error = 0;
     const QString originalFolder = QFileInfo(original).absolutePath();
-    if (!KestroPlatform::fileIdentity(originalFolder, true).directory && !QDir().mkpath(originalFolder))
-        return fail(failureReason(KestroPlatform::entryExists(originalFolder) ? EEXIST : EACCES));
+    if (!KestroPlatform::makeFolderPath(originalFolder, &error))
+        return fail(failureReason(error));
     // What an interrupted restore left beside the original goes first.
     KestroPlatform::removeStaleTemporariesOnce(originalFolder);
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
