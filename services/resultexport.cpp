@@ -1,6 +1,7 @@
 #include "services/resultexport.h"
 
 #include "core/atomicfile.h"
+#include "platform/filemoves.h"
 #include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
@@ -86,8 +87,11 @@ bool copyListedFiles(const QString &folder, const ExportData &data, const Export
     int copied = 0;
     QStringList failures;
     // A relative folder would land wherever the program was started.
-    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder)) {
-        failures.append(trText("无法创建目标目录: %1").arg(folder));
+    int error = 0;
+    if (!QDir::isAbsolutePath(folder)) {
+        failures.append(withReason(trText("无法创建目标目录: %1").arg(folder), trText("不是完整路径")));
+    } else if (!KestroPlatform::makeFolderPath(folder, &error)) {
+        failures.append(withReason(trText("无法创建目标目录: %1").arg(folder), error));
     } else {
         KestroCore::forEachListedFile(data.groups, data.checkedPaths, options.checkedOnly,
                                       [&](int, const FileEntry &file) {

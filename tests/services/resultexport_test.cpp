@@ -352,3 +352,17 @@ TEST(QuickExport, NamesFromTheClockAndFilters)
     EXPECT_EQ(exportFileFilter(ExportFormat::TextList), QStringLiteral("文本 (*.txt)"));
     EXPECT_EQ(exportFileFilter(ExportFormat::BatchScript), QStringLiteral("Shell 脚本 (*.sh)"));
 }
+
+TEST(CopyToFolder, AFolderThatCannotBeMadeIsNamedWithTheReason)
+{
+    TempTree tree;
+    const QString file = tree.write(QStringLiteral("x/a.jpg"), "a");
+    const QString blocked = tree.write(QStringLiteral("plain"), "not a folder") + QStringLiteral("/out");
+    ExportData data;
+    data.groups = {makeGroup(QStringLiteral("k"), {makeFile(file, 1, 1), makeFile(file, 1, 1)})};
+    OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
+    const ExportOutcome outcome = exportResults(ExportFormat::CopyToFolder, blocked, data, ExportOptions(), log);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.text, QStringLiteral("已复制 0 个文件\n失败 1 个：\n%1")
+                                .arg(withReason(trText("无法创建目标目录: %1").arg(blocked), ENOTDIR)));
+}
