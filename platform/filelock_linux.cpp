@@ -102,7 +102,8 @@ int createThroughPendingFolder(const QString &path, mode_t mode, int *error)
             return ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         });
         if (fd < 0) {
-            if (errno == EEXIST)
+            // ENOENT: another run removed the emptied folder a moment ago.
+            if (errno == EEXIST || (errno == ENOENT && ::mkdir(pendingNative.constData(), 0700) == 0))
                 continue;
             setError(error, errno);
             return -1;
@@ -117,8 +118,11 @@ int createThroughPendingFolder(const QString &path, mode_t mode, int *error)
             continue;
         }
         int failure = 0;
-        if (renameNoReplace(name, path, &failure))
+        if (renameNoReplace(name, path, &failure)) {
+            // Emptied, it goes: in a user's folder it would only be clutter.
+            ::rmdir(pendingNative.constData());
             return createdFile(fd, path);
+        }
         ::unlink(native.constData());
         ::close(fd);
         setError(error, failure);

@@ -147,16 +147,14 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         written = move ? temporaryNameIn(folderOf(target), QFileInfo(target).fileName()) : target;
-        const QByteArray native = QFile::encodeName(written);
-        const int out = retry([&] {
-            return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          move ? mode_t(0600) : mode);
-        });
-        if (out >= 0) {
-            ::flock(out, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
+        // Locked before its name appears: removeStaleTemporaries of another
+        // run never takes it for one left behind.
+        int failure = 0;
+        const int out = createLockedFile(written, move ? mode_t(0600) : mode, &failure);
+        if (out >= 0)
             return out;
-        }
-        if (!move || errno != EEXIST)
+        errno = failure;
+        if (!move || failure != EEXIST)
             return -1;
     }
     errno = EEXIST;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -133,7 +134,10 @@ TEST(DataFiles, ANewJournalIsLockedBeforeItsNameAppears)
         // loses it once its lock is free; a file still being made stays.
         if (!unnamed) {
             const QString pending = journals + QLatin1Char('/') + QLatin1String(kPendingFolderName);
-            EXPECT_TRUE(QFileInfo(pending).isDir());
+            FileLock fourth;
+            ASSERT_TRUE(fourth.createLocked(journals + QStringLiteral("/four")));
+            EXPECT_FALSE(entryExists(pending)); // emptied, it goes
+            ASSERT_TRUE(QDir().mkdir(pending));
             writeFile(pending + QStringLiteral("/left"), "killed");
             FileLock making;
             ASSERT_TRUE(making.lock(pending + QStringLiteral("/making")));
@@ -155,4 +159,44 @@ TEST(DataFiles, AFifoInPlaceOfALockedFileDoesNotBlock)
     int error = 0;
     EXPECT_FALSE(lock.lock(tree.path("journal"), &error));
     EXPECT_EQ(error, EINVAL);
+}
+
+namespace {
+
+int g_removedWhenSeen = -1;
+void cleanUpLikeAnotherRun(const QString &path)
+{
+    g_removedWhenSeen = removeStaleTemporaries(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+// Another run cleaning its leftovers took a temporary made a moment before
+// it was locked, and the copy or the write lost its file.
+TEST(DataFiles, ATemporaryIsNeverTakenForALeftOneWhileItIsMade)
+{
+    TempTree tree;
+    const QString source = tree.write("a/photo.jpg", "photo");
+    const struct {
+        const char *name;
+        std::function<bool()> run;
+    } roads[] = {
+        { "move by copy", [&] { return moveByCopy(source, tree.path("b/photo.jpg")); } },
+        { "copy to a temporary", [&] { return copyFileNoReplace(tree.path("b/photo.jpg"), temporaryNameIn(tree.path("c"), "x")); } },
+        { "whole-file write", [&] { return writeFileReplacing(tree.path("d/settings.json"), "{}"); } },
+    };
+    tree.mkdir("b");
+    tree.mkdir("c");
+    tree.mkdir("d");
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.name);
+        g_removedWhenSeen = -1;
+        setCreatedFileHookForTesting(cleanUpLikeAnotherRun);
+        const bool ok = road.run();
+        setCreatedFileHookForTesting(nullptr);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(g_removedWhenSeen, 0);
+    }
+    EXPECT_EQ(readFile(tree.path("b/photo.jpg")), "photo");
+    EXPECT_EQ(readFile(tree.path("d/settings.json")), "{}");
 }
