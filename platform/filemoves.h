@@ -88,7 +88,7 @@ QString moveAsideNoReplace(const QString &path, const QString &marker);
 enum class RegularFileRead {
     Read,       // content holds the file
     Missing,    // no entry at path
-    NotRegular, // a link, FIFO, device, socket or folder: never opened for reading
+    NotRegular, // a link, FIFO, device, socket or folder: never read
     TooLarge,   // above maxBytes
     Failed,     // the system refused (permission, I/O error): *error says why
 };

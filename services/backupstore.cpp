@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -213,21 +212,10 @@ std::vector<BackupStore::Journal> BackupStore::orphanJournals() const
         // write failed).
         if (!journal.lock.tryLockExisting(folder + QLatin1Char('/') + name))
             continue;
-        // A record is written before its move and may be written again,
-        // complete, after it: the later line holds.
-        QHash<QString, qsizetype> lineOf;
         for (const QByteArray &line : journal.lock.readAll().split('\n')) {
             const QJsonDocument doc = QJsonDocument::fromJson(line);
-            if (!doc.isObject())
-                continue;
-            const BackupRecord record = fromJson(doc.object());
-            const auto known = lineOf.constFind(record.backup);
-            if (known != lineOf.constEnd()) {
-                journal.records[*known] = record;
-            } else {
-                lineOf.insert(record.backup, journal.records.size());
-                journal.records.append(record);
-            }
+            if (doc.isObject())
+                journal.records.append(fromJson(doc.object()));
         }
         orphans.push_back(std::move(journal));
     }
@@ -250,9 +238,9 @@ bool BackupStore::mergeRecords(QList<BackupRecord> &records, const QList<BackupR
             const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(r.backup);
             if (!id.regular)
                 continue;
-            // A complete record keeps what it says, so that a copy changed
-            // since fails the restore's check; one written before its move
-            // gets the size measured now and no identity.
+            // The line holds the source's identity, which a rename keeps:
+            // it stays, so that a copy changed since fails the restore's
+            // check. A line of an older version gets the size measured now.
             if (r.inode == 0)
                 r.size = id.size;
         }
@@ -374,7 +362,11 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         if (!report(i))
             break;
         const QString &source = files.at(i);
-        BackupRecord record { source, backupFilePath(source), KestroPlatform::fileIdentity(source).size, at };
+        // The source's identity is the copy's after a rename; a copy made
+        // across file systems has no other link, so no check needs it.
+        const KestroPlatform::FileIdentity sourceId = KestroPlatform::fileIdentity(source);
+        BackupRecord record { source, backupFilePath(source), sourceId.size, at,
+                              sourceId.regular ? sourceId.inode : 0, sourceId.modifiedNs };
         const QByteArray line = QJsonDocument(toJson(record)).toJson(QJsonDocument::Compact) + '\n';
         // The move never replaces an entry and cleans up only its own copy.
         int error = 0;
@@ -398,13 +390,7 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         QFile::remove(journal.path());
     } else {
         // The journal stays as the batch's record: readIndex lists it and
-        // the next batch or restore folds it into the index. The complete
-        // records go in too, so that copies with other hard links can
-        // still be restored.
-        QByteArray complete;
-        for (const BackupRecord &record : qAsConst(pending))
-            complete += QJsonDocument(toJson(record)).toJson(QJsonDocument::Compact) + '\n';
-        journal.append(complete);
+        // the next batch or restore folds it into the index.
         result.errors.append(withReason(trText("无法写入备份索引: %1").arg(indexPath()), indexError)
                              + QLatin1Char('\n') + trText("已移动的文件在备份文件夹中，可以从那里恢复。"));
     }

@@ -16,10 +16,9 @@ struct BackupRecord {
     QString backup;   // where it is now, inside the backup folder
     qint64 size = 0;  // bytes, measured after the move
     qint64 at = 0;    // ms since 1970 UTC; one value per batch
-    // The backup copy as the move left it. A copy with other hard links is
-    // restored only when all three still match; 0 (records of older
-    // versions, or of a batch killed before its record was complete): such
-    // a copy is refused.
+    // The backup copy as the move left it (with size above). A copy with
+    // other hard links is restored only when all three still match; 0 (a
+    // record of an older version): such a copy is refused.
     quint64 inode = 0;
     qint64 modifiedNs = 0;
 };

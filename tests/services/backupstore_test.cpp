@@ -615,6 +615,9 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
             EXPECT_TRUE(files.contains(r.original));
             EXPECT_TRUE(fileIdentity(r.backup).regular);
             EXPECT_FALSE(entryExists(r.original));
+            // Also a record never folded in knows its copy, so a copy with
+            // other links can still come back.
+            EXPECT_EQ(r.inode, fileIdentity(r.backup).inode);
         }
         QStringList inFolder = backupFolderEntries(store);
         inFolder.sort();
