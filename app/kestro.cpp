@@ -233,9 +233,7 @@ void Kestro::onAbout()
     if (!icon.isNull())
         box.setIconPixmap(icon);
     box.setText(trText("<h3>Kestro 文件查重</h3>"));
-    const bool portable = AppSettings::instance().portable;
-    const QString mode =
-        portable ? trText("便携模式（数据在程序目录 \\Data）") : trText("标准模式（数据在用户 AppData）");
+    const QString mode = AppSettings::instance().dataModeText();
     // Paragraphs of texts the catalogues already hold, escaped one by one.
     const QStringList paragraphs = {
         trText("版本") + QLatin1Char(' ') + QCoreApplication::applicationVersion(),

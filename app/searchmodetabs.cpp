@@ -3,11 +3,13 @@
 #include "app/rulesection.h"
 #include "app/tagtable.h"
 
+#include "core/enginesettings.h"
 #include "services/language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -31,6 +33,31 @@ namespace {
 
 constexpr int kMinModeTabHeight = 88;
 constexpr int kMaxModeTabHeight = 420;
+
+// The same-content tooltip names the algorithm the next scan uses; the
+// options dialog may change it while the page is open, so it is written
+// when the tooltip is about to show.
+class ContentHashTip : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static QString text()
+    {
+        const bool blake3 = KestroCore::EngineSettings::contentHashAlgorithm()
+                            == KestroCore::EngineSettings::ContentHashAlgorithm::Blake3;
+        return trText("%1 精确匹配文件内容（默认、最可靠）。")
+            .arg(blake3 ? QStringLiteral("BLAKE3") : QStringLiteral("MD5"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            static_cast<QWidget *>(watched)->setToolTip(text());
+        return false;
+    }
+};
 
 QIcon modeTabIcon(const QString &name)
 {
@@ -228,7 +255,8 @@ QWidget *SearchModeTabs::buildGeneralModePage()
 
     const QString similarTip = trText("同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。");
     sameContentCheck = new QCheckBox(trText("相同内容"));
-    sameContentCheck->setToolTip(trText("SHA-256 精确匹配文件内容（默认、最可靠）。"));
+    sameContentCheck->setToolTip(ContentHashTip::text());
+    sameContentCheck->installEventFilter(new ContentHashTip(sameContentCheck));
     similarContentCheck = new QCheckBox(trText("相似内容"));
     similarContentCheck->setToolTip(similarTip);
     ignoreContentCheck = new QCheckBox(trText("忽略内容"));

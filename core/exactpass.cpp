@@ -107,8 +107,11 @@ private:
 
 } // namespace
 
-ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context,
+                     std::vector<quint32> *contentClasses)
 {
+    if (contentClasses)
+        contentClasses->assign(size_t(files.size()), 0);
     const CancelPredicate &isCancelled = context.isCancelled();
     ScanResult result;
     result.filesScanned = files.size();
@@ -173,8 +176,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             progress.finished(f.path);
         });
     }
-    if (isCancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled)) {
+        releaseInBackground(std::move(slotList));
+        releaseInBackground(std::move(files));
         return result;
+    }
 
     // Runs of equal (size, quick digest) by sorting, not hashing: a hash of
     // keys per candidate costs more memory than the whole file list. An
@@ -238,8 +244,11 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
             progress.finished(f.path);
         });
     }
-    if (isCancelledNow(isCancelled))
+    if (isCancelledNow(isCancelled)) {
+        releaseInBackground(std::move(slotList));
+        releaseInBackground(std::move(files));
         return result;
+    }
 
     // Equal full digests by sorting too; members go back to input order, and
     // the final sort breaks ties by path, so no order rests on hashing.
@@ -273,6 +282,12 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
         i = j;
     }
     runStart.append(members.size());
+    if (contentClasses) {
+        for (qsizetype g = 0; g + 1 < runStart.size(); ++g) {
+            for (qsizetype k = runStart[g]; k < runStart[g + 1]; ++k)
+                (*contentClasses)[size_t(members[k])] = kFirstContentClass + quint32(g);
+        }
+    }
     byFull = QList<int>();
     std::vector<ExactHashSlot>().swap(slotList);
     candidates = QList<int>();

@@ -51,9 +51,14 @@ NameParts splitName(QStringView name)
 const QRegularExpression &copyMarkerExpression()
 {
     // "Copy" must stand as a word, so "photocopy" keeps its name; the CJK
-    // markers are written without spaces and need no boundary.
+    // markers are written without spaces and need no boundary. The file
+    // manager of GNOME names copies "(copy)", "(another copy)", then with
+    // the English ordinal from the third on: "(3rd copy)", "(11th copy)",
+    // "(21st copy)". Only ordinals it writes count, so a name such as
+    // "(2nd copy)" or "(3th copy)" is the user's own and stays.
     thread_local const QRegularExpression re(
-        QStringLiteral("\\s*(?:-\\s*(?:副本|拷贝|Copy)|[\\(\\[\\{]\\d+[\\)\\]\\}]|副本\\d*|\\bCopy\\d*)$"),
+        QStringLiteral("\\s*(?:-\\s*(?:副本|拷贝|Copy)|[\\(\\[\\{]\\d+[\\)\\]\\}]|副本\\d*|\\bCopy\\d*"
+                       "|\\((?:another |(?:\\d*[02-9]1st|\\d*[02-9]2nd|\\d*[02-9]3rd|3rd|\\d*1[1-3]th|\\d+0th|\\d*[4-9]th) )?copy\\))$"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }

@@ -203,6 +203,9 @@ struct ScanResult {
     QStringList unreadableFolders;
     // Names left out because they are not valid in the file-name encoding.
     qint64 skippedNames = 0;
+    // Files left out because their path is too long to open by it: no
+    // digest, read or removal could reach them.
+    qint64 unreachableFiles = 0;
 };
 
 QStringList defaultVideoExtensions();

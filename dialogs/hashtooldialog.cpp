@@ -157,7 +157,7 @@ HashToolDialog::HashToolDialog(QWidget *parent)
     bottomRow->setSpacing(6);
     QPushButton *copyHashButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：哈希值"), "HashCopyHashButton");
     QPushButton *copyNameButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：文件名"), "HashCopyFileNameButton");
-    QPushButton *openButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "在资源管理器中打开"), "HashOpenLocationButton");
+    QPushButton *openButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "在文件管理器中显示"), "HashOpenLocationButton");
     bottomRow->addStretch(1);
     summaryLabel = new QLabel(trText("共 0 个文件"));
     summaryLabel->setObjectName(QStringLiteral("SecondaryHintLabel"));

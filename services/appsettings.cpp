@@ -116,6 +116,15 @@ QString AppSettings::dataDirectory() const
     return m_dataDirectory;
 }
 
+QString AppSettings::dataModeText() const
+{
+    QString shown = m_dataDirectory;
+    const QString home = QDir::homePath();
+    if (home != QLatin1String("/") && (shown == home || shown.startsWith(home + QLatin1Char('/'))))
+        shown = QLatin1Char('~') + shown.mid(home.size());
+    return portable ? trText("便携模式（数据在 %1）").arg(shown) : trText("标准模式（数据在 %1）").arg(shown);
+}
+
 QString AppSettings::settingsFilePath() const
 {
     return QDir(m_dataDirectory).filePath(kSettingsFileName);

@@ -51,6 +51,9 @@ public:
     static QString dataDirectoryFor(bool portable);
 
     QString dataDirectory() const;
+    // The mode and where the data lives, as the about boxes show it: the real
+    // folder, with the home folder written "~".
+    QString dataModeText() const;
     QString settingsFilePath() const;
     QString defaultBackupRoot() const; // the "Backup" folder of the data folder
 

@@ -97,7 +97,10 @@ QPalette darkPalette()
     p.setColor(QPalette::Button, grey);
     p.setColor(QPalette::ButtonText, Qt::white);
     p.setColor(QPalette::BrightText, Qt::red);
-    p.setColor(QPalette::Link, blue);
+    // Links (the rule panels' "?") are text: lighter than the highlight, so
+    // they read on the dark base.
+    p.setColor(QPalette::Link, QColor(110, 175, 240));
+    p.setColor(QPalette::LinkVisited, QColor(110, 175, 240));
     p.setColor(QPalette::Highlight, blue);
     p.setColor(QPalette::HighlightedText, Qt::black);
     p.setColor(QPalette::Disabled, QPalette::Text, disabled);

@@ -337,12 +337,12 @@ Aufgenommen: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portabler Modus (Daten im Ordner Data neben dem Programm)</translation>
+            <translation type="vanished">Portabler Modus (Daten im Ordner Data neben dem Programm)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standardmodus (Daten im Datenordner des Benutzers)</translation>
+            <translation type="vanished">Standardmodus (Daten im Datenordner des Benutzers)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Aufgenommen: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Schnelles, sicheres Werkzeug zum Finden und Bereinigen doppelter Dateien. Vier Suchmodi: allgemeiner Inhalt, Bildähnlichkeit, Audio-Fingerabdruck und Video-Miniaturen.</translation>
+            <translation type="vanished">Schnelles, sicheres Werkzeug zum Finden und Bereinigen doppelter Dateien. Vier Suchmodi: allgemeiner Inhalt, Bildähnlichkeit, Audio-Fingerabdruck und Video-Miniaturen.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahr
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Im Dateimanager öffnen</translation>
+            <translation type="vanished">Im Dateimanager öffnen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahr
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Lokaler Datenträger (%1)</translation>
+            <translation type="vanished">Lokaler Datenträger (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahr
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Ordner aufklappen, auswählen und rechts mit → zu den Suchorten hinzufügen;
+            <translation type="vanished">Ordner aufklappen, auswählen und rechts mit → zu den Suchorten hinzufügen;
 oder Ordner direkt aus dem Dateimanager in die Liste der Suchorte ziehen.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ Systemordner bleiben standardmäßig ausgeschlossen. Ein Scan des ganzen Systeml
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Ohne Bezeichnung</translation>
+            <translation type="vanished">Ohne Bezeichnung</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Trotzdem zur Scanliste hinzufügen?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256-Abgleich des exakten Dateiinhalts (Standard, am zuverlässigsten).</translation>
+            <translation type="vanished">SHA-256-Abgleich des exakten Dateiinhalts (Standard, am zuverlässigsten).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Trotzdem zur Scanliste hinzufügen?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Scan starten“ klicken.</translation>
+            <translation type="vanished">Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Scan starten“ klicken.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2613,6 +2613,58 @@ Fortfahren?</translation>
             <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellen nicht möglich: %1</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Portabler Modus (Daten in %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Standardmodus (Daten in %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Im Dateimanager anzeigen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Schnelles, sicheres Werkzeug zum Finden und Bereinigen doppelter Dateien. Vier Suchmodi: allgemeiner Inhalt, Bildähnlichkeit, Audio-Fingerabdruck und Video-Stichproben.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Ohne Bezeichnung</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Persönlicher Ordner</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Ordner aufklappen, auswählen und rechts mit → zu den Suchorten hinzufügen;
+oder Ordner direkt aus dem Dateimanager in die Liste der Suchorte ziehen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Scan starten“ klicken.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Abgleich des exakten Dateiinhalts mit %1 (Standard, am zuverlässigsten).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Dateien mit zu langem Pfad zum Öffnen %1</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份文件夹不是完整路径</source>
             <translation>der Sicherungsordner ist kein vollständiger Pfad</translation>
@@ -2720,7 +2772,7 @@ Fortfahren?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
-            <translation>Wenn angehakt, werden die markierten Dateien in den Sicherungsordner verschoben und können von dort wiederhergestellt werden; die oben gewählte Entfernungsart wird nicht verwendet.</translation>
+            <translation>Wenn angehakt, werden die markierten Dateien in den Sicherungsordner verschoben und können von dort wiederhergestellt werden; die oben gewählte Entfernungsmethode wird nicht verwendet.</translation>
         </message>
     </context>
 </TS>

@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation type="vanished">Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation type="vanished">Failed to move files to the Trash (code %1, %2 files)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -337,12 +337,12 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation type="vanished">Portable mode (data in \Data next to the app)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation type="vanished">Standard mode (data in user AppData)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation type="vanished">Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,12 +518,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation type="vanished">Open in Explorer</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>Move to Trash</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation type="vanished">Local disk (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ Next image scan will be slower. Continue?</translation>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
+            <translation type="vanished">Browse folders, then use → on the right to add to scan locations;
 or drag folders from Explorer into the scan list.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ System folders stay excluded by default. Think twice before scanning a whole sys
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation type="vanished">No tags</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation type="vanished">SHA-256 exact content match (default, most reliable).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+            <translation type="vanished">No scan yet. Choose a mode, add folders, then click Scan now.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1883,12 +1883,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+            <translation>“Duplicate folders” is read-only; delete/export on the “Duplicate files” tab.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+            <translation>“Remaining / unique files” is read-only; switch to the “Duplicate files” tab to select items.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1898,12 +1898,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+            <translation>The duplicate folders view is read-only; select files for deletion on the “Duplicate files” tab.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+            <translation>The remaining files view is read-only; select files for batch actions on the “Duplicate files” tab.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2383,7 +2383,7 @@ Partial failures:
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Could not move to the trash: %1</translation>
+            <translation>Could not move to the Trash: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2611,6 +2611,58 @@ Continue?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Portable mode (data in %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Standard mode (data in %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Show in File Manager</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Fast, safe duplicate finder and cleaner. Supports four search modes: general content, image similarity, audio fingerprint and video sampling.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>No label</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Browse folders, then use → on the right to add to scan locations;
+or drag folders from the file manager into the scan list.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>No scan yet. Choose a mode, add folders, then click “Start scan”.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>%1 exact content match (default, most reliable).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Files with a path too long to open %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

@@ -337,12 +337,12 @@ Tomada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Modo portátil (datos en la carpeta Data del programa)</translation>
+            <translation type="vanished">Modo portátil (datos en la carpeta Data del programa)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Modo estándar (datos en la carpeta de datos del usuario)</translation>
+            <translation type="vanished">Modo estándar (datos en la carpeta de datos del usuario)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Tomada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Herramienta rápida y segura para buscar y limpiar archivos duplicados. Cuatro modos de búsqueda: contenido general, similitud de imágenes, huella de audio y miniaturas de vídeo.</translation>
+            <translation type="vanished">Herramienta rápida y segura para buscar y limpiar archivos duplicados. Cuatro modos de búsqueda: contenido general, similitud de imágenes, huella de audio y miniaturas de vídeo.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ El próximo análisis de imágenes la recalculará y puede ser algo más lento. 
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Abrir en el gestor de archivos</translation>
+            <translation type="vanished">Abrir en el gestor de archivos</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ El próximo análisis de imágenes la recalculará y puede ser algo más lento. 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Disco local (%1)</translation>
+            <translation type="vanished">Disco local (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ El próximo análisis de imágenes la recalculará y puede ser algo más lento. 
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Despliegue el árbol, seleccione una carpeta y pulse → a la derecha para añadirla a las ubicaciones;
+            <translation type="vanished">Despliegue el árbol, seleccione una carpeta y pulse → a la derecha para añadirla a las ubicaciones;
 también puede arrastrar carpetas desde el gestor de archivos a la lista de ubicaciones.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ Las carpetas del sistema siguen excluidas de forma predeterminada. Piénselo bie
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Sin etiqueta</translation>
+            <translation type="vanished">Sin etiqueta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Las carpetas del sistema siguen excluidas de forma predeterminada. Piénselo bie
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Coincidencia exacta del contenido por SHA-256 (predeterminado, la más fiable).</translation>
+            <translation type="vanished">Coincidencia exacta del contenido por SHA-256 (predeterminado, la más fiable).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Las carpetas del sistema siguen excluidas de forma predeterminada. Piénselo bie
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Aún no hay análisis. Elija un modo, añada carpetas y pulse «Iniciar análisis».</translation>
+            <translation type="vanished">Aún no hay análisis. Elija un modo, añada carpetas y pulse «Iniciar análisis».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2611,6 +2611,58 @@ Vuelva a analizar para actualizar los resultados.</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copia de seguridad ya no está en la carpeta de copia de seguridad; no se puede restaurar: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Modo portátil (datos en %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Modo estándar (datos en %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Mostrar en el gestor de archivos</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Herramienta rápida y segura para buscar y limpiar archivos duplicados. Cuatro modos de búsqueda: contenido general, similitud de imágenes, huella de audio y muestreo de vídeo.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Sin etiqueta</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Carpeta personal</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Despliegue el árbol, seleccione una carpeta y pulse → a la derecha para añadirla a las ubicaciones;
+también puede arrastrar carpetas desde el gestor de archivos a la lista de ubicaciones.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Aún no hay análisis. Elija un modo, añada carpetas y pulse «Iniciar análisis».</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Coincidencia exacta del contenido por %1 (predeterminado, la más fiable).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Archivos con una ruta demasiado larga para abrirlos %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

@@ -337,12 +337,12 @@ Prise de vue : %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Mode portable (données dans le dossier Data du programme)</translation>
+            <translation type="vanished">Mode portable (données dans le dossier Data du programme)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Mode standard (données dans le dossier de données de l’utilisateur)</translation>
+            <translation type="vanished">Mode standard (données dans le dossier de données de l’utilisateur)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Prise de vue : %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Outil rapide et sûr pour trouver et nettoyer les fichiers en double. Quatre modes de recherche : contenu général, similarité d’images, empreinte audio et miniatures vidéo.</translation>
+            <translation type="vanished">Outil rapide et sûr pour trouver et nettoyer les fichiers en double. Quatre modes de recherche : contenu général, similarité d’images, empreinte audio et miniatures vidéo.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ La prochaine analyse d’images le recalculera et pourra être un peu plus lente
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Ouvrir dans le gestionnaire de fichiers</translation>
+            <translation type="vanished">Ouvrir dans le gestionnaire de fichiers</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ La prochaine analyse d’images le recalculera et pourra être un peu plus lente
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Disque local (%1)</translation>
+            <translation type="vanished">Disque local (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ La prochaine analyse d’images le recalculera et pourra être un peu plus lente
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Dépliez l’arborescence, sélectionnez un dossier puis → à droite pour l’ajouter aux emplacements ;
+            <translation type="vanished">Dépliez l’arborescence, sélectionnez un dossier puis → à droite pour l’ajouter aux emplacements ;
 vous pouvez aussi glisser des dossiers depuis le gestionnaire de fichiers dans la liste des emplacements.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ Les dossiers système restent exclus par défaut. Réfléchissez avant d’analy
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Sans nom</translation>
+            <translation type="vanished">Sans nom</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ L’ajouter quand même à la liste d’analyse ?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Correspondance exacte du contenu par SHA-256 (par défaut, la plus fiable).</translation>
+            <translation type="vanished">Correspondance exacte du contenu par SHA-256 (par défaut, la plus fiable).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ L’ajouter quand même à la liste d’analyse ?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Aucune analyse. Choisissez un mode, ajoutez des dossiers puis cliquez sur « Lancer l’analyse ».</translation>
+            <translation type="vanished">Aucune analyse. Choisissez un mode, ajoutez des dossiers puis cliquez sur « Lancer l’analyse ».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2611,6 +2611,58 @@ Continuer ?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copie de sauvegarde n’est plus dans le dossier de sauvegarde ; restauration impossible : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Mode portable (données dans %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Mode standard (données dans %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Afficher dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Outil rapide et sûr pour trouver et nettoyer les fichiers en double. Quatre modes de recherche : contenu général, similarité d’images, empreinte audio et échantillonnage vidéo.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Sans nom</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Dossier personnel</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Dépliez l’arborescence, sélectionnez un dossier puis → à droite pour l’ajouter aux emplacements ;
+vous pouvez aussi glisser des dossiers depuis le gestionnaire de fichiers dans la liste des emplacements.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Aucune analyse. Choisissez un mode, ajoutez des dossiers puis cliquez sur « Lancer l’analyse ».</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Correspondance exacte du contenu par %1 (par défaut, la plus fiable).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Fichiers au chemin trop long pour être ouverts %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

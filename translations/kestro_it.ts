@@ -337,12 +337,12 @@ Scattata: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Modalità portatile (dati nella cartella Data del programma)</translation>
+            <translation type="vanished">Modalità portatile (dati nella cartella Data del programma)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Modalità standard (dati nella cartella dati dell'utente)</translation>
+            <translation type="vanished">Modalità standard (dati nella cartella dati dell'utente)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Scattata: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Strumento veloce e sicuro per trovare e ripulire i file duplicati. Quattro modalità di ricerca: contenuto generico, somiglianza di immagini, impronta audio e miniature video.</translation>
+            <translation type="vanished">Strumento veloce e sicuro per trovare e ripulire i file duplicati. Quattro modalità di ricerca: contenuto generico, somiglianza di immagini, impronta audio e miniature video.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ La prossima scansione di immagini la ricalcolerà e potrà essere un po' più le
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Apri nel gestore di file</translation>
+            <translation type="vanished">Apri nel gestore di file</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ La prossima scansione di immagini la ricalcolerà e potrà essere un po' più le
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Disco locale (%1)</translation>
+            <translation type="vanished">Disco locale (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ La prossima scansione di immagini la ricalcolerà e potrà essere un po' più le
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Espandi l'albero, seleziona una cartella e premi → a destra per aggiungerla alle posizioni di ricerca;
+            <translation type="vanished">Espandi l'albero, seleziona una cartella e premi → a destra per aggiungerla alle posizioni di ricerca;
 puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizioni.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ Le cartelle di sistema restano escluse per impostazione predefinita. Pensaci ben
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Senza etichetta</translation>
+            <translation type="vanished">Senza etichetta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Aggiungerlo comunque all'elenco di scansione?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Corrispondenza esatta del contenuto tramite SHA-256 (predefinito, la più affidabile).</translation>
+            <translation type="vanished">Corrispondenza esatta del contenuto tramite SHA-256 (predefinito, la più affidabile).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Aggiungerlo comunque all'elenco di scansione?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Nessuna scansione. Scegli una modalità, aggiungi cartelle e fai clic su «Avvia scansione».</translation>
+            <translation type="vanished">Nessuna scansione. Scegli una modalità, aggiungi cartelle e fai clic su «Avvia scansione».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2611,6 +2611,58 @@ Continuare?</translation>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copia di backup non è più nella cartella di backup; impossibile ripristinare: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Modalità portatile (dati in %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Modalità standard (dati in %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Mostra nel gestore di file</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Strumento veloce e sicuro per trovare e ripulire i file duplicati. Quattro modalità di ricerca: contenuto generico, somiglianza di immagini, impronta audio e campionamento video.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Senza etichetta</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Cartella home</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Espandi l'albero, seleziona una cartella e premi → a destra per aggiungerla alle posizioni di ricerca;
+puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizioni.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Nessuna scansione. Scegli una modalità, aggiungi cartelle e fai clic su «Avvia scansione».</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Corrispondenza esatta del contenuto tramite %1 (predefinito, la più affidabile).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · File con un percorso troppo lungo da aprire %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

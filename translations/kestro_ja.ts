@@ -337,12 +337,12 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>ポータブルモード (データはプログラムの Data フォルダー)</translation>
+            <translation type="vanished">ポータブルモード (データはプログラムの Data フォルダー)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>標準モード (データはユーザーのデータフォルダー)</translation>
+            <translation type="vanished">標準モード (データはユーザーのデータフォルダー)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>高速で安全な重複ファイル検索・整理ツール。一般コンテンツ、画像の類似度、音声指紋、動画サムネイルの 4 つの検索モードに対応しています。</translation>
+            <translation type="vanished">高速で安全な重複ファイル検索・整理ツール。一般コンテンツ、画像の類似度、音声指紋、動画サムネイルの 4 つの検索モードに対応しています。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>ファイルマネージャーで開く</translation>
+            <translation type="vanished">ファイルマネージャーで開く</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>ローカルディスク (%1)</translation>
+            <translation type="vanished">ローカルディスク (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>ツリーを展開して選択し、右側の → で検索場所に追加します。
+            <translation type="vanished">ツリーを展開して選択し、右側の → で検索場所に追加します。
 ファイルマネージャーからフォルダーを検索場所リストへ直接ドラッグすることもできます。</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>ラベルなし</translation>
+            <translation type="vanished">ラベルなし</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 でファイル内容を完全一致比較します (既定、最も確実)。</translation>
+            <translation type="vanished">SHA-256 でファイル内容を完全一致比較します (既定、最も確実)。</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>まだスキャンしていません。スキャンモードを選び、フォルダーを追加して「スキャン開始」をクリックしてください。</translation>
+            <translation type="vanished">まだスキャンしていません。スキャンモードを選び、フォルダーを追加して「スキャン開始」をクリックしてください。</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2613,6 +2613,58 @@
             <translation>バックアップコピーがバックアップフォルダーにないため、復元できません: %1</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>ポータブルモード (データは %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>標準モード (データは %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>ファイルマネージャーで表示</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>高速で安全な重複ファイル検索・整理ツール。一般コンテンツ、画像の類似度、音声指紋、動画サンプリングの 4 つの検索モードに対応しています。</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>ラベルなし</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>ホーム</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>ツリーを展開して選択し、右側の → で検索場所に追加します。
+ファイルマネージャーからフォルダーを検索場所リストへ直接ドラッグすることもできます。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>まだスキャンしていません。スキャンモードを選び、フォルダーを追加して「スキャン開始」をクリックしてください。</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>%1 でファイル内容を完全一致比較します (既定、最も確実)。</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · パスが長すぎて開けないファイル %1</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份文件夹不是完整路径</source>
             <translation>バックアップフォルダーが完全なパスではありません</translation>
@@ -2620,7 +2672,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法写入备份索引: %1</source>
-            <translation>バックアップ索引を書き込めません: %1</translation>
+            <translation>バックアップのインデックスを書き込めません: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -2630,7 +2682,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份索引中的记录无效</source>
-            <translation>バックアップ索引の記録が無効です</translation>
+            <translation>バックアップのインデックスの記録が無効です</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

@@ -337,12 +337,12 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>포터블 모드(데이터는 프로그램 옆 Data 폴더에)</translation>
+            <translation type="vanished">포터블 모드(데이터는 프로그램 옆 Data 폴더에)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>표준 모드(데이터는 사용자 데이터 폴더에)</translation>
+            <translation type="vanished">표준 모드(데이터는 사용자 데이터 폴더에)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 미리 보기의 네 가지 찾기 모드를 지원합니다.</translation>
+            <translation type="vanished">빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 미리 보기의 네 가지 찾기 모드를 지원합니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>파일 관리자에서 열기</translation>
+            <translation type="vanished">파일 관리자에서 열기</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>로컬 디스크 (%1)</translation>
+            <translation type="vanished">로컬 디스크 (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
+            <translation type="vanished">트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
 파일 관리자에서 폴더를 검사 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>레이블 없음</translation>
+            <translation type="vanished">레이블 없음</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256으로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
+            <translation type="vanished">SHA-256으로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
+            <translation type="vanished">아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2611,6 +2611,58 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>백업 사본이 더 이상 백업 폴더에 없어 복원할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>포터블 모드(데이터는 %1에)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>표준 모드(데이터는 %1에)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>파일 관리자에서 보기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 샘플링의 네 가지 찾기 모드를 지원합니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>레이블 없음</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>홈</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
+파일 관리자에서 폴더를 검사 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>%1(으)로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 경로가 너무 길어 열 수 없는 파일 %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

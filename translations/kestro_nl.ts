@@ -337,12 +337,12 @@ Gemaakt: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Draagbare modus (gegevens in de map Data naast het programma)</translation>
+            <translation type="vanished">Draagbare modus (gegevens in de map Data naast het programma)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standaardmodus (gegevens in de gegevensmap van de gebruiker)</translation>
+            <translation type="vanished">Standaardmodus (gegevens in de gegevensmap van de gebruiker)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Gemaakt: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videominiaturen.</translation>
+            <translation type="vanished">Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videominiaturen.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Openen in bestandsbeheerder</translation>
+            <translation type="vanished">Openen in bestandsbeheerder</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Lokale schijf (%1)</translation>
+            <translation type="vanished">Lokale schijf (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
+            <translation type="vanished">Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
 u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties slepen.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ Systeemmappen blijven standaard uitgesloten. Denk goed na voordat u een hele sys
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Geen label</translation>
+            <translation type="vanished">Geen label</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Toch aan de scanlijst toevoegen?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Exacte overeenkomst van de inhoud via SHA-256 (standaard, het betrouwbaarst).</translation>
+            <translation type="vanished">Exacte overeenkomst van de inhoud via SHA-256 (standaard, het betrouwbaarst).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Toch aan de scanlijst toevoegen?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
+            <translation type="vanished">Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2613,6 +2613,58 @@ Doorgaan?</translation>
             <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Draagbare modus (gegevens in %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Standaardmodus (gegevens in %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Tonen in bestandsbeheerder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videosteekproeven.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Geen label</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Persoonlijke map</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
+u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties slepen.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Exacte overeenkomst van de inhoud via %1 (standaard, het betrouwbaarst).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Bestanden met een te lang pad om te openen %1</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份文件夹不是完整路径</source>
             <translation>de back-upmap is geen volledig pad</translation>
@@ -2635,7 +2687,7 @@ Doorgaan?</translation>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本另有硬链接，且不是备份时记录的文件</source>
-            <translation>de back-upkopie heeft andere harde koppelingen en is niet het bestand dat bij de back-up is vastgelegd</translation>
+            <translation>de back-upkopie heeft andere harde links en is niet het bestand dat bij de back-up is vastgelegd</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
@@ -2690,7 +2742,7 @@ Doorgaan?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标不存在或不是普通文件</source>
-            <translation>het koppelingsdoel ontbreekt of is geen gewoon bestand</translation>
+            <translation>het linkdoel ontbreekt of is geen gewoon bestand</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

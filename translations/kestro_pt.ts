@@ -337,12 +337,12 @@ Capturada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Modo portátil (dados na pasta Data do programa)</translation>
+            <translation type="vanished">Modo portátil (dados na pasta Data do programa)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Modo padrão (dados na pasta de dados do usuário)</translation>
+            <translation type="vanished">Modo padrão (dados na pasta de dados do usuário)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Capturada: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e miniaturas de vídeo.</translation>
+            <translation type="vanished">Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e miniaturas de vídeo.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,7 +518,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Abrir no gerenciador de arquivos</translation>
+            <translation type="vanished">Abrir no gerenciador de arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Disco local (%1)</translation>
+            <translation type="vanished">Disco local (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@ A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. 
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
+            <translation type="vanished">Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
 também é possível arrastar pastas do gerenciador de arquivos para a lista de locais.</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@ As pastas do sistema continuam excluídas por padrão. Pense bem antes de analis
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>Sem rótulo</translation>
+            <translation type="vanished">Sem rótulo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Correspondência exata do conteúdo por SHA-256 (padrão, a mais confiável).</translation>
+            <translation type="vanished">Correspondência exata do conteúdo por SHA-256 (padrão, a mais confiável).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@ Adicioná-lo mesmo assim à lista de análise?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
+            <translation type="vanished">Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2613,29 +2613,81 @@ Continuar?</translation>
             <translation>A cópia de backup não está mais na pasta de backup; não é possível restaurar: %1</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Modo portátil (dados em %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Modo padrão (dados em %1)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Mostrar no gerenciador de arquivos</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e amostragem de vídeo.</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Sem rótulo</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>Pasta pessoal</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
+também é possível arrastar pastas do gerenciador de arquivos para a lista de locais.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Correspondência exata do conteúdo por %1 (padrão, a mais confiável).</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Arquivos com um caminho longo demais para abrir %1</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份文件夹不是完整路径</source>
-            <translation>a pasta de cópias de segurança não é um caminho completo</translation>
+            <translation>a pasta de backup não é um caminho completo</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法写入备份索引: %1</source>
-            <translation>Não é possível escrever o índice de cópias de segurança: %1</translation>
+            <translation>Não foi possível gravar o índice de backups: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
-            <translation>Os ficheiros movidos estão na pasta de cópias de segurança e podem ser restaurados a partir daí.</translation>
+            <translation>Os arquivos movidos estão na pasta de backup e podem ser restaurados de lá.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份索引中的记录无效</source>
-            <translation>o registo no índice de cópias de segurança não é válido</translation>
+            <translation>o registro no índice de backups não é válido</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本另有硬链接，且不是备份时记录的文件</source>
-            <translation>a cópia de segurança tem outras ligações físicas e não é o ficheiro registado na cópia</translation>
+            <translation>a cópia de backup tem outros links físicos e não é o arquivo registrado no backup</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
@@ -2650,12 +2702,12 @@ Continuar?</translation>
         <message>
             <location filename="../services/failurereason.cpp" />
             <source>文件系统为只读</source>
-            <translation>sistema de ficheiros só de leitura</translation>
+            <translation>sistema de arquivos somente leitura</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
             <source>文件或文件夹不存在</source>
-            <translation>ficheiro ou pasta inexistente</translation>
+            <translation>arquivo ou pasta inexistente</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
@@ -2665,7 +2717,7 @@ Continuar?</translation>
         <message>
             <location filename="../services/failurereason.cpp" />
             <source>位于另一个设备上</source>
-            <translation>noutro dispositivo</translation>
+            <translation>em outro dispositivo</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
@@ -2675,7 +2727,7 @@ Continuar?</translation>
         <message>
             <location filename="../services/failurereason.cpp" />
             <source>名称过长</source>
-            <translation>nome demasiado longo</translation>
+            <translation>nome longo demais</translation>
         </message>
         <message>
             <location filename="../services/failurereason.cpp" />
@@ -2690,37 +2742,37 @@ Continuar?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标不存在或不是普通文件</source>
-            <translation>o destino da ligação não existe ou não é um ficheiro normal</translation>
+            <translation>o destino do link não existe ou não é um arquivo comum</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标就是源文件本身</source>
-            <translation>o destino é o próprio ficheiro de origem</translation>
+            <translation>o destino é o próprio arquivo de origem</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
-            <translation>%1 grupos tinham todos os ficheiros assinalados e ficaram fora deste script: depois de o executar, cada grupo mantém pelo menos uma cópia.</translation>
+            <translation>%1 grupos tinham todos os arquivos marcados e ficaram fora deste script: depois de executá-lo, cada grupo mantém pelo menos uma cópia.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本: %1</source>
-            <translation>Não é possível escrever o script: %1</translation>
+            <translation>Não foi possível gravar o script: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
-            <translation>Foram omitidos %1 grupos com todos os ficheiros assinalados, para que cada um mantenha pelo menos uma cópia:</translation>
+            <translation>Foram omitidos %1 grupos com todos os arquivos marcados, para que cada um mantenha pelo menos uma cópia:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件: %1</source>
-            <translation>Não é possível escrever o ficheiro: %1</translation>
+            <translation>Não foi possível gravar o arquivo: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
-            <translation>Se estiver assinalada, os ficheiros assinalados são movidos para a pasta de cópias de segurança e podem ser restaurados a partir daí; o método escolhido acima não é usado.</translation>
+            <translation>Se estiver marcada, os arquivos marcados são movidos para a pasta de backup e podem ser restaurados de lá; o método escolhido acima não é usado.</translation>
         </message>
     </context>
 </TS>

@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation type="vanished">批次移入資源回收筒失敗 (code %1, %2 個檔案)</translation>
+            <translation type="vanished">批次移入垃圾桶失敗 (code %1, %2 個檔案)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -337,12 +337,12 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>便攜模式（資料在程式目錄 \Data）</translation>
+            <translation type="vanished">便攜模式（資料在程式目錄 \Data）</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>標準模式（資料在使用者 AppData）</translation>
+            <translation type="vanished">標準模式（資料在使用者 AppData）</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片縮圖四種尋找模式。</translation>
+            <translation type="vanished">快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片縮圖四種尋找模式。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -518,12 +518,12 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>在檔案總管中開啟</translation>
+            <translation type="vanished">在檔案總管中開啟</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>移入資源回收筒（可復原）</translation>
+            <translation>移入垃圾桶（可復原）</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -858,7 +858,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>本地磁碟 (%1)</translation>
+            <translation type="vanished">本地磁碟 (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -869,7 +869,7 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
+            <translation type="vanished">展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
 也可直接從檔案總管拖曳資料夾到搜尋位置列表。</translation>
         </message>
         <message>
@@ -1067,7 +1067,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>無標籤</translation>
+            <translation type="vanished">無標籤</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1196,7 +1196,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 精確匹配檔案內容（預設、最可靠）。</translation>
+            <translation type="vanished">SHA-256 精確匹配檔案內容（預設、最可靠）。</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1773,7 +1773,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>尚未掃描。請選擇掃描模式，新增目錄後點擊“立即掃描”。</translation>
+            <translation type="vanished">尚未掃描。請選擇掃描模式，新增目錄後點擊“立即掃描”。</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2383,7 +2383,7 @@
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>無法移入回收站: %1</translation>
+            <translation>無法移入垃圾桶: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2611,6 +2611,58 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>便攜模式（資料在 %1）</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>標準模式（資料在 %1）</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>在檔案管理員中顯示</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片取樣四種尋找模式。</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>無卷標</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>主文件夹</source>
+            <translation>家目錄</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
+            <translation>展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
+也可直接從檔案管理員拖曳資料夾到搜尋位置列表。</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>尚未掃描。請選擇掃描模式，新增目錄後點擊「開始掃描」。</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>%1 精確匹配檔案內容（預設、最可靠）。</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 路徑過長而無法開啟的檔案 %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />

@@ -1,10 +1,12 @@
 #include "app/duplicatefilestreedelegate.h"
+#include "app/resultmodels.h"
 #include "app/resultspage.h"
 #include "app/thumbnailloader.h"
 #include "tests/support/temptree.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -163,6 +165,94 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_EQ(others->rowCount(), 0);
     EXPECT_EQ(folders->topLevelItemCount(), 0);
     EXPECT_TRUE(page->checkStates().isEmpty());
+}
+
+// Lets a test ask the delegate what a cell would show.
+struct DelegateProbe : DuplicateFilesTreeDelegate {
+    using DuplicateFilesTreeDelegate::DuplicateFilesTreeDelegate;
+    using DuplicateFilesTreeDelegate::initStyleOption;
+};
+
+TEST(DuplicateFilesTreeDelegateTest, ElidedPathKeepsTheFileNameWholeAndShowsTheEllipsis)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString ellipsis(QChar(0x2026));
+    const QString folder = QStringLiteral("/home/user/Documents/projects/2026/quarterly");
+    const QString name = QStringLiteral("report (copy).pdf");
+    const QString path = folder + QLatin1Char('/') + name;
+    const int full = metrics.horizontalAdvance(path);
+    const int nameWidth = metrics.horizontalAdvance(name);
+    struct Case {
+        int width;
+        bool whole;    // the path unchanged
+        bool nameKept; // ends with the whole file name
+    };
+    const Case cases[] = {
+        {full, true, true},
+        {full + 50, true, true},
+        {full - 1, false, true},
+        {nameWidth + metrics.horizontalAdvance(QStringLiteral("/home…/")), false, true},
+        {nameWidth + metrics.horizontalAdvance(ellipsis), false, true},
+        {nameWidth / 2, false, false},
+    };
+    for (const Case &c : cases) {
+        const QString shown = DuplicateFilesTreeDelegate::elidedPath(metrics, path, c.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << c.width << qPrintable(shown);
+        EXPECT_EQ(shown == path, c.whole) << c.width << qPrintable(shown);
+        EXPECT_EQ(shown.endsWith(QLatin1Char('/') + name) || shown.endsWith(ellipsis + name), c.nameKept)
+            << c.width << qPrintable(shown);
+        EXPECT_EQ(shown.contains(ellipsis), !c.whole) << c.width << qPrintable(shown);
+    }
+    // The two names a user tells apart before ticking one stay apart.
+    const int narrow = nameWidth + metrics.horizontalAdvance(QStringLiteral("/ho…/"));
+    EXPECT_NE(DuplicateFilesTreeDelegate::elidedPath(metrics, folder + QStringLiteral("/report.pdf"), narrow),
+              DuplicateFilesTreeDelegate::elidedPath(metrics, path, narrow));
+}
+
+TEST_F(ResultsPageTest, ANarrowPathCellKeepsTheNameAndEveryFileRowTellsItsPath)
+{
+    ScanResult result;
+    DuplicateGroup group;
+    const QString folder = QStringLiteral("/home/user/Documents/projects/2026/quarterly/drafts");
+    for (const char *name : {"report.pdf", "report (copy).pdf"})
+        group.files.append(entryAt(folder + QLatin1Char('/') + QString::fromLatin1(name), 2048));
+    group.reclaimableBytes = 2048;
+    result.groups.append(group);
+    result.remainingFiles.append(entryAt(folder + QStringLiteral("/alone.txt"), 5));
+    page->setResult(result);
+    showPage();
+    QTreeView *tree = page->groupTree();
+    ASSERT_NE(dynamic_cast<DuplicateFilesTreeDelegate *>(tree->itemDelegate()), nullptr);
+    // The user can still widen the column; the page starts it at 360.
+    EXPECT_EQ(tree->header()->sectionResizeMode(DuplicateGroupModel::NameColumn), QHeaderView::Interactive);
+    EXPECT_EQ(tree->header()->sectionSize(DuplicateGroupModel::NameColumn), 360);
+    tree->header()->resizeSection(DuplicateGroupModel::NameColumn, 220);
+
+    DelegateProbe probe;
+    const QString ellipsis(QChar(0x2026));
+    QStringList shown;
+    for (int f = 0; f < 2; ++f) {
+        const QModelIndex cell = fileRow(0, f, DuplicateGroupModel::NameColumn);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.widget = tree;
+        option.rect = tree->visualRect(cell);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        probe.initStyleOption(&option, cell);
+        const QString name = group.files.at(f).path.section(QLatin1Char('/'), -1);
+        EXPECT_TRUE(option.text.endsWith(name)) << qPrintable(option.text);
+        EXPECT_TRUE(option.text.contains(ellipsis)) << qPrintable(option.text);
+        EXPECT_LT(QFontMetrics(option.font).horizontalAdvance(option.text), option.rect.width());
+        shown << option.text;
+        for (int column = 0; column < DuplicateGroupModel::ColumnCount; ++column)
+            EXPECT_EQ(fileRow(0, f, column).data(Qt::ToolTipRole).toString(), group.files.at(f).path) << column;
+    }
+    EXPECT_NE(shown.at(0), shown.at(1));
+    EXPECT_FALSE(groupModel()->index(0, DuplicateGroupModel::NameColumn).data(Qt::ToolTipRole).isValid());
+
+    QAbstractItemModel *others = page->otherFilesTree()->model();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(others->index(0, column).data(Qt::ToolTipRole).toString(), folder + QStringLiteral("/alone.txt"));
 }
 
 TEST_F(ResultsPageTest, TheTreeBoxTogglesOnlyOnALeftClickInsideIt)
@@ -467,7 +557,7 @@ TEST_F(ResultsPageTest, ContextMenusOfferTheirEntriesAndSelectInTheClickedGroupO
     std::unique_ptr<QMenu> others(page->buildContextMenu(1, QPoint()));
     EXPECT_EQ(texts(others.get()), (QStringList{"打开文件", "打开所在文件夹", "复制路径"}));
     std::unique_ptr<QMenu> folders(page->buildContextMenu(2, QPoint()));
-    EXPECT_EQ(texts(folders.get()), (QStringList{"在资源管理器中打开", "复制文件夹路径"}));
+    EXPECT_EQ(texts(folders.get()), (QStringList{"在文件管理器中显示", "复制文件夹路径"}));
 
     // "This group" is the one under the pointer.
     QTreeView *tree = page->groupTree();

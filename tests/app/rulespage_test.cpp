@@ -1,6 +1,7 @@
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
+#include "core/enginesettings.h"
 #include "core/matchkeys.h"
 
 #include "services/appsettings.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -114,6 +116,24 @@ TEST_F(RulesPageTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
     EXPECT_EQ(tabs()->currentIndex(), -1);
     EXPECT_TRUE(window->currentModeName().isEmpty());
     qDeleteAll(pages);
+}
+
+// The tooltip once said SHA-256, which the options never offer.
+TEST_F(RulesPageTest, SameContentTooltipNamesTheAlgorithmSetNow)
+{
+    QCheckBox *same = byText<QCheckBox>("相同内容");
+    ASSERT_NE(same, nullptr);
+    const int before = KestroCore::EngineSettings::contentHashAlgorithm();
+    for (const auto algorithm : {KestroCore::EngineSettings::Blake3, KestroCore::EngineSettings::Md5}) {
+        KestroCore::EngineSettings::setContentHashAlgorithm(algorithm);
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), same->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(same, &event);
+        const QString name = algorithm == KestroCore::EngineSettings::Blake3 ? QStringLiteral("BLAKE3")
+                                                                             : QStringLiteral("MD5");
+        EXPECT_TRUE(same->toolTip().startsWith(name)) << qPrintable(same->toolTip());
+        EXPECT_FALSE(same->toolTip().contains(QStringLiteral("SHA"))) << qPrintable(same->toolTip());
+    }
+    KestroCore::EngineSettings::setContentHashAlgorithm(before);
 }
 
 TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)

@@ -372,3 +372,23 @@ TEST_F(SettingsTest, WhatIsNoSettingsFileIsKeptAsideAndALinkIsReplaced)
     ASSERT_TRUE(writeFile(path, fits));
     EXPECT_EQ(AppSettings(dataDir).appTheme, QStringLiteral("dark"));
 }
+
+// The about boxes once said "AppData" and "\Data": they show the real folder.
+TEST_F(SettingsTest, TheModeTextShowsTheRealDataFolderWithTheHomeAsTilde)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.root()));
+    const AppSettings standard(dataDir);
+    const AppSettings portable(dataDir, true);
+    const AppSettings elsewhere(home.root() + QStringLiteral("-sibling/Data"), true);
+    const QString standardText = standard.dataModeText();
+    const QString portableText = portable.dataModeText();
+    const QString elsewhereText = elsewhere.dataModeText();
+    qputenv("HOME", oldHome);
+    QDir(home.root() + QStringLiteral("-sibling")).removeRecursively();
+
+    EXPECT_EQ(standardText, QStringLiteral("标准模式（数据在 ~/data）"));
+    EXPECT_EQ(portableText, QStringLiteral("便携模式（数据在 ~/data）"));
+    // A folder whose name only starts like the home is not inside it.
+    EXPECT_EQ(elsewhereText, QStringLiteral("便携模式（数据在 %1-sibling/Data）").arg(home.root()));
+}
