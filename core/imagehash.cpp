@@ -14,10 +14,11 @@
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -64,13 +65,9 @@ bool readImageBytes(const QString &path, QByteArray &bytes)
 
 bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
 {
-    out.release();
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        out = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
-    } catch (...) {
-        out.release();
-    }
+    cv::Mat colour;
+    decodeImageBytes(bytes, cv::IMREAD_COLOR, colour);
+    out = greyOf(colour);
     return !out.empty();
 }
 
@@ -79,12 +76,12 @@ QImage scaledGray(const QImage &image, int w, int h)
     const QImage s = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (s.isNull())
         return {};
-    return s.format() == QImage::Format_Grayscale8 ? s : s.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(s);
 }
 
 QImage asGray8(const QImage &image)
 {
-    return image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(image);
 }
 
 QByteArray packHistogram(const float (&bins)[kHistogramBins])
@@ -198,7 +195,108 @@ void collectBaseVariants(const cv::Mat &base, bool rotations, bool flips, QSet<q
     }
 }
 
+float spreadOf(const cv::Mat &base)
+{
+    if (base.empty())
+        return 0;
+    try {
+        cv::Scalar mean;
+        cv::Scalar deviation;
+        cv::meanStdDev(base, mean, deviation);
+        return float(deviation[0]);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The quantile function of a histogram at the middle of kQuantiles equal
+// slices of probability: grey values, linear within each bin of four.
+constexpr int kQuantiles = 64;
+using Quantiles = std::array<double, kQuantiles>;
+
+bool quantilesOf(const QByteArray &histogram, Quantiles &out)
+{
+    if (histogram.size() < kHistogramBytes)
+        return false;
+    double cumulative[kHistogramBins + 1] = {0};
+    for (int i = 0; i < kHistogramBins; ++i) {
+        const float share = qFromLittleEndian<float>(histogram.constData() + i * int(sizeof(float)));
+        cumulative[i + 1] = cumulative[i] + std::max(0.0, double(share));
+    }
+    const double total = cumulative[kHistogramBins];
+    if (!(total > 1e-9))
+        return false;
+    int bin = 0;
+    for (int k = 0; k < kQuantiles; ++k) {
+        const double p = (k + 0.5) / kQuantiles * total;
+        while (bin < kHistogramBins - 1 && cumulative[bin + 1] < p)
+            ++bin;
+        const double inBin = cumulative[bin + 1] - cumulative[bin];
+        const double t = inBin > 0 ? (p - cumulative[bin]) / inBin : 0.5;
+        out[size_t(k)] = (bin + std::clamp(t, 0.0, 1.0)) * 4.0;
+    }
+    return true;
+}
+
+void standardise(Quantiles &q)
+{
+    double mean = 0;
+    for (const double v : q)
+        mean += v;
+    mean /= kQuantiles;
+    double variance = 0;
+    for (const double v : q)
+        variance += (v - mean) * (v - mean);
+    // A flat picture has no spread to divide by; one grey level stands in.
+    const double deviation = std::max(1.0, std::sqrt(variance / kQuantiles));
+    for (double &v : q)
+        v = (v - mean) / deviation;
+}
+
+double meanAbsoluteDifference(const Quantiles &a, const Quantiles &b)
+{
+    double sum = 0;
+    for (int k = 0; k < kQuantiles; ++k)
+        sum += std::fabs(a[size_t(k)] - b[size_t(k)]);
+    return sum / kQuantiles;
+}
+
 } // namespace
+
+double histogramDistance(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    return meanAbsoluteDifference(qa, qb);
+}
+
+double histogramDeviation(const QByteArray &histogram)
+{
+    Quantiles q;
+    if (!quantilesOf(histogram, q))
+        return -1;
+    double mean = 0;
+    for (const double v : q)
+        mean += v;
+    mean /= kQuantiles;
+    double variance = 0;
+    for (const double v : q)
+        variance += (v - mean) * (v - mean);
+    return std::sqrt(variance / kQuantiles);
+}
+
+double histogramShapeDistance(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    standardise(qa);
+    standardise(qb);
+    return meanAbsoluteDifference(qa, qb);
+}
 
 PerceptualHashForm perceptualHashForm()
 {
@@ -382,6 +480,7 @@ ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, boo
     if (!feature.variantHashes.isEmpty()) {
         feature.primaryHash = feature.variantHashes.constFirst();
         feature.valid = true;
+        feature.spread = spreadOf(decoded.hashBase);
     }
     return feature;
 }

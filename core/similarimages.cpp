@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
+#include <QtEndian>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -30,6 +31,30 @@ namespace {
 
 constexpr qint64 kProgressInterval = 32;
 constexpr double kHistogramThreshold = 0.9;
+// A picture whose 32x32 grey reduction has a smaller standard deviation (in
+// grey levels) is flat: the reduction holds one or two values, and its hash
+// bits are rounding noise. On the quality set (bench/make-image-set.sh) all
+// different originals below 0.05 hashed alike (to 0); between 0.05 and 1.5
+// (fine paper textures, drawn patterns finer than the reduction) the copies
+// of one picture hashed up to 21 bits apart, and one pair of originals in
+// ten within 5 of each other; above it copies hash as near as for any
+// picture, and 1.5 kept the most copies of 0.5, 1, 1.5 and 2.
+constexpr float kFlatSpread = 1.5f;
+// Two flat pictures are alike when their grey distributions lie within this
+// many grey levels of each other: a JPEG copy of a flat colour moves by less
+// than one; black and white are 255 apart, red and green 74, navy and black 15.
+constexpr double kFlatTolerance = 4.0;
+// A flat picture whose histogram is narrower than this (grey levels) is of
+// one colour.
+constexpr double kOneColourDeviation = 2.0;
+// Every other pair the hash accepts must have grey distributions of one shape
+// (histogramShapeDistance, in standard deviations) lying near each other
+// (histogramDistance, in grey levels). On the quality set the copies that
+// the hash finds at distance 10 reach 0.36 (screenshots made 10 % brighter,
+// their white clipped) and 20.2 (paper made brighter); two gradients of
+// other colours are 27 or more apart, a gradient and a brick wall 73.
+constexpr double kShapeTolerance = 0.4;
+constexpr double kGreyTolerance = 22.0;
 constexpr double kAspectTolerance = 0.02;
 constexpr double kMetresPerDegree = 111000.0;
 
@@ -85,6 +110,33 @@ bool gpsPass(const FileEntry &a, const FileEntry &b, const ScanOptions &o)
     return std::sqrt(dx * dx + dy * dy) <= double(std::max(1, o.gpsDistanceMeters));
 }
 
+bool isFlat(const ImageSlot &s)
+{
+    return s.feature.spread < kFlatSpread;
+}
+
+// Two different pictures whose low frequencies happen to agree (textures,
+// patterns) rarely share the shape of their grey distribution; a copy does,
+// whatever its brightness and contrast.
+bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b)
+{
+    if (!a.histogramValid || !b.histogramValid)
+        return false;
+    const double shape = histogramShapeDistance(a.histogram, b.histogram);
+    const double apart = histogramDistance(a.histogram, b.histogram);
+    return shape >= 0 && shape <= kShapeTolerance && apart >= 0 && apart <= kGreyTolerance;
+}
+
+// The mean grey of a histogram's picture, for finding flat pictures that
+// may be alike without comparing every pair.
+double meanGrey(const QByteArray &histogram)
+{
+    double sum = 0;
+    for (int i = 0; i < 64 && (i + 1) * 4 <= histogram.size(); ++i)
+        sum += qFromLittleEndian<float>(histogram.constData() + i * 4) * (i * 4 + 1.5);
+    return sum;
+}
+
 bool isQuarterTurn(const ImageFeature &f, int k)
 {
     return k < 8 && (f.quarterTurns >> k) & 1;
@@ -107,6 +159,24 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             || !histogramsSimilar(sa.histogram, sb.histogram, kHistogramThreshold)))
         return -1;
     if (!sa.feature.valid || !sb.feature.valid || sa.feature.variantHashes.isEmpty())
+        return -1;
+    // The hash says nothing about a flat picture: two flat ones are alike
+    // when their greys are, and a flat one is like no structured one.
+    const bool flatA = isFlat(sa);
+    if (flatA != isFlat(sb))
+        return -1;
+    if (flatA) {
+        // One colour each: their greys must agree. A fine texture that the
+        // reduction evens out keeps its spread in the histogram, and is
+        // confirmed as any other picture.
+        if (histogramDeviation(sa.histogram) < kOneColourDeviation
+            || histogramDeviation(sb.histogram) < kOneColourDeviation) {
+            const double apart = histogramDistance(sa.histogram, sb.histogram);
+            return apart >= 0 && apart <= kFlatTolerance ? 0 : -1;
+        }
+        return confirmedByHistogram(sa, sb) ? 0 : -1;
+    }
+    if (!confirmedByHistogram(sa, sb))
         return -1;
     const QList<quint64> &va = sa.feature.variantHashes;
     const QList<quint64> &vb = sb.feature.variantHashes;
@@ -143,7 +213,6 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     QThreadPool *pool = context.pool();
 
     const bool wantVariants = options.findRotated || options.findFlipped;
-    const bool wantHistogram = options.matchHistogram || options.useFeatureCache;
     const int flags = variantFlags(options);
 
     // Each item writes only its own slot; nothing is reallocated meanwhile.
@@ -185,6 +254,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 slot.feature.variantHashes = cached.variantHashes;
                 slot.feature.valid = cached.valid;
                 slot.feature.quarterTurns = cached.quarterTurns;
+                slot.feature.spread = cached.spread;
                 slot.pixels = cached.pixels;
                 if (!wantVariants) {
                     slot.feature.variantHashes = {cached.primaryHash};
@@ -207,8 +277,8 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
                 slot.stored = decoded.storedSize;
                 slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
-                if (wantHistogram)
-                    slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
+                // Always: every pair the hash accepts is confirmed by it.
+                slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
             }
             if (options.useFeatureCache && slot.feature.valid) {
                 ImageFeatureCacheEntry store;
@@ -220,13 +290,14 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
                 store.variantFlags = wantVariants ? flags : 0;
                 store.quarterTurns = slot.feature.quarterTurns;
                 store.pixels = slot.pixels;
+                store.spread = slot.feature.spread;
                 store.width = slot.stored.width();
                 store.height = slot.stored.height();
                 store.metadata = probed;
                 storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
             }
         }
-        if (options.matchHistogram && !slot.histogramValid)
+        if (slot.feature.valid && !slot.histogramValid)
             slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
         if (slot.feature.valid) {
             e.imageHash = slot.feature.primaryHash;
@@ -270,13 +341,20 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     // within the threshold is found.
     std::vector<quint64> indexed;
     std::vector<int> ownerOf;
+    // Flat pictures are looked up by their mean grey instead.
+    std::vector<std::pair<double, int>> flatByGrey;
     for (const int i : order) {
+        if (isFlat(imageSlots[size_t(i)])) {
+            flatByGrey.emplace_back(meanGrey(imageSlots[size_t(i)].histogram), i);
+            continue;
+        }
         for (const quint64 v : imageSlots[size_t(i)].feature.variantHashes) {
             indexed.push_back(v);
             ownerOf.push_back(i);
         }
     }
     const HammingIndex index(std::move(indexed), std::max(0, options.similarThreshold));
+    std::sort(flatByGrey.begin(), flatByGrey.end());
 
     enum Role : char { Free, Seed, Member };
     std::vector<char> role(static_cast<size_t>(n), Free);
@@ -296,9 +374,21 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             const ImageSlot &ss = imageSlots[size_t(seed)];
             candidates.clear();
             hits.clear();
-            index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
-            for (const int h : hits) {
-                const int j = ownerOf[size_t(h)];
+            if (isFlat(ss)) {
+                // Means within the tolerance: the distance between two
+                // distributions is never smaller than that of their means
+                // (read from bins four greys wide, hence the margin).
+                const double grey = meanGrey(ss.histogram);
+                const double reach = kGreyTolerance + 4;
+                auto it = std::lower_bound(flatByGrey.begin(), flatByGrey.end(), std::make_pair(grey - reach, -1));
+                for (; it != flatByGrey.end() && it->first <= grey + reach; ++it)
+                    hits.push_back(it->second);
+            } else {
+                index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
+                for (int &h : hits)
+                    h = ownerOf[size_t(h)];
+            }
+            for (const int j : hits) {
                 if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
                     continue;
                 lastSeen[size_t(j)] = seed;

@@ -14,7 +14,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>無法移動到備份目錄: %1</translation>
+            <translation>無法移動到備份資料夾: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -59,7 +59,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>無法建立目標目錄: %1</translation>
+            <translation>無法建立目標資料夾: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -227,7 +227,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  常規</translation>
+            <translation>⚙  一般</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -242,7 +242,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>常規設定</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -257,7 +257,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>退出程式</translation>
+            <translation>結束程式</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -292,7 +292,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>僅影響「相同內容」精確查重的 quick/full 雜湊；相似內容取樣仍使用 MD5。</translation>
+            <translation>僅影響「相同內容」精確尋找重複檔案的 quick/full 雜湊；相似內容取樣仍使用 MD5。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -337,7 +337,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation type="vanished">便攜模式（資料在程式目錄 \Data）</translation>
+            <translation type="vanished">可攜模式（資料在程式資料夾 \Data）</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation type="vanished">快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片縮圖四種尋找模式。</translation>
+            <translation type="vanished">快速、安全的重複檔案尋找與清理工具。支援一般內容、圖片相似度、音訊指紋、影片縮圖四種尋找模式。</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,7 +375,7 @@
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>將刪除目錄下的全部圖片雜湊/直方圖快取：
+            <translation>將刪除資料夾下的全部圖片雜湊/直方圖快取：
 %1
 
 下次圖片掃描會重新計算，可能稍慢。是否繼續？</translation>
@@ -433,7 +433,7 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>掃描子目錄</translation>
+            <translation>掃描子資料夾</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -503,7 +503,7 @@
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>清空列表</translation>
+            <translation>清空清單</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -548,12 +548,12 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>檔案查重 - Kestro</translation>
+            <translation>尋找重複檔案 - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>選擇一個路徑開始查重</translation>
+            <translation>選擇一個路徑開始尋找重複檔案</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -588,7 +588,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>便攜模式</translation>
+            <translation>可攜模式</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -608,12 +608,12 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>開啟資料目錄</translation>
+            <translation>開啟資料存放資料夾</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>一鍵退出</translation>
+            <translation>一鍵結束</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -648,7 +648,7 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro 檔案查重</translation>
+            <translation>Kestro 尋找重複檔案</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -658,17 +658,17 @@
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>一鍵完整退出</translation>
+            <translation>一鍵完整結束</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>程式仍在系統匣執行。可透過系統匣選單一鍵完整退出。</translation>
+            <translation>程式仍在系統匣執行。可透過系統匣選單一鍵完整結束。</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro 檔案查重&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro 尋找重複檔案&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -708,7 +708,7 @@
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · 便攜</translation>
+            <translation> · 可攜</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
@@ -768,7 +768,7 @@
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>勾選時按目前掃描模式副檔名掃描；取消勾選則僅掃描「已包含」列表中的副檔名。</translation>
+            <translation>勾選時按目前掃描模式副檔名掃描；取消勾選則僅掃描「已包含」清單中的副檔名。</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -869,13 +869,13 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation type="vanished">展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
-也可直接從檔案總管拖曳資料夾到搜尋位置列表。</translation>
+            <translation type="vanished">展開瀏覽資料夾，選取後點右側 → 加入搜尋位置；
+也可直接從檔案總管拖曳資料夾到搜尋位置清單。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>將選中的資料夾加入搜尋位置</translation>
+            <translation>將選取的資料夾加入搜尋位置</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -930,7 +930,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>排除目錄</translation>
+            <translation>排除資料夾</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,7 +960,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>保留最上層目錄</translation>
+            <translation>保留最上層資料夾</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -980,7 +980,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>排除系統目錄</translation>
+            <translation>排除系統資料夾</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -995,7 +995,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>備份目錄</translation>
+            <translation>備份資料夾</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1025,7 +1025,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>選擇備份目錄</translation>
+            <translation>選擇備份資料夾</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1046,13 +1046,13 @@
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>勾選分割區後加入掃描列表（不會立即開始掃描）。
-系統目錄仍會預設排除。建議慎選系統盤整盤掃描。</translation>
+            <translation>勾選分割區後加入掃描清單（不會立即開始掃描）。
+系統資料夾仍會預設排除。建議慎重考慮是否掃描整個系統磁碟。</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>加入掃描列表</translation>
+            <translation>加入掃描清單</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1072,7 +1072,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·系統盤</translation>
+            <translation>  ·系統磁碟</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1082,14 +1082,14 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>系統盤確認</translation>
+            <translation>系統磁碟確認</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>你勾選了系統盤。整盤掃描耗時更長，且系統目錄預設仍會排除。
-是否繼續加入掃描列表？</translation>
+            <translation>你勾選了系統磁碟。整個磁碟掃描耗時更長，且系統資料夾預設仍會排除。
+是否繼續加入掃描清單？</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1100,7 +1100,7 @@
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>將把以下 %1 個分割區加入掃描列表（不會立即開始掃描）：
+            <translation>將把以下 %1 個分割區加入掃描清單（不會立即開始掃描）：
 %2</translation>
         </message>
         <message>
@@ -1141,7 +1141,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>常規模式</translation>
+            <translation>一般模式</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1161,7 +1161,7 @@
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;常規模式&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;一般模式&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1656,7 +1656,7 @@
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>排除重複列表內硬連結檔案</translation>
+            <translation>排除重複清單內硬連結檔案</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1733,7 +1733,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>此桌面沒有系統匣，關閉主視窗將退出程式。</translation>
+            <translation>此桌面沒有系統匣，關閉主視窗將結束程式。</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1773,7 +1773,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation type="vanished">尚未掃描。請選擇掃描模式，新增目錄後點擊“立即掃描”。</translation>
+            <translation type="vanished">尚未掃描。請選擇掃描模式，新增資料夾後點擊“立即掃描”。</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1783,7 +1783,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>列表</source>
-            <translation>列表</translation>
+            <translation>清單</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1980,7 +1980,7 @@
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>請選中同一組內的兩個圖片檔案進行對比。</translation>
+            <translation>請選取同一組內的兩個圖片檔案進行對比。</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2100,7 +2100,7 @@
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 排除目录：%1 个</source>
-            <translation>• 排除目錄：%1 個</translation>
+            <translation>• 排除資料夾：%1 個</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2125,7 +2125,7 @@
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>系统目录</source>
-            <translation>系統目錄</translation>
+            <translation>系統資料夾</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2413,7 +2413,7 @@
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>備份目錄必須是絕對路徑，未移動任何檔案。</translation>
+            <translation>備份資料夾必須是絕對路徑，未移動任何檔案。</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2516,7 +2516,7 @@
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>將把 %1 個檔案移動到備份目錄：
+            <translation>將把 %1 個檔案移動到備份資料夾：
 %2
 是否繼續？</translation>
         </message>
@@ -2615,7 +2615,7 @@
         <message>
             <location filename="../services/appsettings.cpp" />
             <source>便携模式（数据在 %1）</source>
-            <translation>便攜模式（資料在 %1）</translation>
+            <translation>可攜模式（資料在 %1）</translation>
         </message>
         <message>
             <location filename="../services/appsettings.cpp" />
@@ -2630,7 +2630,7 @@
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
-            <translation>快速、安全的重複檔案尋找與清理工具。支援常規內容、圖片相似度、音訊指紋、影片取樣四種尋找模式。</translation>
+            <translation>快速、安全的重複檔案尋找與清理工具。支援一般內容、圖片相似度、音訊指紋、影片取樣四種尋找模式。</translation>
         </message>
         <message>
             <location filename="../app/drivepickerdialog.cpp" />
@@ -2646,13 +2646,13 @@
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>展開瀏覽目錄，選中後點右側 → 加入搜尋位置；
-也可直接從檔案管理員拖曳資料夾到搜尋位置列表。</translation>
+            <translation>展開瀏覽資料夾，選取後點右側 → 加入搜尋位置；
+也可直接從檔案管理員拖曳資料夾到搜尋位置清單。</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
-            <translation>尚未掃描。請選擇掃描模式，新增目錄後點擊「開始掃描」。</translation>
+            <translation>尚未掃描。請選擇掃描模式，新增資料夾後點擊「開始掃描」。</translation>
         </message>
         <message>
             <location filename="../app/searchmodetabs.cpp" />
