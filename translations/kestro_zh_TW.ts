@@ -2752,7 +2752,7 @@
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
-            <translation>%1 個群組的每個檔案都已勾選，未寫入此指令碼：執行後每個群組至少保留一個副本。</translation>
+            <translation>%1 個組的每個檔案都已勾選，未寫入此指令碼：執行後每組至少保留一個副本。</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2762,7 +2762,7 @@
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
-            <translation>已略過 %1 個每個檔案都已勾選的群組，每個群組至少保留一個副本：</translation>
+            <translation>已略過 %1 個每個檔案都已勾選的組，每組至少保留一個副本：</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
