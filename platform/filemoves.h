@@ -69,15 +69,30 @@ bool moveByCopy(const QString &source, const QString &target, int *error = nullp
 // link at target; a failed copy leaves nothing at target.
 bool copyFileNoReplace(const QString &source, const QString &target, int *error = nullptr);
 
+// unlink(2) of one entry that is not a folder; *error says why it failed.
+bool removeEntry(const QString &path, int *error = nullptr);
+
+// Makes the folder path and any missing folders above it (as mkdir -p
+// does). True when a folder stands at path afterwards; *error says why not.
+bool makeFolderPath(const QString &path, int *error = nullptr);
+
+// Makes the folder path private to its owner (mode 0700), with any missing
+// folders above it made as usual. True when a folder (not a link to one)
+// stands at path afterwards.
+bool makePrivateFolder(const QString &path, int *error = nullptr);
+
 // rename(2): replaces target. Only for entries the program made itself
 // under a temporary name.
 bool renameReplacing(const QString &source, const QString &target, int *error = nullptr);
 
-// Replaces the entry at path by a regular file holding bytes, all or
-// nothing: written under a temporary name beside it (mode 0600), flushed,
-// then renamed over path. The name is replaced, never written through, so a
-// link standing at path goes and what it pointed to stays as it was. The
-// listed temporaries a killed run left beside it go first.
+// The one whole-file writer of the program's own files in the data folder
+// and the backup folder (settings, the backup index, the log). Replaces the
+// entry at path by a regular file holding bytes, all or nothing: written
+// under a temporary name beside it (mode 0600, locked before the name
+// appears), flushed, then renamed over path. The name is replaced, never
+// written through, so a link standing at path goes and what it pointed to
+// stays as it was. The listed temporaries a killed run left beside it go
+// first.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error = nullptr);
 
 // Moves the entry at path aside to "<path><marker><yyyyMMdd_HHmmss>" (then
@@ -86,8 +101,20 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error
 // empty when nothing was moved.
 QString moveAsideNoReplace(const QString &path, const QString &marker);
 
-// Reads the regular file at path whole, never through a link.
-bool readRegularFile(const QString &path, QByteArray &content, int *error = nullptr);
+// What readRegularFile found.
+enum class RegularFileRead {
+    Read,       // content holds the file
+    Missing,    // no entry at path
+    NotRegular, // a link, FIFO, device, socket or folder: never read
+    TooLarge,   // above maxBytes
+    Failed,     // the system refused (permission, I/O error): *error says why
+};
+
+// Reads the regular file at path whole, never through a link and never
+// blocking on a FIFO, and at most the size it had when opened. maxBytes
+// below 0: no bound. The program's own files are read only through here.
+RegularFileRead readRegularFile(const QString &path, QByteArray &content, qint64 maxBytes = -1,
+                                int *error = nullptr);
 
 // A name beside the others in folder that is free at the time of the call
 // (nothing is created): "<folder>/.kestro-<random>.<stem>.part", the stem

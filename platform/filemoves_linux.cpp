@@ -1,6 +1,7 @@
 #include "platform/filemoves.h"
 
 #include "platform/descriptorwrite.h"
+#include "platform/filelock.h"
 #include "platform/temporaries.h"
 
 #include <QDateTime>
@@ -399,6 +400,66 @@ bool copyFileNoReplace(const QString &source, const QString &target, int *error)
     return copyFile(source, target, false, true, error);
 }
 
+bool removeEntry(const QString &path, int *error)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    setError(error, errno);
+    return false;
+}
+
+// Makes path with mode unless something stands there; each missing folder
+// above it first, with the usual mode.
+static bool makeFolder(const QString &path, mode_t mode, int *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        setError(error, ENOTDIR);
+        return false;
+    }
+    if (errno != ENOENT) {
+        setError(error, errno);
+        return false;
+    }
+    const QString parent = folderOf(path);
+    if (parent != path && !makeFolder(parent, 0777, error))
+        return false;
+    if (::mkdir(native.constData(), mode) == 0 || errno == EEXIST)
+        return true;
+    setError(error, errno);
+    return false;
+}
+
+bool makeFolderPath(const QString &path, int *error)
+{
+    return makeFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0777, error);
+}
+
+bool makePrivateFolder(const QString &path, int *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (!makeFolderPath(folderOf(path), error))
+            return false;
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            setError(error, errno);
+            return false;
+        }
+        if (::lstat(native.constData(), &st) != 0) {
+            setError(error, errno);
+            return false;
+        }
+    }
+    if (S_ISDIR(st.st_mode))
+        return true;
+    setError(error, ENOTDIR);
+    return false;
+}
+
 bool renameReplacing(const QString &source, const QString &target, int *error)
 {
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
@@ -457,37 +518,58 @@ QString moveAsideNoReplace(const QString &path, const QString &marker)
     return QString();
 }
 
-bool readRegularFile(const QString &path, QByteArray &content, int *error)
+RegularFileRead readRegularFile(const QString &path, QByteArray &content, qint64 maxBytes, int *error)
 {
     content.clear();
-    // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
-    const int in = retry(
-        [&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
+    // Non-blocking, so that a FIFO put there opens at once (and is refused
+    // below) instead of waiting for a writer that never comes.
+    const int in = retry([&] {
+        return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    });
     if (in < 0) {
-        setError(error, errno);
-        return false;
+        const int failure = errno;
+        setError(error, failure);
+        if (failure == ENOENT)
+            return RegularFileRead::Missing;
+        // ELOOP: a symbolic link; ENXIO: a socket.
+        return failure == ELOOP || failure == ENXIO ? RegularFileRead::NotRegular : RegularFileRead::Failed;
     }
     struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(in, &st) != 0) {
+        setError(error, errno);
         ::close(in);
-        setError(error, EINVAL);
-        return false;
+        return RegularFileRead::Failed;
     }
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = retry([&] { return ::read(in, buffer, sizeof buffer); });
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(in);
+        return RegularFileRead::NotRegular;
+    }
+    if (maxBytes >= 0 && qint64(st.st_size) > maxBytes) {
+        setError(error, EFBIG);
+        ::close(in);
+        return RegularFileRead::TooLarge;
+    }
+    // No more than the size it had: a file that grows while it is read
+    // can't make the read endless.
+    const qint64 size = qint64(st.st_size);
+    content.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = retry([&] { return ::read(in, content.data() + done, size_t(size - done)); });
         if (n < 0) {
             setError(error, errno);
             ::close(in);
             content.clear();
-            return false;
+            return RegularFileRead::Failed;
         }
         if (n == 0)
-            break;
-        content.append(buffer, int(n));
+            break; // it shrank
+        done += n;
     }
+    content.resize(qsizetype(done));
     ::close(in);
-    return true;
+    return RegularFileRead::Read;
 }
 
 QString temporaryNameIn(const QString &folder, const QString &stem)

@@ -74,15 +74,6 @@ private:
     FileLock m_lock;
 };
 
-int openNew(const QByteArray &path, mode_t mode)
-{
-    int fd;
-    do {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 } // namespace
 
 void setTemporaryListFolder(const QString &dataFolder)
@@ -114,15 +105,16 @@ int createTemporary(const QString &folder, const QString &stem, mode_t mode, QSt
     for (int attempt = 0; attempt < 8; ++attempt) {
         path = temporaryNameIn(folder, stem);
         const QByteArray native = QFile::encodeName(path);
-        const int fd = openNew(native, mode);
+        // Locked before its name appears, and listed under the list's lock:
+        // a cleanup never finds it listed and free while it is in use.
+        int failure = 0;
+        const int fd = createLockedFile(path, mode, &failure);
         if (fd < 0) {
-            if (errno == EEXIST)
+            errno = failure;
+            if (failure == EEXIST)
                 continue; // taken between the name's check and the create
             return -1;
         }
-        // Locked and listed under the list's lock: a cleanup never finds
-        // it listed and free while it is in use.
-        ::flock(fd, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
         if (list) {
             list->paths.append(native);
             list->write();

@@ -130,6 +130,7 @@ SAME_AS_ENGLISH = {
     ' 毫秒': 'the unit symbol ms is the same in every language',
     ' 秒': 'the unit symbol s, where a language writes it so',
     '、': 'the list separator, a comma where a language writes one',
+    '%1（%2）': 'a message and its reason in brackets, written alike where a language uses Latin brackets',
     ('de', '文本 (*.txt)'): 'format name with file pattern, identical in German',
     ('de', '版本'): '"Version" is the German word as well',
     ('de', '哈希值'): '"Hash" is the usual German term',

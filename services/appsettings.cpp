@@ -38,11 +38,13 @@ QStringList toStringList(const QJsonValue &value)
 // folder that is already there keeps its mode: it is the user's choice.
 void makePrivateFolder(const QString &path)
 {
-    if (path.isEmpty() || KestroPlatform::entryExists(path))
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!path.isEmpty())
+        KestroPlatform::makePrivateFolder(path);
 }
+
+// Far above any real settings file: what is larger is not one, and reading
+// it would only cost memory.
+constexpr qint64 kMaxSettingsBytes = qint64(16) << 20;
 
 } // namespace
 
@@ -136,17 +138,20 @@ QString AppSettings::defaultBackupRoot() const
 
 void AppSettings::load()
 {
-    QFile file(settingsFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    const KestroPlatform::RegularFileRead read =
+        KestroPlatform::readRegularFile(settingsFilePath(), content, kMaxSettingsBytes);
+    // Missing, or unreadable now (permission, I/O): the defaults, and the
+    // file stays where it is.
+    if (read == KestroPlatform::RegularFileRead::Missing || read == KestroPlatform::RegularFileRead::Failed)
         return;
-    const QByteArray content = file.readAll();
-    file.close();
     const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isObject()) {
         // The next save would replace it: what it still holds (a custom
         // backup folder, say) is kept aside for the user, as the log and
-        // the backup index keep theirs.
-        if (!content.isEmpty())
+        // the backup index keep theirs. So is a link, a FIFO, a device or
+        // a file too large to be settings.
+        if (!content.isEmpty() || read != KestroPlatform::RegularFileRead::Read)
             KestroPlatform::moveAsideNoReplace(settingsFilePath(), QStringLiteral(".corrupt-"));
         return;
     }
@@ -213,7 +218,7 @@ bool AppSettings::save() const
     o.insert(QLatin1String("uiLanguage"), uiLanguage);
     o.insert(QLatin1String("logKeyLabel"), logKeyLabel);
 
-    return writeWholeFile(settingsFilePath(), QJsonDocument(o).toJson(QJsonDocument::Indented));
+    return KestroPlatform::writeFileReplacing(settingsFilePath(), QJsonDocument(o).toJson(QJsonDocument::Indented));
 }
 
 void AppSettings::setBackupRoot(const QString &path)

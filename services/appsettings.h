@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/atomicfile.h"
 #include "core/enginesettings.h"
 #include "core/scanrecords.h"
 
@@ -28,8 +27,6 @@ bool isPortableMode();
 // that is not a finite number within the qint64 range (converting such a
 // double would be undefined). Byte counts and times are read with it.
 qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback);
-
-using KestroCore::writeWholeFile;
 
 using ContentHashAlgorithm = KestroCore::EngineSettings::ContentHashAlgorithm;
 

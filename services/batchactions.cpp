@@ -1,6 +1,7 @@
 #include "services/batchactions.h"
 
 #include "platform/trash.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
@@ -78,16 +79,12 @@ struct Runner {
         }
         if (request.method != RemovalMethod::RecycleBin)
             return applyRemovalMethod(request.method, { path }, request.targetFolder.trimmed(), linkTarget, {});
-        // Each file reaches the trash or fails on its own; the message names it.
-        int code = 0;
+        // Each file reaches the trash or fails on its own; the message names
+        // it and the reason.
         const TrashFunction trash = [&](const QString &p) {
-            code = seams.trash ? seams.trash(p) : KestroPlatform::moveToTrash(p);
-            return code;
+            return seams.trash ? seams.trash(p) : KestroPlatform::moveToTrash(p);
         };
-        FileActionResult result = moveToRecycleBin({ path }, {}, trash);
-        if (result.succeeded == 0 && code != 0)
-            result.errors = QStringList { trText("无法移入回收站: %1").arg(path) };
-        return result;
+        return moveToRecycleBin({ path }, {}, trash);
     }
 
     void runRemoval()
@@ -145,8 +142,16 @@ struct Runner {
             if (!exists(paths[k])) {
                 outcome.status = FileOutcome::Done;
             } else {
+                // The store's own message for the file, which says why.
+                const QString base = trText("无法移动到备份目录: %1").arg(paths[k]);
                 outcome.status = FileOutcome::Failed;
-                outcome.message = trText("无法移动到备份目录: %1").arg(paths[k]);
+                outcome.message = base;
+                for (const QString &error : result.errors) {
+                    if (isWithReason(error, base)) {
+                        outcome.message = error;
+                        break;
+                    }
+                }
                 perFile.append(outcome.message);
             }
         }

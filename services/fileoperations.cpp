@@ -5,6 +5,7 @@
 #include "platform/links.h"
 #include "core/exportformats.h"
 #include "platform/trash.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 
 #include <QDir>
@@ -38,9 +39,14 @@ void setMessage(QString *message, const QString &text)
 // against the working folder and scatter the user's files there.
 bool prepareTargetFolder(const QString &folder, QString *message)
 {
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)
-        || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))) {
-        setMessage(message, trText("无法创建目标目录: %1").arg(folder));
+    const QString failed = trText("无法创建目标目录: %1").arg(folder);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        setMessage(message, withReason(failed, trText("不是完整路径")));
+        return false;
+    }
+    int error = 0;
+    if (!KestroPlatform::makeFolderPath(folder, &error)) {
+        setMessage(message, withReason(failed, error));
         return false;
     }
     return true;
@@ -63,6 +69,10 @@ QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, co
         return trText("文件在检查后已被改动，未替换: %1").arg(path);
     case KestroPlatform::LinkOutcome::TargetChanged:
         return trText("本组保留的文件已不存在或自扫描后已更改，已跳过: %1").arg(path);
+    case KestroPlatform::LinkOutcome::OtherDevice:
+        return withReason(generic.arg(path), EXDEV);
+    case KestroPlatform::LinkOutcome::BadTarget:
+        return withReason(generic.arg(path), trText("链接目标不存在或不是普通文件"));
     default:
         return generic.arg(path);
     }
@@ -96,8 +106,6 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
             break;
         const int end = qMin(offset + kRecycleBatchSize, n);
         int handedOver = 0;
-        int failed = 0;
-        int firstCode = 0;
         for (int i = offset; i < end; ++i) {
             const QString &path = paths.at(i);
             if (!QFileInfo::exists(path)) {
@@ -106,19 +114,13 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
             }
             ++handedOver;
             const int code = trash(path);
-            if (code == 0) {
+            if (code == 0)
                 ++result.succeeded;
-            } else {
-                if (failed++ == 0)
-                    firstCode = code;
-            }
+            else
+                result.errors.append(withReason(trText("无法移入回收站: %1").arg(path), code));
         }
         if (handedOver == 0)
             continue;
-        // One line per batch as before, but each file counts on its own: the
-        // ones that did reach the trash are gone from their folders.
-        if (failed > 0)
-            result.errors.append(trText("批量移入回收站失败 (code %1, %2 个文件)").arg(firstCode).arg(failed));
         if (!report(progress, end, n))
             break;
     }
@@ -145,11 +147,13 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
         bool known = true;
         bool ok = false;
         switch (method) {
-        case RemovalMethod::DeletePermanently:
-            ok = QFile::remove(path);
+        case RemovalMethod::DeletePermanently: {
+            int error = 0;
+            ok = KestroPlatform::removeEntry(path, &error);
             if (!ok)
-                message = trText("无法删除: %1").arg(path);
+                message = withReason(trText("无法删除: %1").arg(path), error);
             break;
+        }
         case RemovalMethod::MoveToFolder:
             ok = moveFileToFolder(path, targetFolder, &message);
             break;
@@ -191,7 +195,7 @@ bool moveFileToFolder(const QString &source, const QString &targetFolder, QStrin
         else if (error == KestroPlatform::kChangedDuringMove)
             setMessage(message, trText("文件在移动期间被改动，原文件已保留: %1").arg(source));
         else
-            setMessage(message, trText("无法移动: %1").arg(source));
+            setMessage(message, withReason(trText("无法移动: %1").arg(source), error));
         return false;
     }
     return true;
@@ -206,18 +210,19 @@ bool copyFileToFolder(const QString &source, const QString &targetFolder, QStrin
     // Exporting into the source's own folder (or onto a link to it) must
     // leave the source alone.
     if (KestroPlatform::fileIdentity(target, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
-        setMessage(message, failure);
+        setMessage(message, withReason(failure, trText("目标就是源文件本身")));
         return false;
     }
     const QString temporary = KestroPlatform::temporaryNameIn(QFileInfo(target).absolutePath(),
                                                               QFileInfo(target).fileName());
-    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
-        setMessage(message, failure);
+    int error = 0;
+    if (!KestroPlatform::copyFileNoReplace(source, temporary, &error)) {
+        setMessage(message, withReason(failure, error));
         return false;
     }
-    if (!KestroPlatform::renameReplacing(temporary, target)) {
+    if (!KestroPlatform::renameReplacing(temporary, target, &error)) {
         QFile::remove(temporary);
-        setMessage(message, failure);
+        setMessage(message, withReason(failure, error));
         return false;
     }
     return true;
@@ -236,14 +241,14 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
     }
     const QString failure = trText("无法复制: %1").arg(source);
     const QString temporary = KestroPlatform::temporaryNameIn(folder, name);
-    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
-        setMessage(message, failure);
+    int error = 0;
+    if (!KestroPlatform::copyFileNoReplace(source, temporary, &error)) {
+        setMessage(message, withReason(failure, error));
         return false;
     }
     for (int n = 1; n <= kMaxCopyNumber; ++n) {
         const QString target =
             n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
-        int error = 0;
         // The temporary lies in the same folder: a rename, never a second copy.
         if (KestroPlatform::renameNoReplace(temporary, target, &error)) {
             if (copiedTo)
@@ -254,7 +259,7 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
             break;
     }
     QFile::remove(temporary);
-    setMessage(message, failure);
+    setMessage(message, withReason(failure, error));
     return false;
 }
 

@@ -34,7 +34,8 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
                                     const QString &linkTarget, const FileProgressCallback &progress);
 
 // Sends the paths to the desktop trash, reporting progress per batch of
-// 400 paths, and once more (n, n) at the end or after a stop.
+// 400 paths, and once more (n, n) at the end or after a stop. Each path the
+// trash refused gets a message of its own, with the reason.
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress);
 // The same with the trash call handed in (tests use a fake).
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,

@@ -28,6 +28,21 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>the backup folder is not a full path</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Cannot write the backup index: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>The files that were moved are in the backup folder and can be restored from there.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
             <translation>Restore failed: %1</translation>
         </message>
@@ -35,6 +50,16 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>the record in the backup index is not valid</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>the backup copy has other hard links and is not the file recorded at backup</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -54,11 +79,6 @@ Partial failures:
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
             <translation>Cancelled: %1 files were not processed.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>Could not move to the Trash: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -155,9 +175,59 @@ Rescan to refresh.</translation>
             <translation>Unknown</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>no space left on the disk</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>permission denied</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>read-only file system</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>no such file or folder</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>an item of that name already exists</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>on another device</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>input/output error</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>name too long</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Could not create destination folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>not a full path</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -176,13 +246,18 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>the link target is missing or not a regular file</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>Could not create symbolic link: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to move files to the Trash (code %1, %2 files)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Could not move to the Trash: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -211,6 +286,11 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>the destination is the source file itself</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>File already in the target folder: %1</translation>
         </message>
@@ -226,8 +306,23 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <source>[组 %1]</source>
+            <translation>[Group %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groups had every file checked and were left out of this script: after it runs, every group keeps at least one copy.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Cannot write script: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>Left out %1 groups with every file checked, so that each keeps at least one copy:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -271,11 +366,6 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[Group %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
             <translation> Key: %1</translation>
         </message>
@@ -306,8 +396,8 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <source>无法写入文件: %1</source>
+            <translation>Cannot write file: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -465,6 +555,11 @@ Rescan to refresh.</translation>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
             <translation>Backup before remove</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>While ticked, the checked files are moved to the backup folder and can be restored from there; the method chosen above is not used.</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />

@@ -28,6 +28,21 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>la carpeta de copias de seguridad no es una ruta completa</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>No se puede escribir el índice de copias de seguridad: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>Los archivos movidos están en la carpeta de copias de seguridad y pueden restaurarse desde allí.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
             <translation>Falló la restauración: %1</translation>
         </message>
@@ -35,6 +50,16 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copia de seguridad ya no está en la carpeta de copia de seguridad; no se puede restaurar: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>el registro del índice de copias de seguridad no es válido</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>la copia de seguridad tiene otros enlaces duros y no es el archivo registrado al hacerla</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -54,11 +79,6 @@ Fallos parciales:
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
             <translation>Cancelado: %1 archivos no se procesaron.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>No se pudo mover a la papelera: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -155,9 +175,59 @@ Vuelva a analizar para actualizar los resultados.</translation>
             <translation>Desconocido</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>no queda espacio en el disco</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>permiso denegado</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>sistema de archivos de solo lectura</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>no existe el archivo o la carpeta</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>ya existe un elemento con ese nombre</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>en otro dispositivo</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>error de entrada/salida</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>nombre demasiado largo</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>No se pudo crear la carpeta de destino: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>no es una ruta completa</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -176,13 +246,18 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>el destino del enlace no existe o no es un archivo normal</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>No se pudo crear el enlace simbólico: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>No se pudieron enviar los archivos a la papelera (código %1, %2 archivos)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>No se pudo mover a la papelera: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -211,6 +286,11 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>el destino es el propio archivo de origen</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>El archivo ya está en la carpeta de destino: %1</translation>
         </message>
@@ -226,8 +306,23 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>No se puede escribir el script.</translation>
+            <source>[组 %1]</source>
+            <translation>[Grupo %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 grupos tenían todos sus archivos marcados y no se incluyeron en este script: tras ejecutarlo, cada grupo conserva al menos una copia.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>No se puede escribir el script: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>Se omitieron %1 grupos con todos los archivos marcados, para que cada uno conserve al menos una copia:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -271,11 +366,6 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[Grupo %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
             <translation> Clave: %1</translation>
         </message>
@@ -306,8 +396,8 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>No se puede escribir el archivo.</translation>
+            <source>无法写入文件: %1</source>
+            <translation>No se puede escribir el archivo: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -465,6 +555,11 @@ Vuelva a analizar para actualizar los resultados.</translation>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
             <translation>Hacer copia de seguridad antes de quitar</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Si está marcada, los archivos marcados se mueven a la carpeta de copias de seguridad y pueden restaurarse desde allí; no se usa el método elegido arriba.</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />

@@ -28,6 +28,21 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>le dossier de sauvegarde n’est pas un chemin complet</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Impossible d’écrire l’index des sauvegardes : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>Les fichiers déplacés se trouvent dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
             <translation>Échec de la restauration : %1</translation>
         </message>
@@ -35,6 +50,16 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>La copie de sauvegarde n’est plus dans le dossier de sauvegarde ; restauration impossible : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>l’entrée de l’index des sauvegardes n’est pas valide</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>la copie de sauvegarde a d’autres liens physiques et n’est pas le fichier enregistré lors de la sauvegarde</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -54,11 +79,6 @@
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
             <translation>Annulé : %1 fichiers n’ont pas été traités.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>Impossible de mettre à la corbeille : %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -155,9 +175,59 @@ Relancez l’analyse pour actualiser les résultats.</translation>
             <translation>Inconnu</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>plus d’espace sur le disque</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>permission refusée</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>système de fichiers en lecture seule</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>fichier ou dossier introuvable</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>un élément de ce nom existe déjà</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>sur un autre périphérique</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>erreur d’entrée/sortie</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>nom trop long</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Impossible de créer le dossier de destination : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>pas un chemin complet</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -176,13 +246,18 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>la cible du lien est absente ou n’est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>Impossible de créer le lien symbolique : %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Échec de la mise à la corbeille (code %1, %2 fichiers)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Impossible de mettre à la corbeille : %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -211,6 +286,11 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>la destination est le fichier source lui-même</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Le fichier est déjà dans le dossier cible : %1</translation>
         </message>
@@ -226,8 +306,23 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>Impossible d’écrire le script.</translation>
+            <source>[组 %1]</source>
+            <translation>[Groupe %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groupes dont chaque fichier était coché ont été exclus de ce script : après son exécution, chaque groupe garde au moins une copie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Impossible d’écrire le script : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 groupes dont chaque fichier était coché ont été omis, pour que chacun garde au moins une copie :</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -271,11 +366,6 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[Groupe %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
             <translation> Clé : %1</translation>
         </message>
@@ -306,8 +396,8 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>Impossible d’écrire le fichier.</translation>
+            <source>无法写入文件: %1</source>
+            <translation>Impossible d’écrire le fichier : %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -465,6 +555,11 @@ Relancez l’analyse pour actualiser les résultats.</translation>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
             <translation>Sauvegarder avant de supprimer</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Si cette case est cochée, les fichiers cochés sont déplacés dans le dossier de sauvegarde et peuvent être restaurés depuis celui-ci ; la méthode choisie ci-dessus n’est pas utilisée.</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />

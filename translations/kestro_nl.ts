@@ -28,6 +28,21 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>de back-upmap is geen volledig pad</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Kan de back-upindex niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>De verplaatste bestanden staan in de back-upmap en kunnen daaruit worden hersteld.</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
             <translation>Herstellen mislukt: %1</translation>
         </message>
@@ -35,6 +50,16 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>de vermelding in de back-upindex is ongeldig</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>de back-upkopie heeft andere harde links en is niet het bestand dat bij de back-up is vastgelegd</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -54,11 +79,6 @@ Gedeeltelijk mislukt:
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
             <translation>Geannuleerd: %1 bestanden zijn niet verwerkt.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -155,9 +175,59 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
             <translation>Onbekend</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>geen ruimte meer op de schijf</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>geen toestemming</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>alleen-lezen bestandssysteem</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>bestand of map bestaat niet</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>er bestaat al een item met die naam</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>op een ander apparaat</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>invoer-/uitvoerfout</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>naam te lang</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Kan doelmap niet aanmaken: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>geen volledig pad</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -176,13 +246,18 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>het linkdoel ontbreekt of is geen gewoon bestand</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>Kan symbolische link niet aanmaken: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Verplaatsen naar de prullenbak mislukt (code %1, %2 bestanden)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -211,6 +286,11 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>het doel is het bronbestand zelf</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Bestand staat al in de doelmap: %1</translation>
         </message>
@@ -226,8 +306,23 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>Kan script niet schrijven.</translation>
+            <source>[组 %1]</source>
+            <translation>[Groep %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn niet in dit script opgenomen: na het uitvoeren houdt elke groep minstens één kopie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Kan script niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn overgeslagen, zodat elke groep minstens één kopie houdt:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -271,11 +366,6 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[Groep %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
             <translation> Sleutel: %1</translation>
         </message>
@@ -306,8 +396,8 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>Kan bestand niet schrijven.</translation>
+            <source>无法写入文件: %1</source>
+            <translation>Kan bestand niet schrijven: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -465,6 +555,11 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
             <translation>Back-up maken vóór verwijderen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Indien aangevinkt, worden de aangevinkte bestanden naar de back-upmap verplaatst en kunnen ze daaruit worden hersteld; de hierboven gekozen methode wordt niet gebruikt.</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />

@@ -28,6 +28,21 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>備份資料夾不是完整路徑</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>無法寫入備份索引: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>已移動的檔案在備份資料夾中，可以從那裡還原。</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
             <translation>還原失敗: %1</translation>
         </message>
@@ -35,6 +50,16 @@
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
             <translation>備份副本已不在備份資料夾中，無法還原: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>備份索引中的記錄無效</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>備份副本另有硬連結，且不是備份時記錄的檔案</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -54,11 +79,6 @@
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
             <translation>已取消：%1 個檔案未處理。</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>無法移入垃圾桶: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -155,9 +175,59 @@
             <translation>未知</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>磁碟空間不足</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>沒有權限</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>檔案系統為唯讀</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>檔案或資料夾不存在</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>同名項目已存在</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>位於另一個裝置上</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>輸入/輸出錯誤</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>名稱過長</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1（%2）</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>無法建立目標資料夾: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>不是完整路徑</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -176,13 +246,18 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>連結目標不存在或不是一般檔案</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>無法建立符號連結: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>批次移入垃圾桶失敗 (code %1, %2 個檔案)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>無法移入垃圾桶: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -211,6 +286,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>目标就是源文件本身</source>
+            <translation>目標就是來源檔案本身</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>檔案已在目標資料夾中: %1</translation>
         </message>
@@ -226,8 +306,23 @@
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>無法寫入指令碼。</translation>
+            <source>[组 %1]</source>
+            <translation>[組 %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 個組的每個檔案都已勾選，未寫入此指令碼：執行後每組至少保留一個副本。</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>無法寫入指令碼: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>已略過 %1 個每個檔案都已勾選的組，每組至少保留一個副本：</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -271,11 +366,6 @@
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[組 %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
             <translation> 鍵: %1</translation>
         </message>
@@ -306,8 +396,8 @@
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>無法寫入檔案。</translation>
+            <source>无法写入文件: %1</source>
+            <translation>無法寫入檔案: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -465,6 +555,11 @@
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
             <translation>移除前先備份</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>勾選時，勾選的檔案會移入備份資料夾，可從那裡還原；上面選擇的移除方式不會使用。</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />

@@ -1,9 +1,9 @@
+#include "platform/filelock.h"
 #include "platform/filemoves.h"
 #include "platform/temporaries.h"
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
-
-#include "platform/temporaries.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/smalltmpfs.h"
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,8 @@ TEST(BackupStore, AnEmptyFolderMeansTheDefaultAndARelativeOneNothing)
         EXPECT_TRUE(store.root().isEmpty());
         const BackupMoveResult result = store.moveToBackup({ file }, {});
         EXPECT_EQ(result.moved, 0);
-        EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(file) });
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(file),
+                                                          trText("备份文件夹不是完整路径")) });
         EXPECT_TRUE(entryExists(file));
     }
     EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
@@ -160,7 +162,7 @@ TEST(BackupStore, AFailedFileIsNamedAndTheBatchGoesOn)
     const QString gone = tree.path("gone.txt");
     const BackupMoveResult result = store.moveToBackup({ gone, good }, {});
     EXPECT_EQ(result.moved, 1);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(gone) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(gone), ENOENT) });
     EXPECT_EQ(store.readIndex().size(), 1);
 }
 
@@ -184,7 +186,7 @@ TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
     BackupMoveResult result = store.moveToBackup({ source }, {});
     KestroPlatform::setSourceUnlinkForTesting(nullptr);
     EXPECT_EQ(result.moved, 0);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(source), EBUSY) });
     EXPECT_TRUE(entryExists(source));
     EXPECT_TRUE(backupFolderEntries(store).isEmpty());
 
@@ -347,7 +349,13 @@ TEST(BackupStore, RestoreRefusals)
         std::function<void()> prepare;
     };
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
-    const QString failed = trText("恢复失败: %1").arg(original);
+    const auto refused = [](const QString &path) {
+        return withReason(trText("恢复失败: %1").arg(path), trText("备份索引中的记录无效"));
+    };
+    const QString failed = refused(original);
+    BackupRecord oldRecord = record; // as versions before the copy's identity was kept wrote it
+    oldRecord.inode = 0;
+    oldRecord.modifiedNs = 0;
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
     const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
     makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
@@ -362,10 +370,15 @@ TEST(BackupStore, RestoreRefusals)
         { "backup through ..", { original, store.root() + QStringLiteral("/../outside/secret.txt"), 1, 1 }, failed, [] {} },
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
-        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, refused(QStringLiteral("a.txt")), [] {} },
         { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
-        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
-        { "backup with a second hard link", record, failed,
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, refused(withNul), [] {} },
+        { "original's folder is a file", { tree.path("plain/a.txt"), record.backup, record.size, record.at,
+                                             record.inode, record.modifiedNs },
+          withReason(trText("恢复失败: %1").arg(tree.path("plain/a.txt")), ENOTDIR),
+          [&] { makeFile(tree.path("plain"), "x"); } },
+        { "old record, backup with a second hard link", oldRecord,
+          withReason(trText("恢复失败: %1").arg(original), trText("备份副本另有硬链接，且不是备份时记录的文件")),
           [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
@@ -427,6 +440,111 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     KestroPlatform::setTemporaryListFolder(QString());
 }
 
+// A FIFO at the index or among the journals once blocked every batch and
+// restore for ever; a FIFO is damage, kept aside, and never waited on.
+TEST(BackupStore, AFifoAtTheIndexOrAmongTheJournalsBlocksNothing)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    QDir().mkpath(store.indexPath() + QStringLiteral(".journals"));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath())));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath() + QStringLiteral(".journals/x"))));
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    const QList<BackupRecord> records = store.readIndex();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") }, QDir::System).size(), 1);
+    EXPECT_TRUE(store.restore(records[0]));
+    EXPECT_EQ(readFile(tree.path("a.txt")), "a");
+}
+
+// The program's own hard-link method leaves copies with several links, and
+// a backup of one could never come back. The guard stays for a planted link.
+TEST(BackupStore, ACopyWithOtherLinksIsRestoredWhenItIsTheRecordedOne)
+{
+    const struct {
+        const char *name;
+        std::function<void(BackupRecord &record, TempTree &tree)> change;
+        bool restored;
+    } cases[] = {
+        { "the copy as the move left it", [](BackupRecord &, TempTree &) {}, true },
+        { "a record of an older version", [](BackupRecord &r, TempTree &) { r.inode = 0; r.modifiedNs = 0; }, false },
+        { "the copy replaced by a link to an outside file",
+          [](BackupRecord &r, TempTree &tree) {
+              QFile::remove(r.backup);
+              ASSERT_TRUE(tree.hardLink("outside/secret", QDir(tree.root()).relativeFilePath(r.backup)));
+          },
+          false },
+        { "the copy grown in place",
+          [](BackupRecord &r, TempTree &) {
+              QFile f(r.backup);
+              ASSERT_TRUE(f.open(QIODevice::Append));
+              f.write("more");
+          },
+          false },
+        { "the copy's time changed",
+          [](BackupRecord &r, TempTree &tree) { tree.setModified(QDir(tree.root()).relativeFilePath(r.backup), 1000); },
+          false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        BackupStore store(tree.path("Backup"));
+        const QString original = tree.write("user/photo.jpg", "photo");
+        ASSERT_TRUE(tree.hardLink("user/photo.jpg", "user/second name.jpg"));
+        tree.write("outside/secret", "other");
+        ASSERT_TRUE(tree.hardLink("outside/secret", "outside/secret link"));
+        ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+        BackupRecord record = store.readIndex().value(0);
+        EXPECT_NE(record.inode, 0u);
+        EXPECT_EQ(fileIdentity(record.backup).linkCount, 2u);
+        c.change(record, tree);
+        QString message;
+        EXPECT_EQ(store.restore(record, &message), c.restored) << qPrintable(message);
+        if (c.restored) {
+            EXPECT_EQ(readFile(original), "photo");
+            EXPECT_TRUE(fileIdentity(original).sameFileAs(fileIdentity(tree.path("user/second name.jpg"))));
+        } else {
+            EXPECT_EQ(message, withReason(trText("恢复失败: %1").arg(original),
+                                          trText("备份副本另有硬链接，且不是备份时记录的文件")));
+            EXPECT_FALSE(entryExists(original));
+        }
+        EXPECT_EQ(readFile(tree.path("outside/secret")), "other");
+    }
+}
+
+namespace {
+
+BackupStore *g_otherStore = nullptr;
+QString g_otherFile;
+void backUpFromAnotherProcess(const QString &)
+{
+    BackupStore *other = std::exchange(g_otherStore, nullptr);
+    if (other)
+        other->moveToBackup({ g_otherFile }, {}); // folds and removes every unlocked journal
+}
+
+} // namespace
+
+// Another process folded a journal created a moment before, while it was
+// not yet locked, and removed it: the starting batch lost its record.
+TEST(BackupStore, AStartingBatchKeepsItsJournalFromAnotherProcess)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    BackupStore other(tree.path("Backup"));
+    g_otherStore = &other;
+    g_otherFile = tree.write("other.txt", "o");
+    KestroPlatform::setCreatedFileHookForTesting(backUpFromAnotherProcess);
+    const BackupMoveResult result = store.moveToBackup({ tree.write("mine.txt", "m") }, {});
+    KestroPlatform::setCreatedFileHookForTesting(nullptr);
+    EXPECT_EQ(result.moved, 1);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(store.readIndex().size(), 2);
+    EXPECT_FALSE(entryExists(g_otherFile));
+}
+
 namespace {
 
 QStringList journalsIn(const BackupStore &store)
@@ -486,7 +604,11 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
                 return true;
             });
             EXPECT_EQ(result.moved, kFiles);
-            EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
+            // The files were moved: the text says where they are, not that
+            // they could not be moved.
+            EXPECT_EQ(result.errors,
+                      QStringList { QStringLiteral("无法写入备份索引: %1（磁盘空间不足）\n已移动的文件在备份文件夹中，可以从那里恢复。")
+                                            .arg(store.indexPath()) });
             QFile::remove(small.path("filler"));
         }
 
@@ -498,6 +620,9 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
             EXPECT_TRUE(files.contains(r.original));
             EXPECT_TRUE(fileIdentity(r.backup).regular);
             EXPECT_FALSE(entryExists(r.original));
+            // Also a record never folded in knows its copy, so a copy with
+            // other links can still come back.
+            EXPECT_EQ(r.inode, fileIdentity(r.backup).inode);
         }
         QStringList inFolder = backupFolderEntries(store);
         inFolder.sort();

@@ -160,7 +160,7 @@ TEST(BatchActions, TheTrashCountsEachFileAndNamesEachFailure)
     const BatchRequest request = removal(RemovalMethod::RecycleBin);
     const BatchOutcome outcome = f.run(request, {}, seams);
     EXPECT_EQ(outcome.done, 2);
-    EXPECT_EQ(outcome.failures, QStringList { QStringLiteral("无法移入回收站: ") + f.p("stuck") });
+    EXPECT_EQ(outcome.failures, QStringList { QStringLiteral("无法移入回收站: %1（位于另一个设备上）").arg(f.p("stuck")) });
     EXPECT_TRUE(entryExists(f.p("stuck"))); // never deleted instead
     EXPECT_TRUE(entryExists(KestroPlatform::userTrashFolder() + QStringLiteral("/files/a")));
     EXPECT_EQ(f.logLines(), QStringList { QStringLiteral("remove_batch method=0 count=2") });

@@ -2,6 +2,7 @@
 #include "tests/support/filehelpers.h"
 #include "platform/links.h"
 #include "platform/pathrules.h"
+#include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
 #include "tests/support/tempdatadir.h"
@@ -70,7 +71,7 @@ TEST(RecycleBin, BatchesOf400WithTheirProgressCalls)
                                   { 1000, 1000 }, { 1000, 1000 } }));
 }
 
-TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerBatch)
+TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerFileWithTheReason)
 {
     TempTree tree;
     const QStringList missing = { tree.path("gone1"), tree.path("gone2") };
@@ -86,14 +87,14 @@ TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerBatch)
                                             trText("文件不存在: %1").arg(missing[1]) }));
     EXPECT_EQ(log.calls, (Calls { { 0, 2 }, { 2, 2 } })); // no after-batch call
 
-    // A mixed batch: the missing one is named, a refused one makes the batch
-    // line, and the files that did reach the trash count.
+    // A mixed batch: the missing one is named, a refused one is named with
+    // its reason, and the files that did reach the trash count.
     QStringList mixed = makeFiles(tree, 4);
     mixed.insert(1, tree.path("gone3"));
     result = moveToRecycleBin(mixed, {}, [&](const QString &path) { return path == mixed[3] ? 13 : 0; });
     EXPECT_EQ(result.succeeded, 3);
     EXPECT_EQ(result.errors, (QStringList { trText("文件不存在: %1").arg(mixed[1]),
-                                            trText("批量移入回收站失败 (code %1, %2 个文件)").arg(13).arg(1) }));
+                                            trText("无法移入回收站: %1（%2）").arg(mixed[3], trText("没有权限")) }));
 }
 
 TEST(RecycleBin, AStopStillGetsTheFinalCall)
@@ -140,7 +141,7 @@ TEST(RemovalMethods, DeleteGoesOnPastAFailureAndStopsWhenAsked)
     ProgressLog log;
     FileActionResult result = applyRemovalMethod(RemovalMethod::DeletePermanently, paths, {}, {}, log.callback());
     EXPECT_EQ(result.succeeded, 3);
-    EXPECT_EQ(result.errors, QStringList { trText("无法删除: %1").arg(paths[1]) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法删除: %1").arg(paths[1]), EISDIR) });
     EXPECT_TRUE(QFileInfo(paths[1]).isDir());
     EXPECT_FALSE(entryExists(paths[0]));
     EXPECT_EQ(log.calls.size(), 8u);
@@ -196,11 +197,20 @@ TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
     TempTree tree;
     const QString a = tree.write("a.txt", "a");
     const QString fileInTheWay = tree.write("plain.txt", "x");
-    for (const QString &folder : { QString(), QStringLiteral("relative/folder"), fileInTheWay }) {
+    const struct {
+        QString folder;
+        QString reason;
+    } refused[] = {
+        { QString(), trText("不是完整路径") },
+        { QStringLiteral("relative/folder"), trText("不是完整路径") },
+        { fileInTheWay, failureReason(ENOTDIR) },
+        { fileInTheWay + QStringLiteral("/below"), failureReason(ENOTDIR) },
+    };
+    for (const auto &[folder, reason] : refused) {
         SCOPED_TRACE(folder.toStdString());
         QString message;
         EXPECT_FALSE(moveFileToFolder(a, folder, &message));
-        EXPECT_EQ(message, trText("无法创建目标目录: %1").arg(folder));
+        EXPECT_EQ(message, withReason(trText("无法创建目标目录: %1").arg(folder), reason));
         EXPECT_TRUE(entryExists(a));
     }
     EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
@@ -210,7 +220,7 @@ TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
     EXPECT_EQ(untouched, QStringLiteral("unchanged"));
     QString message;
     EXPECT_FALSE(moveFileToFolder(tree.path("gone.txt"), tree.path("into"), &message));
-    EXPECT_EQ(message, trText("无法移动: %1").arg(tree.path("gone.txt")));
+    EXPECT_EQ(message, trText("无法移动: %1（%2）").arg(tree.path("gone.txt"), trText("文件或文件夹不存在")));
 }
 
 // The kept file itself, or a link that leads to the copy, is not a
@@ -272,9 +282,10 @@ TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
     for (const QString &target : { QString(), tree.path("missing.txt"), tree.path("dangling") }) {
         SCOPED_TRACE(target.toStdString());
         FileActionResult result = applyRemovalMethod(RemovalMethod::SymbolicLink, { copy }, {}, target, {});
-        EXPECT_EQ(result.errors, QStringList { trText("无法创建符号链接: %1").arg(copy) });
+        const QString reason = trText("链接目标不存在或不是普通文件");
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建符号链接: %1").arg(copy), reason) });
         result = applyRemovalMethod(RemovalMethod::HardLink, { copy }, {}, target, {});
-        EXPECT_EQ(result.errors, QStringList { trText("无法创建硬链接: %1").arg(copy) });
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建硬链接: %1").arg(copy), reason) });
         EXPECT_EQ(readFile(copy), "only copy");
     }
 }
@@ -304,11 +315,11 @@ TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
     for (const QString &folder : { tree.path("x"), tree.path("y") }) {
         QString message;
         EXPECT_FALSE(copyFileToFolder(source, folder, &message));
-        EXPECT_EQ(message, trText("无法复制: %1").arg(source));
+        EXPECT_EQ(message, withReason(trText("无法复制: %1").arg(source), trText("目标就是源文件本身")));
         EXPECT_EQ(readFile(source), "precious");
     }
     QString message;
     EXPECT_FALSE(copyFileToFolder(tree.path("gone.txt"), tree.path("z"), &message));
-    EXPECT_EQ(message, trText("无法复制: %1").arg(tree.path("gone.txt")));
+    EXPECT_EQ(message, withReason(trText("无法复制: %1").arg(tree.path("gone.txt")), ENOENT));
     EXPECT_EQ(QDir(tree.path("z")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
 }
