@@ -182,10 +182,12 @@ int createCopyTarget(const QString &target, bool move, mode_t mode, QString &wri
     if (move)
         return createTemporary(folderOf(target), QFileInfo(target).fileName(), 0600, written);
     written = target;
-    const int out = retry([&] {
-        return ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      mode);
-    });
+    // Locked before its name appears, as any file a cleanup could take for
+    // one left by a run that ended.
+    int failure = 0;
+    const int out = createLockedFile(target, mode, &failure);
+    if (out < 0)
+        errno = failure;
     return out;
 }
 

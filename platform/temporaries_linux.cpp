@@ -35,7 +35,7 @@ QString listFolder()
 QList<QByteArray> readList(const QString &path)
 {
     QByteArray content;
-    if (!readRegularFile(path, content))
+    if (readRegularFile(path, content) != RegularFileRead::Read)
         return {};
     QList<QByteArray> paths;
     for (const QByteArray &line : content.split('\n')) {

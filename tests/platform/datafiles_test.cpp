@@ -3,6 +3,7 @@
 
 #include "platform/filelock.h"
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "tests/support/filehelpers.h"
 #include "tests/support/temptree.h"
 

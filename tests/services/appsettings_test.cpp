@@ -251,7 +251,11 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileAndTheFields)
     }
     EXPECT_EQ(readFile(s->settingsFilePath()), before);
     EXPECT_EQ(s->appTheme, QStringLiteral("light"));
-    EXPECT_EQ(QDir(dataDir).entryList(QDir::Files | QDir::Hidden), QStringList({"settings.json"}));
+    // No temporary stays behind (the temporaries list's lock is the data
+    // folder's own).
+    QStringList left = QDir(dataDir).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("temporaries.list.lock"));
+    EXPECT_EQ(left, QStringList({"settings.json"}));
 
     // A folder where the file should be: silent failure, nothing replaced.
     QFile::remove(s->settingsFilePath());
