@@ -325,7 +325,7 @@ int checkDimensions(const QString &folder)
         FileEntry e;
         e.path = path;
         MediaMetadata::probeImage(e);
-        const QSize byMediaInfo = e.width > 0 && e.height > 0 ? QSize(e.width, e.height) : QSize();
+        const QSize byMediaInfo = e.width() > 0 && e.height() > 0 ? QSize(e.width(), e.height()) : QSize();
         QSize byHeader;
         readStoredImageSize(path, byHeader);
         DecodedImage decoded;
