@@ -154,9 +154,12 @@ struct ScanOptions {
     SearchFilter filter;
 };
 
-// The media fields of one file: only the media and image scans read them, so
-// an entry holds them behind one pointer that stays null until a field is set.
+// The media and image fields of one file: only the media and image scans
+// fill them, so an entry holds them behind one pointer that stays null until
+// a field is set.
 struct MediaFields : QSharedData {
+    quint64 imageHash = 0;
+    bool imageHashValid = false;
     qint64 durationMs = 0;
     int width = 0;
     int height = 0;
@@ -176,10 +179,8 @@ struct FileEntry {
     qint64 size = 0;
     qint64 modifiedMs = 0;
     qint64 createdMs = 0;
-    quint64 imageHash = 0;
-    // The flags sit together, beside the 32-bit serial, so that the record
-    // carries no padding: a scan of a large tree holds one per file.
-    bool imageHashValid = false;
+    // The flag sits beside the 32-bit serial, so that the record carries no
+    // padding beyond it: a scan of a large tree holds one per file.
     bool hasFileId = false;
     quint32 volumeSerial = 0;
     quint64 fileIndex = 0;
@@ -188,8 +189,11 @@ struct FileEntry {
     // the same size and time.
     qint64 changedNs = 0;
 
-    // The media fields, read through their names; an entry that no media
-    // reader touched answers 0, empty and false without holding a block.
+    // The media and image fields, read through their names; an entry that no
+    // media or image reader touched answers 0, empty and false without
+    // holding a block.
+    quint64 imageHash() const { return m_media ? m_media->imageHash : 0; }
+    bool imageHashValid() const { return m_media && m_media->imageHashValid; }
     qint64 durationMs() const { return m_media ? m_media->durationMs : 0; }
     int width() const { return m_media ? m_media->width : 0; }
     int height() const { return m_media ? m_media->height : 0; }
@@ -212,6 +216,8 @@ struct FileEntry {
             m_media = new MediaFields;
         return *m_media;
     }
+    void setImageHash(quint64 v) { media().imageHash = v; }
+    void setImageHashValid(bool v) { media().imageHashValid = v; }
     void setDurationMs(qint64 v) { media().durationMs = v; }
     void setWidth(int v) { media().width = v; }
     void setHeight(int v) { media().height = v; }

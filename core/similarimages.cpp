@@ -300,8 +300,8 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         if (slot.feature.valid && !slot.histogramValid)
             slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
         if (slot.feature.valid) {
-            e.imageHash = slot.feature.primaryHash;
-            e.imageHashValid = true;
+            e.setImageHash(slot.feature.primaryHash);
+            e.setImageHashValid(true);
         } else {
             slot.feature = ImageFeature();
         }
@@ -320,7 +320,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     std::vector<int> order;
     order.reserve(size_t(n));
     for (int i = 0; i < int(n); ++i) {
-        if (entries[i].imageHashValid)
+        if (entries[i].imageHashValid())
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -426,7 +426,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         for (const int m : members)
             groupFiles.append(entries[m]);
         DuplicateGroup out = context.makeGroup(
-            QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0')), std::move(groupFiles));
+            QStringLiteral("img-%1").arg(entries[seed].imageHash(), 16, 16, QLatin1Char('0')), std::move(groupFiles));
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
     }

@@ -139,3 +139,28 @@ TEST(ScanRecords, OptionsTravelThroughAQueuedCallIntact)
 }
 
 #include "scanrecords_test.moc"
+
+// The media fields live in a block shared between copies of an entry: a
+// write to one copy must not show in the entries it was copied to, such as
+// the same file in another group.
+TEST(ScanRecords, MediaFieldsAreCopiedAsValues)
+{
+    FileEntry plain;
+    EXPECT_FALSE(plain.hasMedia());
+    EXPECT_EQ(plain.width() + plain.height() + plain.durationMs() + plain.mediaDateMs(), 0);
+    EXPECT_TRUE(plain.artist().isEmpty() && plain.mediaDateText().isEmpty());
+    EXPECT_FALSE(plain.hasGps() || plain.imageHashValid());
+    EXPECT_FALSE(plain.hasMedia()) << "reading a field must not make the block";
+
+    FileEntry a;
+    a.setWidth(640);
+    a.setArtist(QStringLiteral("Band"));
+    a.setImageHash(0xabcdu);
+    FileEntry b = a;
+    b.setWidth(320);
+    b.setArtist(QStringLiteral("Other"));
+    EXPECT_EQ(a.width(), 640);
+    EXPECT_EQ(a.artist(), QStringLiteral("Band"));
+    EXPECT_EQ(b.width(), 320);
+    EXPECT_EQ(b.imageHash(), 0xabcdu);
+}

@@ -154,8 +154,8 @@ TEST_F(SimilarImagesTest, RealImagesAreHashedCachedAndGrouped)
     const DuplicateGroup &g = r.groups.first();
     ASSERT_EQ(g.files.size(), 2);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^img-[0-9a-f]{16}$")).match(g.key).hasMatch());
-    EXPECT_TRUE(g.files[0].imageHashValid);
-    EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash, 16, 16, QLatin1Char('0')));
+    EXPECT_TRUE(g.files[0].imageHashValid());
+    EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash(), 16, 16, QLatin1Char('0')));
     EXPECT_EQ(g.reclaimableBytes, a.size);
 
     EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), a.path)));
