@@ -179,8 +179,8 @@ struct FileEntry {
     qint64 size = 0;
     qint64 modifiedMs = 0;
     qint64 createdMs = 0;
-    // The flag sits beside the 32-bit serial, so that the record carries no
-    // padding beyond it: a scan of a large tree holds one per file.
+    // The flag shares a word with the 32-bit serial: a scan of a large tree
+    // holds one record per file.
     bool hasFileId = false;
     quint32 volumeSerial = 0;
     quint64 fileIndex = 0;
@@ -208,14 +208,6 @@ struct FileEntry {
     bool hasGps() const { return m_media && m_media->hasGps; }
     bool hasMedia() const { return bool(m_media); }
 
-    // Writable media fields: makes the block on first use, and detaches it
-    // from the entries this one was copied from.
-    MediaFields &media()
-    {
-        if (!m_media)
-            m_media = new MediaFields;
-        return *m_media;
-    }
     void setImageHash(quint64 v) { media().imageHash = v; }
     void setImageHashValid(bool v) { media().imageHashValid = v; }
     void setDurationMs(qint64 v) { media().durationMs = v; }
@@ -232,6 +224,15 @@ struct FileEntry {
     void setHasGps(bool v) { media().hasGps = v; }
 
 private:
+    // Makes the block on first write, and detaches it from the entries this
+    // one was copied from.
+    MediaFields &media()
+    {
+        if (!m_media)
+            m_media = new MediaFields;
+        return *m_media;
+    }
+
     QSharedDataPointer<MediaFields> m_media;
 };
 

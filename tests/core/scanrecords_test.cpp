@@ -14,6 +14,9 @@ static_assert(FindMode::Duplicates == 0 && FindMode::EmptyFiles == 2);
 static_assert(KeepRule::Newest == 0 && KeepRule::DeepestPath == 3);
 static_assert(ImagePrecision::Exact == 0 && ImagePrecision::Loose == 4);
 static_assert(TagRuleMode::ShowOnly == 0 && TagRuleMode::Ignore == 2);
+// A scan holds one entry per file: a field added to the record itself, not to
+// its media block, costs every general scan of a large tree.
+static_assert(sizeof(FileEntry) <= sizeof(QString) + 7 * sizeof(qint64));
 
 TEST(ScanRecords, DefaultOptionsHoldEveryDefault)
 {
