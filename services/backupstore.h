@@ -98,3 +98,9 @@ private:
     QString m_backupRoot;
     QString m_dataFolder;
 };
+
+// Test seam: called with the backup copy's path between a restore's check
+// of the copy and its move, so that a test can put another file at that
+// name in that moment. Null: no call.
+using RestoreCheckedHook = void (*)(const QString &backup);
+void setRestoreCheckedHookForTesting(RestoreCheckedHook hook);
