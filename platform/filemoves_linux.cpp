@@ -257,7 +257,11 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
               const FileIdentity *expected = nullptr)
 {
     const QByteArray src = QFile::encodeName(source);
-    const int in = retry([&] { return ::open(src.constData(), O_RDONLY | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW)); });
+    // O_NONBLOCK: a FIFO put at the path would otherwise hold the open until
+    // a writer came; it is refused below, as anything but a regular file.
+    const int in = retry([&] {
+        return ::open(src.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW));
+    });
     if (in < 0) {
         setError(error, errno);
         return false;
