@@ -29,6 +29,10 @@ struct FileIdentity {
 
 FileIdentity fileIdentity(const QString &path, bool followLinks = false);
 
+// The same through an open descriptor (fstat): the file itself, whatever
+// its path names by now. Invalid when fd can't be read.
+FileIdentity fileIdentityOf(int fd);
+
 // True when any entry stands at path, a dangling symbolic link included:
 // every check that guards against replacing something uses this one.
 bool entryExists(const QString &path);

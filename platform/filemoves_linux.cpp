@@ -419,12 +419,16 @@ bool moveNoReplace(const QString &source, const QString &target, const FileIdent
     return false;
 }
 
-HeldEntry::HeldEntry(const QString &path)
+FileIdentity fileIdentityOf(int fd)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
-        m_identity = identityOf(st);
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? identityOf(st) : FileIdentity();
+}
+
+HeldEntry::HeldEntry(const QString &path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))
+    , m_identity(fileIdentityOf(m_fd))
+{
 }
 
 HeldEntry::~HeldEntry()

@@ -90,25 +90,6 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
     return LinkOutcome::Failed;
 }
 
-// The kept file as its descriptor shows it (the status-change time is what
-// the program's own link left).
-void readKept(int fd, FileIdentity *kept)
-{
-    struct stat st {};
-    if (!kept || fd < 0 || ::fstat(fd, &st) != 0)
-        return;
-    *kept = FileIdentity();
-    kept->valid = true;
-    kept->regular = S_ISREG(st.st_mode);
-    kept->device = quint64(st.st_dev);
-    kept->inode = quint64(st.st_ino);
-    kept->size = qint64(st.st_size);
-    kept->modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    kept->modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    kept->changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    kept->linkCount = quint64(st.st_nlink);
-}
-
 LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind, FileIdentity *keptAfter,
                             int *error)
 {
@@ -160,7 +141,10 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
     const auto done = [&](LinkOutcome outcome) {
         if (error && outcome == LinkOutcome::Failed)
             *error = failure;
-        readKept(keptFd, keptAfter);
+        // As the descriptor shows it: the status-change time is what the
+        // program's own link left.
+        if (keptAfter && keptFd >= 0)
+            *keptAfter = fileIdentityOf(keptFd);
         if (keptFd >= 0)
             ::close(keptFd);
         return outcome;
