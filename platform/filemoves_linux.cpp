@@ -398,8 +398,10 @@ bool renameNoReplaceInto(const QString &source, int folder, const QString &name,
                              QFile::encodeName(name).constData(), error);
 }
 
-bool moveNoReplace(const QString &source, const QString &target, const FileIdentity &expected, int *error)
+// expected: the file that must be moved (device and inode), or null.
+static bool moveNoReplaceOf(const QString &source, const QString &target, const FileIdentity *expected, int *error)
 {
+    // What a killed move left in the folder goes before anything new lands.
     removeStaleTemporaries(folderOf(target));
     const QByteArray src = QFile::encodeName(source);
     const QByteArray dst = QFile::encodeName(target);
@@ -407,16 +409,21 @@ bool moveNoReplace(const QString &source, const QString &target, const FileIdent
     if (renameNoReplace(src, dst, &failure)) {
         // The name was resolved again by the rename: what it moved may be
         // another file put there since the check. That one goes back.
-        if (fileIdentity(target).sameFileAs(expected))
+        if (!expected || fileIdentity(target).sameFileAs(*expected))
             return true;
         renameNoReplace(dst, src, nullptr);
         setError(error, kChangedDuringMove);
         return false;
     }
     if (failure == EXDEV)
-        return copyFile(source, target, true, false, error, &expected);
+        return copyFile(source, target, true, false, error, expected);
     setError(error, failure);
     return false;
+}
+
+bool moveNoReplace(const QString &source, const QString &target, const FileIdentity &expected, int *error)
+{
+    return moveNoReplaceOf(source, target, &expected, error);
 }
 
 FileIdentity fileIdentityOf(int fd)
@@ -439,15 +446,7 @@ HeldEntry::~HeldEntry()
 
 bool moveNoReplace(const QString &source, const QString &target, int *error)
 {
-    // What a killed move left in the folder goes before anything new lands.
-    removeStaleTemporaries(folderOf(target));
-    int failure = 0;
-    if (renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), &failure))
-        return true;
-    if (failure == EXDEV)
-        return moveByCopy(source, target, error);
-    setError(error, failure);
-    return false;
+    return moveNoReplaceOf(source, target, nullptr, error);
 }
 
 bool moveByCopy(const QString &source, const QString &target, int *error)
