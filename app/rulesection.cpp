@@ -2,15 +2,42 @@
 
 #include "services/language.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Scrolls a section's body up and down only, so it asks for the width its
+// body needs: the longest row of a language then widens the section instead
+// of running under its edge.
+class SectionScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (const QWidget *body = widget()) {
+            const int needed = body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width()
+                               + 2 * frameWidth();
+            hint.setWidth(std::max(hint.width(), needed));
+        }
+        return hint;
+    }
+};
+
+} // namespace
 
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
 {
@@ -41,7 +68,7 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     headerLayout->addWidget(help);
 
     body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
-    auto *scroll = new QScrollArea(frame);
+    auto *scroll = new SectionScroll(frame);
     scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
