@@ -9,35 +9,26 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Scrolls a section's body up and down only, so it asks for the width its
-// body needs: the longest row of a language then widens the section instead
-// of running under its edge.
-class SectionScroll : public QScrollArea
+VerticalScrollArea::VerticalScrollArea(QWidget *parent)
+    : QScrollArea(parent)
 {
-public:
-    using QScrollArea::QScrollArea;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
-    QSize minimumSizeHint() const override
-    {
-        QSize hint = QScrollArea::minimumSizeHint();
-        if (const QWidget *body = widget()) {
-            const int needed = body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width()
-                               + 2 * frameWidth();
-            hint.setWidth(std::max(hint.width(), needed));
-        }
-        return hint;
+QSize VerticalScrollArea::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (const QWidget *body = widget()) {
+        const int needed = body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        hint.setWidth(std::max(hint.width(), needed));
     }
-};
-
-} // namespace
+    return hint;
+}
 
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
 {
@@ -68,11 +59,10 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     headerLayout->addWidget(help);
 
     body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
-    auto *scroll = new SectionScroll(frame);
+    auto *scroll = new VerticalScrollArea(frame);
     scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
 
     layout->addWidget(header, 0);

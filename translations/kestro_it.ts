@@ -1133,7 +1133,7 @@ Continuare?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Confronta il percorso sotto la posizione scansionata</translation>
+            <translation>Confronta il percorso relativo alla posizione</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
