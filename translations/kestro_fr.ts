@@ -2460,7 +2460,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按拍摄时间分组</source>
-            <translation>Regrouper par date de prise de vue</translation>
+            <translation>Grouper par date de prise de vue</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />

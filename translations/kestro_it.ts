@@ -2470,7 +2470,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Raggruppamento temporale</translation>
+            <translation>Gruppi per orario</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -2480,7 +2480,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Raggruppamento GPS</translation>
+            <translation>Gruppi per GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
