@@ -287,6 +287,52 @@ double histogramDeviation(const QByteArray &histogram)
     return std::sqrt(variance / kQuantiles);
 }
 
+double histogramLinearity(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    // The first and the last bin hold what a brightened or darkened copy
+    // clipped; its quantiles there say nothing about the map.
+    constexpr double kLow = 4.0;
+    constexpr double kHigh = 4.0 * (kHistogramBins - 1);
+    double x[kQuantiles];
+    double y[kQuantiles];
+    int n = 0;
+    for (int k = 0; k < kQuantiles; ++k) {
+        const double u = qa[size_t(k)];
+        const double v = qb[size_t(k)];
+        if (u >= kLow && u < kHigh && v >= kLow && v < kHigh) {
+            x[n] = u;
+            y[n] = v;
+            ++n;
+        }
+    }
+    if (n < kQuantiles / 8)
+        return -1;
+    double mx = 0;
+    double my = 0;
+    for (int k = 0; k < n; ++k) {
+        mx += x[k];
+        my += y[k];
+    }
+    mx /= n;
+    my /= n;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+    for (int k = 0; k < n; ++k) {
+        sxx += (x[k] - mx) * (x[k] - mx);
+        syy += (y[k] - my) * (y[k] - my);
+        sxy += (x[k] - mx) * (y[k] - my);
+    }
+    if (sxx <= 1e-9 || syy <= 1e-9 || sxy <= 0)
+        return -1;
+    const double r = sxy / std::sqrt(sxx * syy);
+    return std::sqrt(std::max(0.0, 1.0 - r * r));
+}
+
 double histogramShapeDistance(const QByteArray &a, const QByteArray &b)
 {
     Quantiles qa;

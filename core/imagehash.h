@@ -82,6 +82,13 @@ bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshol
 // distance, in standard deviations). Negative when either is no histogram.
 double histogramDistance(const QByteArray &a, const QByteArray &b);
 double histogramShapeDistance(const QByteArray &a, const QByteArray &b);
+// How far the two pictures' grey distributions are from one another under
+// a change of brightness and contrast: sqrt(1 - r^2) for the correlation r
+// of their quantiles, leaving out those that lie in the first or the last
+// bin, where a copy made brighter or darker piles up what it clipped. 0 when
+// one is the other under such a map; negative when either is no histogram,
+// or fewer than an eighth of the quantiles are left to compare.
+double histogramLinearity(const QByteArray &a, const QByteArray &b);
 // The standard deviation of a histogram's grey distribution, in grey levels
 // (read from its quantiles, as the distances are); negative for no histogram.
 double histogramDeviation(const QByteArray &histogram);

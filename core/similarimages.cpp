@@ -47,14 +47,31 @@ constexpr double kFlatTolerance = 4.0;
 // A flat picture whose histogram is narrower than this (grey levels) is of
 // one colour.
 constexpr double kOneColourDeviation = 2.0;
-// Every other pair the hash accepts must have grey distributions of one shape
-// (histogramShapeDistance, in standard deviations) lying near each other
-// (histogramDistance, in grey levels). On the quality set the copies that
-// the hash finds at distance 10 reach 0.36 (screenshots made 10 % brighter,
-// their white clipped) and 20.2 (paper made brighter); two gradients of
-// other colours are 27 or more apart, a gradient and a brick wall 73.
+// Every other pair the hash accepts must have grey distributions of one
+// shape (histogramShapeDistance, in standard deviations) lying near each
+// other (histogramDistance, in grey levels). That alone lets textures pass
+// for each other, so unless the hashes are within kNearHashBits or a
+// histogram is too narrow for its shape to show (a deviation under
+// kNarrowDeviation grey levels spans a handful of bins), the distributions
+// must also be one and the same (within kSameGreyTolerance levels, or
+// kSameShapeTolerance in shape), or one a brightness and contrast change of
+// the other (histogramLinearity within kLinearityTolerance).
+// On the quality set (bench/make-image-set.sh), among the copies the hash
+// finds at distance 10: a copy that keeps its greys lies within 3.6 levels
+// of its original; one made 10 % brighter or turned grey up to 18.8 levels
+// away at a linearity of at most 0.100 (a green picture made brighter, whose
+// greys do not all move alike); two copies that each changed (brighter and
+// watermarked) within 0.03 in shape or within 2 bits. The wood slats and the
+// maze pattern that the hash puts 3 or 4 bits apart are 5.5 levels apart,
+// 0.095 in shape and 0.112 in linearity at the least, over all their copies:
+// the maze's greys gather on a peak where the wood's spread evenly.
 constexpr double kShapeTolerance = 0.4;
 constexpr double kGreyTolerance = 22.0;
+constexpr int kNearHashBits = 2;
+constexpr double kNarrowDeviation = 5.0;
+constexpr double kSameGreyTolerance = 4.0;
+constexpr double kSameShapeTolerance = 0.05;
+constexpr double kLinearityTolerance = 0.105;
 constexpr double kAspectTolerance = 0.02;
 constexpr double kMetresPerDegree = 111000.0;
 
@@ -116,15 +133,24 @@ bool isFlat(const ImageSlot &s)
 }
 
 // Two different pictures whose low frequencies happen to agree (textures,
-// patterns) rarely share the shape of their grey distribution; a copy does,
-// whatever its brightness and contrast.
-bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b)
+// patterns) rarely share their grey distribution; a copy does, or has it
+// moved by a change of brightness and contrast. hashBits: how far apart the
+// pair's hashes are, negative when they say nothing (flat pictures).
+bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b, int hashBits)
 {
     if (!a.histogramValid || !b.histogramValid)
         return false;
     const double shape = histogramShapeDistance(a.histogram, b.histogram);
     const double apart = histogramDistance(a.histogram, b.histogram);
-    return shape >= 0 && shape <= kShapeTolerance && apart >= 0 && apart <= kGreyTolerance;
+    if (shape < 0 || shape > kShapeTolerance || apart < 0 || apart > kGreyTolerance)
+        return false;
+    if ((hashBits >= 0 && hashBits <= kNearHashBits) || histogramDeviation(a.histogram) < kNarrowDeviation
+        || histogramDeviation(b.histogram) < kNarrowDeviation)
+        return true;
+    if (apart <= kSameGreyTolerance || shape <= kSameShapeTolerance)
+        return true;
+    const double linearity = histogramLinearity(a.histogram, b.histogram);
+    return linearity >= 0 && linearity <= kLinearityTolerance;
 }
 
 // The mean grey of a histogram's picture, for finding flat pictures that
@@ -174,10 +200,8 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             const double apart = histogramDistance(sa.histogram, sb.histogram);
             return apart >= 0 && apart <= kFlatTolerance ? 0 : -1;
         }
-        return confirmedByHistogram(sa, sb) ? 0 : -1;
+        return confirmedByHistogram(sa, sb, -1) ? 0 : -1;
     }
-    if (!confirmedByHistogram(sa, sb))
-        return -1;
     const QList<quint64> &va = sa.feature.variantHashes;
     const QList<quint64> &vb = sb.feature.variantHashes;
     int best = -1;
@@ -192,11 +216,13 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             if (transposed ? transposedOk : straightOk) {
                 best = d;
                 if (best == 0)
-                    return 0;
+                    break;
             }
         }
+        if (best == 0)
+            break;
     }
-    return best;
+    return best >= 0 && confirmedByHistogram(sa, sb, best) ? best : -1;
 }
 
 } // namespace
