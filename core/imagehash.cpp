@@ -1,20 +1,14 @@
 #include "core/imagehash.h"
 
-#include "core/exifreader.h"
 #include "core/imagedecode.h"
 #include "core/scanrecords.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -28,48 +22,6 @@ namespace {
 constexpr int kHashBlock = 8;      // of the DCT, the 8x8 low frequencies count
 constexpr int kHistogramBins = 64; // grey >> 2
 constexpr int kHistogramBytes = kHistogramBins * int(sizeof(float));
-
-bool pixelCountAllowed(const QSize &size)
-{
-    return qint64(size.width()) * qint64(size.height()) <= kMaxImagePixels;
-}
-
-// The whole file, or false when it is no regular file, is empty, too large,
-// or announces more pixels than we decode.
-bool readImageBytes(const QString &path, QByteArray &bytes)
-{
-    bytes.clear();
-    const QFileInfo info(path);
-    // A FIFO named like an image would block the reading thread forever.
-    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxImageFileBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    if (bytes.isEmpty())
-        return false;
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QSize size = reader.size();
-    if (!size.isValid())
-        size = headerPixelSize(bytes);
-    if (size.isValid() && !pixelCountAllowed(size)) {
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
-bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
-{
-    cv::Mat colour;
-    decodeImageBytes(bytes, cv::IMREAD_COLOR, colour);
-    out = greyOf(colour);
-    return !out.empty();
-}
 
 QImage scaledGray(const QImage &image, int w, int h)
 {
@@ -377,16 +329,6 @@ bool isImageFile(const QString &path)
     return imageSuffixSet().contains(path.mid(dot + 1).toLower());
 }
 
-bool decodeGrayMat(const QString &path, cv::Mat &out)
-{
-    QByteArray bytes;
-    if (!readImageBytes(path, bytes)) {
-        out.release();
-        return false;
-    }
-    return decodeMatFromBytes(bytes, out);
-}
-
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash)
 {
     if (gray.empty())
@@ -536,8 +478,7 @@ bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out)
     out.clear();
     if (!decoded.valid || decoded.thumbnail.empty() || decoded.thumbnail.type() != CV_8UC1)
         return false;
-    const cv::Mat &t = decoded.thumbnail;
-    return histogramFromRows(t.rows, t.cols, [&](int r) { return t.ptr<uchar>(r); }, out);
+    return histogramFromMat(decoded.thumbnail, out);
 }
 
 bool histogramFromMat(const cv::Mat &gray, QByteArray &out)

@@ -43,7 +43,9 @@ const QSet<QString> &imageSuffixSet();
 // The lower-cased suffix of path is an image suffix.
 bool isImageFile(const QString &path);
 
-// out holds the file decoded in colour and turned 8-bit grey (greyOf).
+// out holds the whole file decoded in colour and turned 8-bit grey (greyOf),
+// by the decode of imagedecode.cpp with its checks and budget. The pass
+// itself decodes through decodeForHashing, which reads a JPEG reduced.
 bool decodeGrayMat(const QString &path, cv::Mat &out);
 // The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
