@@ -261,15 +261,7 @@ QList<BackupRecord> BackupStore::readIndex() const
     return records;
 }
 
-bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
-{
-    if (!ensureRoot())
-        return false;
-    KestroPlatform::FileLock lock;
-    return lock.lock(lockPath()) && writeIndexLocked(records);
-}
-
-bool BackupStore::writeIndexLocked(const QList<BackupRecord> &records, int *error) const
+bool BackupStore::writeIndex(const QList<BackupRecord> &records, int *error) const
 {
     const KestroPlatform::FileIdentity existing = KestroPlatform::fileIdentity(indexPath());
     if (existing.valid && !existing.regular && !setDamagedIndexAside()) {
@@ -307,7 +299,7 @@ bool BackupStore::commit(const QList<BackupRecord> &added, int *error) const
     for (const Journal &journal : orphans)
         changed |= mergeRecords(records, journal.records, true);
     changed |= mergeRecords(records, added, false);
-    if (changed && !writeIndexLocked(records, error))
+    if (changed && !writeIndex(records, error))
         return false;
     for (const Journal &journal : orphans)
         QFile::remove(journal.lock.path());
@@ -468,7 +460,7 @@ void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
         mergeRecords(records, journal.records, true);
     const qsizetype before = records.size();
     records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
-    if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
+    if ((records.size() != before || !orphans.empty()) && writeIndex(records)) {
         for (const Journal &journal : orphans)
             QFile::remove(journal.lock.path());
     }

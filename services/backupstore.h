@@ -74,8 +74,11 @@ public:
     // The index's records in file order (none when it is missing or
     // damaged), then those of left journals whose files are there.
     QList<BackupRecord> readIndex() const;
-    // Writes the whole index atomically; false when it could not be committed.
-    bool writeIndex(const QList<BackupRecord> &records) const;
+    // Writes the whole index atomically, replacing a link at its name rather
+    // than writing through it; false (with *error when not null) when it
+    // could not be committed. The caller holds the store's lock, as every
+    // read-modify-write of the store does.
+    bool writeIndex(const QList<BackupRecord> &records, int *error = nullptr) const;
 
 private:
     struct Journal {
@@ -88,7 +91,6 @@ private:
     QString journalFolder() const;
     std::vector<Journal> orphanJournals() const;
     bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
-    bool writeIndexLocked(const QList<BackupRecord> &records, int *error = nullptr) const;
     bool commit(const QList<BackupRecord> &added, int *error = nullptr) const;
     bool restoreFileLocked(const BackupRecord &record, QString *message) const;
     void dropRecordsLocked(const QSet<QString> &restoredBackups) const;

@@ -205,33 +205,6 @@ bool copyFileToFolder(const QString &source, const QString &targetFolder, QStrin
 {
     if (!prepareTargetFolder(targetFolder, message))
         return false;
-    const QString target = targetPathIn(targetFolder, source);
-    const QString failure = trText("无法复制: %1").arg(source);
-    // Exporting into the source's own folder (or onto a link to it) must
-    // leave the source alone.
-    if (KestroPlatform::fileIdentity(target, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
-        setMessage(message, withReason(failure, trText("目标就是源文件本身")));
-        return false;
-    }
-    const QString temporary = KestroPlatform::temporaryNameIn(QFileInfo(target).absolutePath(),
-                                                              QFileInfo(target).fileName());
-    int error = 0;
-    if (!KestroPlatform::copyFileNoReplace(source, temporary, &error)) {
-        setMessage(message, withReason(failure, error));
-        return false;
-    }
-    if (!KestroPlatform::renameReplacing(temporary, target, &error)) {
-        QFile::remove(temporary);
-        setMessage(message, withReason(failure, error));
-        return false;
-    }
-    return true;
-}
-
-bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo, QString *message)
-{
-    if (!prepareTargetFolder(targetFolder, message))
-        return false;
     const QString name = QFileInfo(source).fileName();
     const QString folder = QDir::cleanPath(targetFolder);
     const QString first = targetPathIn(folder, source);
@@ -250,11 +223,8 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
         const QString target =
             n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
         // The temporary lies in the same folder: a rename, never a second copy.
-        if (KestroPlatform::renameNoReplace(temporary, target, &error)) {
-            if (copiedTo)
-                *copiedTo = target;
+        if (KestroPlatform::renameNoReplace(temporary, target, &error))
             return true;
-        }
         if (error != EEXIST)
             break;
     }

@@ -281,18 +281,13 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Kopieren nicht möglich: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>das Ziel ist die Quelldatei selbst</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Datei liegt bereits im Zielordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Kopieren nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>the destination is the source file itself</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>File already in the target folder: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Could not copy: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

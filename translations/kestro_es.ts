@@ -281,18 +281,13 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>No se pudo copiar: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>el destino es el propio archivo de origen</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>El archivo ya está en la carpeta de destino: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>No se pudo copiar: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Impossible de copier : %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>la destination est le fichier source lui-même</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Le fichier est déjà dans le dossier cible : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Impossible de copier : %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@ Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Impossibile copiare: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>la destinazione è il file di origine stesso</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Il file è già nella cartella di destinazione: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Impossibile copiare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

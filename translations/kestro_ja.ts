@@ -281,18 +281,13 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>コピーできません: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>コピー先が元のファイルそのものです</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>ファイルは既に移動先フォルダーにあります: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>コピーできません: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>복사할 수 없습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>대상이 원본 파일 자체입니다</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>파일이 이미 대상 폴더에 있습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>복사할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Kan niet kopiëren: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>het doel is het bronbestand zelf</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Bestand staat al in de doelmap: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Kan niet kopiëren: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

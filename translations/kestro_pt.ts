@@ -281,18 +281,13 @@ Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Não foi possível copiar: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>o destino é o próprio arquivo de origem</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>O arquivo já está na pasta de destino: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Não foi possível copiar: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -281,18 +281,13 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>無法複製: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>目標就是來源檔案本身</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>檔案已在目標資料夾中: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>無法複製: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -290,7 +290,7 @@ TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
     }
 }
 
-TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
+TEST(CopyToFolder, ALaterFileOfTheSameNameArrivesBesideTheEarlierOne)
 {
     TempTree tree;
     const QString first = tree.write("x/a.txt", "first");
@@ -299,9 +299,10 @@ TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
     const QString out = tree.path("out");
     ASSERT_TRUE(copyFileToFolder(first, out));
     ASSERT_TRUE(copyFileToFolder(second, out));
-    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "second");
-    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a.txt")).modifiedMs, 1500000000LL * 1000);
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "first");
+    EXPECT_EQ(readFile(out + QStringLiteral("/a (2).txt")), "second");
+    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a (2).txt")).modifiedMs, 1500000000LL * 1000);
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_EQ(readFile(first), "first");
 }
 
@@ -315,7 +316,7 @@ TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
     for (const QString &folder : { tree.path("x"), tree.path("y") }) {
         QString message;
         EXPECT_FALSE(copyFileToFolder(source, folder, &message));
-        EXPECT_EQ(message, withReason(trText("无法复制: %1").arg(source), trText("目标就是源文件本身")));
+        EXPECT_EQ(message, trText("文件已在目标文件夹中: %1").arg(source));
         EXPECT_EQ(readFile(source), "precious");
     }
     QString message;
