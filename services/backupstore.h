@@ -65,6 +65,8 @@ public:
     // Moves the record's file back to its original path, which must be free;
     // the record's backup path must be a file of the backup folder itself,
     // with no other hard link unless it is still the copy the record names.
+    // Only the copy so checked is moved: another file put at its name in
+    // the meantime stays there, and the record stays.
     bool restore(const BackupRecord &record, QString *message = nullptr);
     // restore for many records: one lock and one index write for the lot
     // (and one every so many files), where record by record each restore
@@ -100,3 +102,9 @@ private:
     QString m_backupRoot;
     QString m_dataFolder;
 };
+
+// Test seam: called with the backup copy's path between a restore's check
+// of the copy and its move, so that a test can put another file at that
+// name in that moment. Null: no call.
+using RestoreCheckedHook = void (*)(const QString &backup);
+void setRestoreCheckedHookForTesting(RestoreCheckedHook hook);

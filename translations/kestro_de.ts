@@ -221,6 +221,11 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Zielordner kann nicht erstellt werden: %1</translation>
         </message>
@@ -268,11 +273,6 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>Ziel existiert bereits: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

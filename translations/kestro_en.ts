@@ -221,6 +221,11 @@ Rescan to refresh.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>The file changed while it was being moved; the original was kept: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Could not create destination folder: %1</translation>
         </message>
@@ -268,11 +273,6 @@ Rescan to refresh.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>Destination already exists: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>The file changed while it was being moved; the original was kept: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

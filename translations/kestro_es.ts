@@ -221,6 +221,11 @@ Vuelva a analizar para actualizar los resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>No se pudo crear la carpeta de destino: %1</translation>
         </message>
@@ -268,11 +273,6 @@ Vuelva a analizar para actualizar los resultados.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>El destino ya existe: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>El archivo cambió mientras se movía; se conservó el original: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

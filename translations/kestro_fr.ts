@@ -221,6 +221,11 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Impossible de créer le dossier de destination : %1</translation>
         </message>
@@ -268,11 +273,6 @@ Relancez l’analyse pour actualiser les résultats.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>La destination existe déjà : %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -221,6 +221,11 @@ Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Impossibile creare la cartella di destinazione: %1</translation>
         </message>
@@ -268,11 +273,6 @@ Ripeti la scansione per aggiornare i risultati.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>La destinazione esiste già: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

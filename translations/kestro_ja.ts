@@ -221,6 +221,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>保存先フォルダーを作成できません: %1</translation>
         </message>
@@ -268,11 +273,6 @@
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>移動先が既に存在します: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -221,6 +221,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>대상 폴더를 만들 수 없습니다: %1</translation>
         </message>
@@ -268,11 +273,6 @@
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>대상이 이미 있습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

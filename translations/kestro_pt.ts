@@ -221,6 +221,11 @@ Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Não foi possível criar a pasta de destino: %1</translation>
         </message>
@@ -268,11 +273,6 @@ Analise novamente para atualizar os resultados.</translation>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>O destino já existe: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

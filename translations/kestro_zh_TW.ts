@@ -221,6 +221,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>無法建立目標資料夾: %1</translation>
         </message>
@@ -268,11 +273,6 @@
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
             <translation>目標已存在: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>檔案在移動期間被改動，原檔案已保留: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
