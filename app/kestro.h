@@ -115,12 +115,7 @@ public:
     std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
-    ResultsPage *resultsPage() const { return results; }
-    // Removal, backup and restore, with their prompt seams.
-    BatchActionRunner *batchActions() const { return batchRunner; }
     KestroCore::ScanWorker *worker() const { return scanWorker; }
-    LocationsPage *locationsPage() const { return locations; }
-    RulesPage *rulesPage() const { return rules; }
     QStackedWidget *pages() const { return wizardPages; }
     QPushButton *startButton() const;
     QPushButton *stopButton() const;

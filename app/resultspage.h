@@ -95,7 +95,6 @@ public:
 
     // ---- scan run
     void setScanRunning(bool running);
-    bool isScanRunning() const { return m_scanRunning; }
     // Before a scan: no result, bar at 0, no summary, throttle reset.
     void resetForScan();
     // One progress report: text at most every 150 ms per phase, bar always.
@@ -132,7 +131,6 @@ public:
     QLabel *batchHintLabel() const { return m_batchHintLabel; }
     QWidget *resultsPanel() const { return m_resultsPanel; }
     ThumbnailLoader *thumbnailLoader() const { return m_loader.get(); }
-    QMenu *exportMenu() const { return m_exportMenu; }
     // The nine batch buttons in their table order.
     QList<QAbstractButton *> batchButtons() const;
     // The entries of a view's context menu (kind 0 duplicates, 1 remaining

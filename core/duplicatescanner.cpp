@@ -401,14 +401,13 @@ void DuplicateScanner::mergeResult(ScanResult &total, ScanResult part)
 ScanResult DuplicateScanner::groupEmptyFiles(QList<FileEntry> files)
 {
     ScanResult result;
-    DuplicateGroup group;
-    group.key = QStringLiteral("empty");
+    QList<FileEntry> empty;
     for (FileEntry &e : files) {
         if (e.size == 0)
-            group.files.append(std::move(e));
+            empty.append(std::move(e));
     }
-    if (!group.files.isEmpty())
-        result.groups.append(std::move(group));
+    if (!empty.isEmpty())
+        result.groups.append(ScanContext::makeGroup(QStringLiteral("empty"), std::move(empty)));
     return result;
 }
 
@@ -432,8 +431,7 @@ void DuplicateScanner::collapseHardLinks(ScanResult &result)
         }
         if (files.size() < 2)
             continue;
-        group.reclaimableBytes = reclaimableBytesOf(files);
-        group.files = std::move(files);
+        group = ScanContext::makeGroup(group.key, std::move(files));
         total += group.reclaimableBytes;
         kept.append(std::move(group));
     }

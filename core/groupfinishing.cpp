@@ -71,7 +71,6 @@ DuplicateGroup finishGroup(DuplicateGroup group, const ScanOptions &options)
             return group;
         }
     }
-    group.reclaimableBytes = reclaimableBytesOf(group.files);
     return group;
 }
 
@@ -107,19 +106,15 @@ ScanResult groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool 
             break;
         const QString bucketKey = buckets.keys.at(b);
         if (!similar) {
-            DuplicateGroup g;
-            g.key = bucketKey;
-            g.files = std::move(buckets.files[b]);
-            appendGroup(result, options, std::move(g));
+            appendGroup(result, options, ScanContext::makeGroup(bucketKey, std::move(buckets.files[b])));
             continue;
         }
         QStringList firstNames;
         QList<QList<FileEntry>> clusters = clusterFilesByName(std::move(buckets.files[b]), options, isCancelled, &firstNames);
         for (int c = 0; c < clusters.size(); ++c) {
-            DuplicateGroup g;
-            g.key = QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c));
-            g.files = std::move(clusters[c]);
-            appendGroup(result, options, std::move(g));
+            appendGroup(result, options,
+                        ScanContext::makeGroup(QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c)),
+                                               std::move(clusters[c])));
         }
     }
 
@@ -161,10 +156,8 @@ QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &
             continue;
         const QString subKey = buckets.keys.at(b);
         if (!options.criteria.similarName) {
-            DuplicateGroup g;
-            g.key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
-            g.files = std::move(buckets.files[b]);
-            g = finishGroup(std::move(g), options);
+            const QString key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
+            DuplicateGroup g = finishGroup(ScanContext::makeGroup(key, std::move(buckets.files[b])), options);
             if (g.files.size() >= 2)
                 out.append(std::move(g));
             continue;

@@ -29,6 +29,10 @@ struct FileIdentity {
 
 FileIdentity fileIdentity(const QString &path, bool followLinks = false);
 
+// The same through an open descriptor (fstat): the file itself, whatever
+// its path names by now. Invalid when fd can't be read.
+FileIdentity fileIdentityOf(int fd);
+
 // True when any entry stands at path, a dangling symbolic link included:
 // every check that guards against replacing something uses this one.
 bool entryExists(const QString &path);
@@ -52,6 +56,34 @@ constexpr int kChangedDuringMove = 1 << 16;
 // (EEXIST: something stands at target) or kChangedDuringMove. The listed
 // temporaries a killed run left in target's folder go first.
 bool moveNoReplace(const QString &source, const QString &target, int *error = nullptr);
+
+// moveNoReplace of the one file expected (its device and inode, as a check
+// found it): a rename is checked after the fact and put back when it moved
+// another file, and a copy reads only through a descriptor that is that
+// file. Another file at source: kChangedDuringMove, and nothing of it is
+// left at target.
+bool moveNoReplace(const QString &source, const QString &target, const FileIdentity &expected, int *error = nullptr);
+
+// An entry held open by a descriptor that names the file itself, not its
+// path (O_PATH, no link followed): for as long as it is held, its inode
+// can't be given to another file, so what was checked through it stays
+// that file, whatever the path names by now.
+class HeldEntry
+{
+public:
+    explicit HeldEntry(const QString &path);
+    ~HeldEntry();
+    HeldEntry(const HeldEntry &) = delete;
+    HeldEntry &operator=(const HeldEntry &) = delete;
+
+    // As fstat shows it through the descriptor; invalid when nothing could
+    // be opened.
+    const FileIdentity &identity() const { return m_identity; }
+
+private:
+    int m_fd = -1;
+    FileIdentity m_identity;
+};
 
 // rename(2) that fails with EEXIST instead of replacing, and never copies:
 // EXDEV when the two lie on different file systems.

@@ -252,10 +252,16 @@ bool sourceAsCopied(int in, const QByteArray &source, const struct stat &atOpen)
 // what was copied.
 // followSource: read through a link at source (an export copies what the
 // link shows; a move must not, as it removes the entry).
-bool copyFile(const QString &source, const QString &target, bool move, bool followSource, int *error)
+// expected: the file the source must be (device and inode), or null.
+bool copyFile(const QString &source, const QString &target, bool move, bool followSource, int *error,
+              const FileIdentity *expected = nullptr)
 {
     const QByteArray src = QFile::encodeName(source);
-    const int in = retry([&] { return ::open(src.constData(), O_RDONLY | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW)); });
+    // O_NONBLOCK: a FIFO put at the path would otherwise hold the open until
+    // a writer came; it is refused below, as anything but a regular file.
+    const int in = retry([&] {
+        return ::open(src.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW));
+    });
     if (in < 0) {
         setError(error, errno);
         return false;
@@ -263,6 +269,11 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(in);
+        return false;
+    }
+    if (expected && (quint64(st.st_dev) != expected->device || quint64(st.st_ino) != expected->inode)) {
+        setError(error, kChangedDuringMove);
         ::close(in);
         return false;
     }
@@ -340,6 +351,8 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
 
 } // namespace
 
+static FileIdentity identityOf(const struct stat &st);
+
 FileIdentity fileIdentity(const QString &path, bool followLinks)
 {
     FileIdentity id;
@@ -349,6 +362,12 @@ FileIdentity fileIdentity(const QString &path, bool followLinks)
     const QByteArray native = QFile::encodeName(path);
     if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
         return id;
+    return identityOf(st);
+}
+
+static FileIdentity identityOf(const struct stat &st)
+{
+    FileIdentity id;
     id.valid = true;
     id.regular = S_ISREG(st.st_mode);
     id.directory = S_ISDIR(st.st_mode);
@@ -379,17 +398,55 @@ bool renameNoReplaceInto(const QString &source, int folder, const QString &name,
                              QFile::encodeName(name).constData(), error);
 }
 
-bool moveNoReplace(const QString &source, const QString &target, int *error)
+// expected: the file that must be moved (device and inode), or null.
+static bool moveNoReplaceOf(const QString &source, const QString &target, const FileIdentity *expected, int *error)
 {
     // What a killed move left in the folder goes before anything new lands.
     removeStaleTemporaries(folderOf(target));
+    const QByteArray src = QFile::encodeName(source);
+    const QByteArray dst = QFile::encodeName(target);
     int failure = 0;
-    if (renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), &failure))
-        return true;
+    if (renameNoReplace(src, dst, &failure)) {
+        // The name was resolved again by the rename: what it moved may be
+        // another file put there since the check. That one goes back.
+        if (!expected || fileIdentity(target).sameFileAs(*expected))
+            return true;
+        renameNoReplace(dst, src, nullptr);
+        setError(error, kChangedDuringMove);
+        return false;
+    }
     if (failure == EXDEV)
-        return moveByCopy(source, target, error);
+        return copyFile(source, target, true, false, error, expected);
     setError(error, failure);
     return false;
+}
+
+bool moveNoReplace(const QString &source, const QString &target, const FileIdentity &expected, int *error)
+{
+    return moveNoReplaceOf(source, target, &expected, error);
+}
+
+FileIdentity fileIdentityOf(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? identityOf(st) : FileIdentity();
+}
+
+HeldEntry::HeldEntry(const QString &path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))
+    , m_identity(fileIdentityOf(m_fd))
+{
+}
+
+HeldEntry::~HeldEntry()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool moveNoReplace(const QString &source, const QString &target, int *error)
+{
+    return moveNoReplaceOf(source, target, nullptr, error);
 }
 
 bool moveByCopy(const QString &source, const QString &target, int *error)

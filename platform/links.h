@@ -33,14 +33,17 @@ inline bool linkSucceeded(LinkOutcome outcome)
 // and kept (Changed). A hard link must lead to the file checked at target
 // (TargetChanged). Whatever fails leaves path untouched.
 
+// error: the errno value of a Failed outcome (why the system refused).
+
 // A symbolic link whose content is target's absolute, clean path.
-LinkOutcome replaceWithSymlink(const QString &path, const QString &target);
+LinkOutcome replaceWithSymlink(const QString &path, const QString &target, int *error = nullptr);
 
 // A hard link (link(2)) to target, which must lie on path's file system.
 // keptAfter: the kept file as its descriptor shows it once the program's
 // own steps are done (a link changes its status-change time), when any
 // step was taken.
-LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter = nullptr);
+LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter = nullptr,
+                                int *error = nullptr);
 
 } // namespace KestroPlatform
 

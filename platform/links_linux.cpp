@@ -40,18 +40,17 @@ bool exchange(const QByteArray &a, const QByteArray &b)
 }
 
 // The link stands under the temporary name; puts it at path if path still
-// holds what was checked.
-LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIdentity &checked)
+// holds what was checked. failure: why, when the outcome is Failed.
+LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIdentity &checked, int &failure)
 {
     const QByteArray tmp = QFile::encodeName(temporary);
     const QByteArray dst = QFile::encodeName(path);
     if (!checked.valid) {
         // Nothing stood there: nothing may be replaced either.
-        int error = 0;
-        if (renameNoReplace(temporary, path, &error))
+        if (renameNoReplace(temporary, path, &failure))
             return LinkOutcome::Done;
         ::unlink(tmp.constData());
-        return error == EEXIST ? LinkOutcome::Changed : LinkOutcome::Failed;
+        return failure == EEXIST ? LinkOutcome::Changed : LinkOutcome::Failed;
     }
     // The last look at the copy before the swap, ctime included: the
     // exchange changes the ctime of both entries.
@@ -63,6 +62,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
         const int error = errno;
         if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) {
             ::unlink(tmp.constData());
+            failure = error;
             return error == ENOENT ? LinkOutcome::Changed : LinkOutcome::Failed;
         }
         // No exchange on this file system: the narrowest check-and-rename.
@@ -70,7 +70,7 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
             ::unlink(tmp.constData());
             return LinkOutcome::Changed;
         }
-        if (renameReplacing(temporary, path))
+        if (renameReplacing(temporary, path, &failure))
             return LinkOutcome::Done;
         ::unlink(tmp.constData());
         return LinkOutcome::Failed;
@@ -86,30 +86,18 @@ LinkOutcome swapIn(const QString &temporary, const QString &path, const FileIden
     }
     // Can't happen short of the folder vanishing; their file is kept,
     // under the temporary name, rather than removed.
+    failure = errno ? errno : EIO;
     return LinkOutcome::Failed;
 }
 
-// The kept file as its descriptor shows it (the status-change time is what
-// the program's own link left).
-void readKept(int fd, FileIdentity *kept)
+LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind, FileIdentity *keptAfter,
+                            int *error)
 {
-    struct stat st {};
-    if (!kept || fd < 0 || ::fstat(fd, &st) != 0)
-        return;
-    *kept = FileIdentity();
-    kept->valid = true;
-    kept->regular = S_ISREG(st.st_mode);
-    kept->device = quint64(st.st_dev);
-    kept->inode = quint64(st.st_ino);
-    kept->size = qint64(st.st_size);
-    kept->modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    kept->modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    kept->changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    kept->linkCount = quint64(st.st_nlink);
-}
-
-LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kind, FileIdentity *keptAfter)
-{
+    int failure = 0;
+    const auto failed = [&](int why) {
+        failure = why;
+        return LinkOutcome::Failed;
+    };
     if (target.isEmpty() || !QDir::isAbsolutePath(target) || path.isEmpty())
         return LinkOutcome::BadTarget;
     const QString cleanTarget = QDir::cleanPath(target);
@@ -130,8 +118,11 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
 
     const QString folder = QFileInfo(path).absolutePath();
     const FileIdentity folderId = fileIdentity(folder, true);
-    if (!folderId.directory)
+    if (!folderId.directory) {
+        if (error)
+            *error = folderId.valid ? ENOTDIR : ENOENT;
         return LinkOutcome::Failed;
+    }
     if (kind == Kind::Hard && folderId.device != targetId.device)
         return LinkOutcome::OtherDevice;
 
@@ -148,7 +139,12 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
         return LinkOutcome::TargetChanged;
     }
     const auto done = [&](LinkOutcome outcome) {
-        readKept(keptFd, keptAfter);
+        if (error && outcome == LinkOutcome::Failed)
+            *error = failure;
+        // As the descriptor shows it: the status-change time is what the
+        // program's own link left.
+        if (keptAfter && keptFd >= 0)
+            *keptAfter = fileIdentityOf(keptFd);
         if (keptFd >= 0)
             ::close(keptFd);
         return outcome;
@@ -165,7 +161,7 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
         if (made != 0) {
             if (errno == EEXIST)
                 continue; // another process took the name between check and use
-            return done(errno == EXDEV ? LinkOutcome::OtherDevice : LinkOutcome::Failed);
+            return done(errno == EXDEV ? LinkOutcome::OtherDevice : failed(errno));
         }
         // The kept path is resolved again by link(2): what it names now may
         // be another file than the one checked. The link goes in only when
@@ -174,21 +170,21 @@ LinkOutcome replaceWithLink(const QString &path, const QString &target, Kind kin
             ::unlink(tmp.constData());
             return done(LinkOutcome::TargetChanged);
         }
-        return done(swapIn(temporary, path, pathId));
+        return done(swapIn(temporary, path, pathId, failure));
     }
-    return done(LinkOutcome::Failed);
+    return done(failed(EEXIST));
 }
 
 } // namespace
 
-LinkOutcome replaceWithSymlink(const QString &path, const QString &target)
+LinkOutcome replaceWithSymlink(const QString &path, const QString &target, int *error)
 {
-    return replaceWithLink(path, target, Kind::Symbolic, nullptr);
+    return replaceWithLink(path, target, Kind::Symbolic, nullptr, error);
 }
 
-LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter)
+LinkOutcome replaceWithHardLink(const QString &path, const QString &target, FileIdentity *keptAfter, int *error)
 {
-    return replaceWithLink(path, target, Kind::Hard, keptAfter);
+    return replaceWithLink(path, target, Kind::Hard, keptAfter, error);
 }
 
 } // namespace KestroPlatform

@@ -31,6 +31,8 @@ const QString kJournalFolderSuffix = QStringLiteral(".journals");
 // the whole index, and the journal covers what lies between.
 constexpr int kRecordsPerIndexWrite = 256;
 
+RestoreCheckedHook g_restoreCheckedHook = nullptr;
+
 // The longest file name most Linux file systems take, in bytes.
 constexpr int kNameMaxBytes = 255;
 
@@ -261,15 +263,7 @@ QList<BackupRecord> BackupStore::readIndex() const
     return records;
 }
 
-bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
-{
-    if (!ensureRoot())
-        return false;
-    KestroPlatform::FileLock lock;
-    return lock.lock(lockPath()) && writeIndexLocked(records);
-}
-
-bool BackupStore::writeIndexLocked(const QList<BackupRecord> &records, int *error) const
+bool BackupStore::writeIndex(const QList<BackupRecord> &records, int *error) const
 {
     const KestroPlatform::FileIdentity existing = KestroPlatform::fileIdentity(indexPath());
     if (existing.valid && !existing.regular && !setDamagedIndexAside()) {
@@ -307,7 +301,7 @@ bool BackupStore::commit(const QList<BackupRecord> &added, int *error) const
     for (const Journal &journal : orphans)
         changed |= mergeRecords(records, journal.records, true);
     changed |= mergeRecords(records, added, false);
-    if (changed && !writeIndexLocked(records, error))
+    if (changed && !writeIndex(records, error))
         return false;
     for (const Journal &journal : orphans)
         QFile::remove(journal.lock.path());
@@ -380,7 +374,7 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
             if (pending.size() >= kRecordsPerIndexWrite)
                 fold();
         } else {
-            result.errors.append(failed(source, failureReason(error)));
+            result.errors.append(moveFailure(trText("无法移动到备份目录: %1").arg(source), source, error));
         }
         if (!report(i + 1))
             break;
@@ -417,7 +411,11 @@ bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message
     const QString folder = root();
     const QString backup = QDir::cleanPath(record.backup);
     const QFileInfo backupInfo(backup);
-    const KestroPlatform::FileIdentity backupId = KestroPlatform::fileIdentity(backup);
+    // Checked through the descriptor, which keeps the copy's inode from
+    // being given to another file until the move; the move then takes only
+    // that file, whatever stands at the name by then.
+    const KestroPlatform::HeldEntry held(backup);
+    const KestroPlatform::FileIdentity &backupId = held.identity();
     // Said apart from the refusals below: the user can see the copy is gone
     // from the backup folder, and nothing else is wrong with the record.
     if (!folder.isEmpty() && QDir::isAbsolutePath(backup) && !backup.contains(QChar(0)) && !backupId.valid
@@ -446,12 +444,12 @@ bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message
         *message = occupied;
         return false;
     }
-    if (!KestroPlatform::moveNoReplace(backup, original, &error)) {
-        if (error == EEXIST) {
-            *message = occupied;
-            return false;
-        }
-        return fail(failureReason(error));
+    if (g_restoreCheckedHook)
+        g_restoreCheckedHook(backup);
+    if (!KestroPlatform::moveNoReplace(backup, original, backupId, &error)) {
+        // Changed during the move: the copy is what stays, in the backup folder.
+        *message = error == EEXIST ? occupied : moveFailure(trText("恢复失败: %1").arg(record.original), backup, error);
+        return false;
     }
     return true;
 }
@@ -468,7 +466,7 @@ void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
         mergeRecords(records, journal.records, true);
     const qsizetype before = records.size();
     records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
-    if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
+    if ((records.size() != before || !orphans.empty()) && writeIndex(records)) {
         for (const Journal &journal : orphans)
             QFile::remove(journal.lock.path());
     }
@@ -519,4 +517,9 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     if (message && !result.errors.isEmpty())
         *message = result.errors.constFirst();
     return false;
+}
+
+void setRestoreCheckedHookForTesting(RestoreCheckedHook hook)
+{
+    g_restoreCheckedHook = hook;
 }

@@ -1,5 +1,6 @@
 #include "services/batchactions.h"
 
+#include "platform/filemoves.h"
 #include "platform/trash.h"
 #include "services/failurereason.h"
 #include "services/language.h"
@@ -144,10 +145,11 @@ struct Runner {
             } else {
                 // The store's own message for the file, which says why.
                 const QString base = trText("无法移动到备份目录: %1").arg(paths[k]);
+                const QString changed = moveFailure(base, paths[k], KestroPlatform::kChangedDuringMove);
                 outcome.status = FileOutcome::Failed;
                 outcome.message = base;
                 for (const QString &error : result.errors) {
-                    if (isWithReason(error, base)) {
+                    if (error == changed || isWithReason(error, base)) {
                         outcome.message = error;
                         break;
                     }

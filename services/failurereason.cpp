@@ -1,5 +1,6 @@
 #include "services/failurereason.h"
 
+#include "platform/filemoves.h"
 #include "services/language.h"
 
 #include <cerrno>
@@ -50,4 +51,11 @@ bool isWithReason(const QString &message, const QString &text)
     const QStringList around = withReason(text, QString(mark)).split(mark);
     return around.size() == 2 && message.size() > around[0].size() + around[1].size()
         && message.startsWith(around[0]) && message.endsWith(around[1]);
+}
+
+QString moveFailure(const QString &failed, const QString &kept, int error)
+{
+    if (error == KestroPlatform::kChangedDuringMove)
+        return trText("文件在移动期间被改动，原文件已保留: %1").arg(kept);
+    return withReason(failed, error);
 }

@@ -15,3 +15,9 @@ QString withReason(const QString &text, const QString &reason);
 
 // True when message is text, alone or with a reason (as withReason made it).
 bool isWithReason(const QString &message, const QString &text);
+
+// The message of a failed move: failed (the operation's own text, naming
+// the file) with the reason, or, when the move found its source changed
+// while it was copied, the text that says so and that the file at kept
+// stays as it is.
+QString moveFailure(const QString &failed, const QString &kept, int error);

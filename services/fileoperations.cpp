@@ -57,8 +57,9 @@ QString targetPathIn(const QString &folder, const QString &source)
     return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
-// The message for a link that was not made; generic names the method.
-QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic)
+// The message for a link that was not made; generic names the method,
+// error is the system's reason for a Failed one.
+QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic, int error)
 {
     switch (outcome) {
     case KestroPlatform::LinkOutcome::PathInTheWay:
@@ -74,16 +75,17 @@ QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, co
     case KestroPlatform::LinkOutcome::BadTarget:
         return withReason(generic.arg(path), trText("链接目标不存在或不是普通文件"));
     default:
-        return generic.arg(path);
+        return withReason(generic.arg(path), error);
     }
 }
 
 bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
+    int error = 0;
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget, &error);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1")));
+    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1"), error));
     return false;
 }
 
@@ -192,43 +194,14 @@ bool moveFileToFolder(const QString &source, const QString &targetFolder, QStrin
     if (!KestroPlatform::moveNoReplace(source, target, &error)) {
         if (error == EEXIST)
             setMessage(message, trText("目标已存在: %1").arg(target));
-        else if (error == KestroPlatform::kChangedDuringMove)
-            setMessage(message, trText("文件在移动期间被改动，原文件已保留: %1").arg(source));
         else
-            setMessage(message, withReason(trText("无法移动: %1").arg(source), error));
+            setMessage(message, moveFailure(trText("无法移动: %1").arg(source), source, error));
         return false;
     }
     return true;
 }
 
 bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message)
-{
-    if (!prepareTargetFolder(targetFolder, message))
-        return false;
-    const QString target = targetPathIn(targetFolder, source);
-    const QString failure = trText("无法复制: %1").arg(source);
-    // Exporting into the source's own folder (or onto a link to it) must
-    // leave the source alone.
-    if (KestroPlatform::fileIdentity(target, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
-        setMessage(message, withReason(failure, trText("目标就是源文件本身")));
-        return false;
-    }
-    const QString temporary = KestroPlatform::temporaryNameIn(QFileInfo(target).absolutePath(),
-                                                              QFileInfo(target).fileName());
-    int error = 0;
-    if (!KestroPlatform::copyFileNoReplace(source, temporary, &error)) {
-        setMessage(message, withReason(failure, error));
-        return false;
-    }
-    if (!KestroPlatform::renameReplacing(temporary, target, &error)) {
-        QFile::remove(temporary);
-        setMessage(message, withReason(failure, error));
-        return false;
-    }
-    return true;
-}
-
-bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo, QString *message)
 {
     if (!prepareTargetFolder(targetFolder, message))
         return false;
@@ -250,11 +223,8 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
         const QString target =
             n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
         // The temporary lies in the same folder: a rename, never a second copy.
-        if (KestroPlatform::renameNoReplace(temporary, target, &error)) {
-            if (copiedTo)
-                *copiedTo = target;
+        if (KestroPlatform::renameNoReplace(temporary, target, &error))
             return true;
-        }
         if (error != EEXIST)
             break;
     }
@@ -266,9 +236,11 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
 bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message,
                     KestroPlatform::FileIdentity *keptAfter)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile, keptAfter);
+    int error = 0;
+    const KestroPlatform::LinkOutcome outcome =
+        KestroPlatform::replaceWithHardLink(linkPath, existingFile, keptAfter, &error);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));
+    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1"), error));
     return false;
 }

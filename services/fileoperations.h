@@ -48,17 +48,12 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
 // never replaces an entry there.
 bool moveFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
 
-// Copies source into targetFolder, replacing an earlier file of the same
-// name only once the new copy is complete; never the source itself.
-bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
-
 // Copies source into targetFolder (made when missing) as a new file: under
 // its own name, or "name (2).ext", "name (3).ext" ... when that is taken.
-// Never replaces an entry there, and a partial copy never shows under the
-// final name. Refused when the file of that name there is the source
-// itself. *copiedTo (when not null) gets the path written.
-bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo = nullptr,
-                           QString *message = nullptr);
+// Never replaces an entry there, so files of one name from different
+// folders all arrive, and a partial copy never shows under the final name.
+// Refused when the file of that name there is the source itself.
+bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
 
 // Puts a hard link to existingFile at linkPath, replacing a copy standing
 // there in one atomic step. *keptAfter (when not null): existingFile as it

@@ -96,7 +96,7 @@ bool copyListedFiles(const QString &folder, const ExportData &data, const Export
         KestroCore::forEachListedFile(data.groups, data.checkedPaths, options.checkedOnly,
                                       [&](int, const FileEntry &file) {
                                           QString failure;
-                                          if (copyFileToFolderAsNew(file.path, folder, nullptr, &failure))
+                                          if (copyFileToFolder(file.path, folder, &failure))
                                               ++copied;
                                           else
                                               failures.append(failure);

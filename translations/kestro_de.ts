@@ -221,6 +221,11 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Zielordner kann nicht erstellt werden: %1</translation>
         </message>
@@ -271,28 +276,18 @@ Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Die Datei wurde während des Verschiebens geändert; das Original wurde behalten: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Verschieben nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Kopieren nicht möglich: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>das Ziel ist die Quelldatei selbst</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Datei liegt bereits im Zielordner: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Kopieren nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

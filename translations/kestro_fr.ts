@@ -221,6 +221,11 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Impossible de créer le dossier de destination : %1</translation>
         </message>
@@ -271,28 +276,18 @@ Relancez l’analyse pour actualiser les résultats.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Le fichier a été modifié pendant son déplacement ; l’original a été conservé : %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Impossible de déplacer : %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Impossible de copier : %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>la destination est le fichier source lui-même</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Le fichier est déjà dans le dossier cible : %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Impossible de copier : %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

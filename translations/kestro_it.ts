@@ -221,6 +221,11 @@ Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Impossibile creare la cartella di destinazione: %1</translation>
         </message>
@@ -271,28 +276,18 @@ Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Il file è stato modificato durante lo spostamento; l’originale è stato conservato: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Impossibile spostare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Impossibile copiare: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>la destinazione è il file di origine stesso</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Il file è già nella cartella di destinazione: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Impossibile copiare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -221,6 +221,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>保存先フォルダーを作成できません: %1</translation>
         </message>
@@ -271,28 +276,18 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>移動中にファイルが変更されたため、元のファイルを残しました: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>移動できません: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>コピーできません: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>コピー先が元のファイルそのものです</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>ファイルは既に移動先フォルダーにあります: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>コピーできません: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

@@ -221,6 +221,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>대상 폴더를 만들 수 없습니다: %1</translation>
         </message>
@@ -271,28 +276,18 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>이동할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>복사할 수 없습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>대상이 원본 파일 자체입니다</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>파일이 이미 대상 폴더에 있습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>복사할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

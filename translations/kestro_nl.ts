@@ -221,6 +221,11 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Kan doelmap niet aanmaken: %1</translation>
         </message>
@@ -271,28 +276,18 @@ Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Kan niet verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Kan niet kopiëren: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>het doel is het bronbestand zelf</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>Bestand staat al in de doelmap: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Kan niet kopiëren: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

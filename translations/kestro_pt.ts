@@ -221,6 +221,11 @@ Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Não foi possível criar a pasta de destino: %1</translation>
         </message>
@@ -271,28 +276,18 @@ Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>文件在移动期间被改动，原文件已保留: %1</source>
-            <translation>O arquivo foi alterado enquanto era movido; o original foi mantido: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
             <translation>Não foi possível mover: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
-            <source>无法复制: %1</source>
-            <translation>Não foi possível copiar: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>目标就是源文件本身</source>
-            <translation>o destino é o próprio arquivo de origem</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
             <translation>O arquivo já está na pasta de destino: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>无法复制: %1</source>
+            <translation>Não foi possível copiar: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />

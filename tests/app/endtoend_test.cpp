@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The screen (1280 x 1024) has the room: the window keeps its full size.
     EXPECT_EQ(window.minimumSize(), QSize(1280, 800));
-    ResultsPage *page = window.resultsPage();
-    BatchActionRunner *actions = window.batchActions();
+    ResultsPage *page = window.findChild<ResultsPage *>();
+    BatchActionRunner *actions = window.findChild<BatchActionRunner *>();
     QStringList boxes;
     actions->showInformation = [&](const QString &title, const QString &text) { boxes << title + ": " + text; };
     actions->showWarning = actions->showInformation;
@@ -106,7 +107,7 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
     };
 
     // Scan.
-    window.locationsPage()->addScanLocation(tree.root());
+    window.findChild<LocationsPage *>()->addScanLocation(tree.root());
     QTest::mouseClick(window.startButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isScanRunning() && !window.scanResult().groups.isEmpty(), 60000);
     const ScanResult scanned = window.scanResult();
@@ -115,7 +116,7 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
     ASSERT_GE(backupGroup, 0);
 
     // Mark by the newest rule, and leave the third group for the backup.
-    QComboBox *rule = window.locationsPage()->advancedOptions()->keepRuleCombo();
+    QComboBox *rule = window.findChild<LocationsPage *>()->advancedOptions()->keepRuleCombo();
     rule->setCurrentIndex(rule->findData(int(KeepRule::Newest)));
     click(AutoSelect);
     for (int j = 0; j < scanned.groups[backupGroup].files.size(); ++j)
@@ -208,8 +209,8 @@ TEST(EndToEnd, TheScriptKeepsAFullyCheckedGroupAndHardLinksJoinEveryCopy)
     Kestro window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ResultsPage *page = window.resultsPage();
-    BatchActionRunner *actions = window.batchActions();
+    ResultsPage *page = window.findChild<ResultsPage *>();
+    BatchActionRunner *actions = window.findChild<BatchActionRunner *>();
     QStringList boxes;
     actions->showInformation = [&](const QString &title, const QString &text) { boxes << title + ": " + text; };
     actions->showWarning = actions->showInformation;
@@ -223,7 +224,7 @@ TEST(EndToEnd, TheScriptKeepsAFullyCheckedGroupAndHardLinksJoinEveryCopy)
     const QString script = out.path(QStringLiteral("remove.sh"));
     exports.pickSaveFile = [&](const QString &, const QString &, const QString &) { return script; };
 
-    window.locationsPage()->addScanLocation(tree.root());
+    window.findChild<LocationsPage *>()->addScanLocation(tree.root());
     QTest::mouseClick(window.startButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isScanRunning() && !window.scanResult().groups.isEmpty(), 60000);
     const ScanResult scanned = window.scanResult();
@@ -265,7 +266,7 @@ TEST(EndToEnd, TheScriptKeepsAFullyCheckedGroupAndHardLinksJoinEveryCopy)
     // The script: the fully checked group is left out and named.
     marks({ { sGroup, 0 }, { sGroup, 1 }, { tGroup, 1 } });
     boxes.clear();
-    const QList<QAction *> entries = page->exportMenu()->actions();
+    const QList<QAction *> entries = qobject_cast<QToolButton *>(page->batchButtons().at(Export))->menu()->actions();
     ASSERT_GE(entries.size(), 3);
     ASSERT_EQ(entries.at(2)->data().toInt(), int(ExportFormat::BatchScript));
     entries.at(2)->trigger();

@@ -55,7 +55,7 @@ protected:
         s.backupRoot = s.defaultBackupRoot();
         ASSERT_TRUE(s.save());
         window = std::make_unique<Kestro>();
-        BatchActionRunner *runner = window->batchActions();
+        BatchActionRunner *runner = window->findChild<BatchActionRunner *>();
         runner->showInformation = [this](const QString &title, const QString &text) { boxes << title + ": " + text; };
         runner->showWarning = runner->showInformation;
         runner->confirmDefaultNo = [this](const QString &title, const QString &) {
@@ -64,7 +64,7 @@ protected:
         };
     }
 
-    ResultsPage *page() const { return window->resultsPage(); }
+    ResultsPage *page() const { return window->findChild<ResultsPage *>(); }
     QAbstractButton *button(Button which) const { return page()->batchButtons().at(which); }
     void click(Button which) const
     {
@@ -73,7 +73,7 @@ protected:
     }
     void setKeepRule(int rule) const
     {
-        QComboBox *combo = window->locationsPage()->advancedOptions()->keepRuleCombo();
+        QComboBox *combo = window->findChild<LocationsPage *>()->advancedOptions()->keepRuleCombo();
         combo->setCurrentIndex(combo->findData(rule));
     }
     QString status() const { return page()->statusLabel()->toolTip(); }
@@ -164,13 +164,13 @@ TEST_F(KestroActionsTest, DeleteRunsThroughTheRemovalDialogAndLeavesTheViewsAsTh
     window->onScanFinished(result);
     click(SelectAll);
     int dialogs = 0;
-    window->batchActions()->runRemovalDialog = [&](FileRemovalDialog &dialog) {
+    window->findChild<BatchActionRunner *>()->runRemovalDialog = [&](FileRemovalDialog &dialog) {
         ++dialogs;
         EXPECT_EQ(dialog.methodGroup->checkedId(), int(RemovalMethod::RecycleBin));
         dialog.backupCheck->setChecked(false);
         return true;
     };
-    window->batchActions()->seams.trash = [](const QString &path) { return QFile::remove(path) ? 0 : EIO; };
+    window->findChild<BatchActionRunner *>()->seams.trash = [](const QString &path) { return QFile::remove(path) ? 0 : EIO; };
     click(Delete);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(boxes, QStringList { QStringLiteral("完成: 已处理 1 个文件。请重新扫描以刷新结果。") });

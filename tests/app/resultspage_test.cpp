@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -512,7 +513,7 @@ TEST_F(ResultsPageTest, EachBatchButtonAndExportEntryAsksOnce)
     }
     EXPECT_EQ(quick.count(), 0);
 
-    const QList<QAction *> entries = page->exportMenu()->actions();
+    const QList<QAction *> entries = qobject_cast<QToolButton *>(buttons.at(7))->menu()->actions();
     ASSERT_EQ(entries.size(), 6);
     QList<int> formats;
     for (QAction *entry : entries) {

@@ -168,6 +168,16 @@ TEST(FileMoves, CopyRefusesAnOccupiedTargetAndNonFiles)
     EXPECT_FALSE(entryExists(tree.path("through.txt")));
     EXPECT_FALSE(copyFileNoReplace(tree.path("folder"), tree.path("folder-copy")));
     EXPECT_FALSE(entryExists(tree.path("folder-copy")));
+    // A FIFO put where a file was is refused, not waited on for a writer.
+    ASSERT_TRUE(tree.fifo(QStringLiteral("fifo")));
+    int error = 0;
+    EXPECT_FALSE(copyFileNoReplace(tree.path("fifo"), tree.path("fifo-copy"), &error));
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_FALSE(moveByCopy(tree.path("fifo"), tree.path("fifo-moved"), &error));
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_TRUE(entryExists(tree.path("fifo")));
+    EXPECT_FALSE(entryExists(tree.path("fifo-copy")));
+    EXPECT_FALSE(entryExists(tree.path("fifo-moved")));
 
     tree.setModified("x.txt", kOldMtime);
     ASSERT_TRUE(copyFileNoReplace(source, tree.path("copy.txt")));

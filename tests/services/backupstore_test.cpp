@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
+#include <unistd.h>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -677,4 +679,131 @@ TEST(BackupStore, TwoProcessesBackingUpIntoOneFolderKeepEveryRecord)
     EXPECT_EQ(backups.size(), 2 * kEach);
     EXPECT_EQ(backupFolderEntries(store).size(), 2 * kEach);
     EXPECT_TRUE(journalsIn(store).isEmpty());
+}
+
+namespace {
+
+// What a hostile process does with the copy's name between the restore's
+// check and its move.
+enum class Swap { Nothing, LinkToOutsideFile, OtherFile };
+Swap g_swap = Swap::Nothing;
+QString g_outsideFile; // on the backup folder's file system
+QString g_copyAside;   // where it puts the checked copy
+void swapBackupName(const QString &backup)
+{
+    if (g_swap == Swap::Nothing)
+        return;
+    ASSERT_TRUE(QFile::rename(backup, g_copyAside));
+    if (g_swap == Swap::LinkToOutsideFile)
+        ASSERT_EQ(::link(QFile::encodeName(g_outsideFile).constData(), QFile::encodeName(backup).constData()), 0);
+    else
+        ASSERT_TRUE(writeFile(backup, "planted"));
+}
+
+} // namespace
+
+// The name the restore checked may name another file by the time it moves:
+// only the checked copy ever reaches the user's path, whether the move is a
+// rename or a copy from another file system.
+TEST(BackupStore, ARestoreMovesOnlyTheCopyItChecked)
+{
+    const struct {
+        const char *name;
+        bool otherFileSystem;
+        Swap swap;
+    } cases[] = {
+        { "nothing in between", false, Swap::Nothing },
+        { "a link to an outside file", false, Swap::LinkToOutsideFile },
+        { "another file", false, Swap::OtherFile },
+        // Last: without a second file system the test stops at the first.
+        { "nothing in between, from another file system", true, Swap::Nothing },
+        { "a link to an outside file, from another file system", true, Swap::LinkToOutsideFile },
+        { "another file, from another file system", true, Swap::OtherFile },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        std::unique_ptr<OtherFileSystem> far;
+        QString side = tree.root();
+        if (c.otherFileSystem) {
+            far = std::make_unique<OtherFileSystem>(tree.root(), 4 << 20);
+            if (!far->isValid())
+                GTEST_SKIP() << qPrintable(far->whyNot());
+            side = far->path();
+        }
+        BackupStore store(side + QStringLiteral("/Backup"));
+        const QString original = tree.write("user/photo.jpg", "photo");
+        g_outsideFile = side + QStringLiteral("/outside/secret");
+        makeFile(g_outsideFile, "other");
+        g_copyAside = side + QStringLiteral("/aside.jpg");
+        ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+        const BackupRecord record = store.readIndex().value(0);
+
+        g_swap = c.swap;
+        setRestoreCheckedHookForTesting(swapBackupName);
+        QString message;
+        const bool restored = store.restore(record, &message);
+        setRestoreCheckedHookForTesting(nullptr);
+        EXPECT_EQ(readFile(g_outsideFile), "other");
+        if (c.swap == Swap::Nothing) {
+            EXPECT_TRUE(restored) << qPrintable(message);
+            EXPECT_EQ(readFile(original), "photo");
+            continue;
+        }
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(message, trText("文件在移动期间被改动，原文件已保留: %1").arg(record.backup));
+        EXPECT_FALSE(entryExists(original));
+        EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(readFile(record.backup), c.swap == Swap::OtherFile ? "planted" : "other");
+        EXPECT_EQ(readFile(g_copyAside), "photo");
+        EXPECT_EQ(store.readIndex().size(), 1);
+    }
+}
+
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A move across file systems that finds its source written to keeps the
+// source and says so, in a backup batch and in a restore alike.
+TEST(BackupStore, AFileChangedWhileCopiedIsKeptAndNamed)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    BackupStore store(far.path("Backup"));
+    const QString source = tree.write("user/photo.jpg", "photo");
+    const QString changed = trText("文件在移动期间被改动，原文件已保留: %1");
+
+    g_editedWhileCopied = source;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    const BackupMoveResult moved = store.moveToBackup({ source }, {});
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(moved.moved, 0);
+    EXPECT_EQ(moved.errors, QStringList { changed.arg(source) });
+    EXPECT_EQ(readFile(source), "photo+");
+    EXPECT_TRUE(backupFolderEntries(store).isEmpty());
+    EXPECT_TRUE(store.readIndex().isEmpty());
+
+    ASSERT_EQ(store.moveToBackup({ source }, {}).moved, 1);
+    const BackupRecord record = store.readIndex().value(0);
+    g_editedWhileCopied = record.backup;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    QString message;
+    EXPECT_FALSE(store.restore(record, &message));
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(message, changed.arg(record.backup));
+    EXPECT_FALSE(entryExists(source));
+    EXPECT_EQ(readFile(record.backup), "photo++");
+    EXPECT_EQ(store.readIndex().size(), 1);
 }

@@ -5,9 +5,12 @@
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
 #include "platform/trash.h"
+#include "services/failurereason.h"
+#include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
 #include "tests/support/scanfixtures.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
@@ -202,6 +205,43 @@ TEST(BatchActions, BackingUpTakesWholeGroupsAndSkipsChangedFiles)
                         .arg(f.p("changed"))));
     EXPECT_EQ(readFile(f.p("changed")), QByteArray("edited after the scan"));
     EXPECT_EQ(f.logLines(), QStringList { QStringLiteral("backup_batch count=2") });
+}
+
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A backup across file systems that finds the file written to keeps it;
+// the batch names it once, with the text that says so.
+TEST(BatchActions, ABackupOfAFileChangedWhileCopiedNamesItOnce)
+{
+    Fixture f;
+    OtherFileSystem far(f.tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    f.store.setRoot(far.path("backup"));
+    f.groups({ { "keep", "*a" } });
+    g_editedWhileCopied = f.p("a");
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    BatchRequest request;
+    request.kind = BatchKind::Backup;
+    const BatchOutcome outcome = f.run(request);
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    const QString changed = trText("文件在移动期间被改动，原文件已保留: %1").arg(f.p("a"));
+    EXPECT_EQ(outcome.done, 0);
+    ASSERT_EQ(outcome.files.size(), 1);
+    EXPECT_EQ(outcome.files[0].status, FileOutcome::Failed);
+    EXPECT_EQ(s(outcome.files[0].message), s(changed));
+    EXPECT_EQ(outcome.failures, QStringList { changed });
+    EXPECT_EQ(readFile(f.p("a")), QByteArray("content of group 0+"));
 }
 
 TEST(BatchActions, ABackupCancelledAfterTheFirstFileMovesOneFile)

@@ -5,6 +5,7 @@
 #include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
@@ -14,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -274,6 +281,83 @@ TEST(RemovalMethods, ACopyChangedDuringTheSwapIsKeptAndNamed)
     EXPECT_EQ(readFile(copy), "edited");
 }
 
+// A link the system refused says why, for either method, and the copy
+// stays as it was.
+TEST(RemovalMethods, ARefusedLinkSaysWhy)
+{
+    TempTree tree;
+    const QString kept = tree.write("keep/a.txt", "content");
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    const struct {
+        const char *name;
+        QString copy;
+        std::function<int()> prepare; // the reason expected, 0 when the case can't be made here
+    } cases[] = {
+        { "the copy's folder is gone", tree.path("gone/a.txt"), [] { return ENOENT; } },
+        { "the copy's folder is a file", tree.path("plain/a.txt"),
+          [&] { return tree.write("plain", "x").isEmpty() ? 0 : ENOTDIR; } },
+        { "the copy's folder is read-only", tree.path("ro/a.txt"),
+          [&] {
+              tree.write("ro/a.txt", "content");
+              readOnly = std::make_unique<ReadOnlyBind>(tree.path("ro"));
+              if (readOnly->isReadOnly())
+                  return EROFS;
+              // Without root no bind mount, but a mode refuses.
+              return ::geteuid() != 0 && QFile::setPermissions(tree.path("ro"), QFile::ReadOwner | QFile::ExeOwner)
+                      ? EACCES
+                      : 0;
+          } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int reason = c.prepare();
+        if (reason == 0) {
+            std::printf("skipped \"%s\": needs root for a read-only bind mount\n", c.name);
+            continue;
+        }
+        const QByteArray before = readFile(c.copy);
+        FileActionResult result = applyRemovalMethod(RemovalMethod::SymbolicLink, { c.copy }, {}, kept, {});
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建符号链接: %1").arg(c.copy), reason) });
+        result = applyRemovalMethod(RemovalMethod::HardLink, { c.copy }, {}, kept, {});
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建硬链接: %1").arg(c.copy), reason) });
+        EXPECT_EQ(readFile(c.copy), before);
+        EXPECT_FALSE(QFileInfo(c.copy).isSymLink());
+    }
+    readOnly.reset();
+    QFile::setPermissions(tree.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A move into a folder on another file system that finds the file written
+// to during the copy keeps it and says so.
+TEST(RemovalMethods, AFileChangedWhileMovedToAnotherFileSystemIsKeptAndNamed)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    const QString source = tree.write("a.txt", "content");
+    g_editedWhileCopied = source;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    const FileActionResult result = applyRemovalMethod(RemovalMethod::MoveToFolder, { source }, far.path("target"), {}, {});
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_EQ(result.errors, QStringList { trText("文件在移动期间被改动，原文件已保留: %1").arg(source) });
+    EXPECT_EQ(readFile(source), "content+");
+    EXPECT_TRUE(QDir(far.path("target")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
 {
     TempTree tree;
@@ -290,7 +374,7 @@ TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
     }
 }
 
-TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
+TEST(CopyToFolder, ALaterFileOfTheSameNameArrivesBesideTheEarlierOne)
 {
     TempTree tree;
     const QString first = tree.write("x/a.txt", "first");
@@ -299,9 +383,10 @@ TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
     const QString out = tree.path("out");
     ASSERT_TRUE(copyFileToFolder(first, out));
     ASSERT_TRUE(copyFileToFolder(second, out));
-    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "second");
-    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a.txt")).modifiedMs, 1500000000LL * 1000);
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "first");
+    EXPECT_EQ(readFile(out + QStringLiteral("/a (2).txt")), "second");
+    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a (2).txt")).modifiedMs, 1500000000LL * 1000);
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_EQ(readFile(first), "first");
 }
 
@@ -315,7 +400,7 @@ TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
     for (const QString &folder : { tree.path("x"), tree.path("y") }) {
         QString message;
         EXPECT_FALSE(copyFileToFolder(source, folder, &message));
-        EXPECT_EQ(message, withReason(trText("无法复制: %1").arg(source), trText("目标就是源文件本身")));
+        EXPECT_EQ(message, trText("文件已在目标文件夹中: %1").arg(source));
         EXPECT_EQ(readFile(source), "precious");
     }
     QString message;

@@ -233,7 +233,7 @@ void shootResults(Shooter &shooter, Kestro &window, const QString &fixtures, boo
         std::fprintf(stderr, "the scan did not end\n");
         return;
     }
-    ResultsPage *page = window.resultsPage();
+    ResultsPage *page = window.findChild<ResultsPage *>();
     QAbstractItemModel *groups = page->groupTree()->model();
     if (groups->rowCount() > 0) {
         const QModelIndex first = groups->index(0, 0);
@@ -309,7 +309,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures, bool everything)
     window.raise();
     Shooter::settle();
 
-    LocationsPage *locations = window.locationsPage();
+    LocationsPage *locations = window.findChild<LocationsPage *>();
     shooter.shoot(&window, QStringLiteral("page1-locations"));
     if (auto *advanced = locations->findChild<QGroupBox *>(QStringLiteral("ScanAdvancedOptionsBox"))) {
         advanced->setChecked(true);
@@ -318,7 +318,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures, bool everything)
     }
 
     window.goToStep(1);
-    SearchModeTabs *tabs = window.rulesPage()->searchModeTabs();
+    SearchModeTabs *tabs = window.findChild<RulesPage *>()->searchModeTabs();
     const char *modes[] = {"general", "image", "audio", "video"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -326,7 +326,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures, bool everything)
         shooter.shoot(&window, QStringLiteral("page2-rules-%1").arg(QLatin1String(modes[i])));
     }
     tabs->setCurrentIndex(0);
-    if (auto *anyDate = window.rulesPage()->findChild<QCheckBox *>(QStringLiteral("anyDateCheck"))) {
+    if (auto *anyDate = window.findChild<RulesPage *>()->findChild<QCheckBox *>(QStringLiteral("anyDateCheck"))) {
         anyDate->setChecked(false);
         shooter.shoot(&window, QStringLiteral("page2-rules-dates"));
         anyDate->setChecked(true);
