@@ -2,15 +2,33 @@
 
 #include "services/language.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+VerticalScrollArea::VerticalScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize VerticalScrollArea::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (const QWidget *body = widget()) {
+        const int needed = body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        hint.setWidth(std::max(hint.width(), needed));
+    }
+    return hint;
+}
 
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
 {
@@ -41,11 +59,10 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     headerLayout->addWidget(help);
 
     body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
-    auto *scroll = new QScrollArea(frame);
+    auto *scroll = new VerticalScrollArea(frame);
     scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
 
     layout->addWidget(header, 0);

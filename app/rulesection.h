@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QString>
 
 class QFrame;
 class QLabel;
 class QWidget;
+
+// Scrolls its widget up and down only, so it asks for the width the widget
+// needs: the longest row of a language then widens the area instead of
+// running under its edge.
+class VerticalScrollArea : public QScrollArea
+{
+public:
+    explicit VerticalScrollArea(QWidget *parent = nullptr);
+    QSize minimumSizeHint() const override;
+};
 
 // A titled rule section: header (icon text, title, help button) over the
 // body in a scroll area. Made without parent.

@@ -67,11 +67,10 @@ QIcon modeTabIcon(const QString &name)
 QScrollArea *wrapInScrollPage(QWidget *page)
 {
     page->setObjectName(QStringLiteral("SearchModePage"));
-    auto *scroll = new QScrollArea;
+    auto *scroll = new VerticalScrollArea;
     scroll->setObjectName(QStringLiteral("SearchModeScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
     return scroll;
 }

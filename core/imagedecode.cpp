@@ -405,6 +405,21 @@ bool decodeForHashing(const QString &path, DecodedImage &out)
     return true;
 }
 
+// Declared with the hashes: the whole picture, through the same checks,
+// budget and colour decode as decodeForHashing, only never reduced.
+bool decodeGrayMat(const QString &path, cv::Mat &out)
+{
+    out.release();
+    DecodePlan plan;
+    if (!planDecode(path, plan))
+        return false;
+    plan.reduction = 1;
+    BudgetShare share;
+    share.take(plan.reservation(false));
+    QByteArray bytes;
+    return readWhole(path, plan.fileBytes, bytes) && decodeWithOpenCv(bytes, 1, out);
+}
+
 bool readStoredImageSize(const QString &path, QSize &out)
 {
     out = QSize();

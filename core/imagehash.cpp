@@ -1,20 +1,14 @@
 #include "core/imagehash.h"
 
-#include "core/exifreader.h"
 #include "core/imagedecode.h"
 #include "core/scanrecords.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -28,48 +22,6 @@ namespace {
 constexpr int kHashBlock = 8;      // of the DCT, the 8x8 low frequencies count
 constexpr int kHistogramBins = 64; // grey >> 2
 constexpr int kHistogramBytes = kHistogramBins * int(sizeof(float));
-
-bool pixelCountAllowed(const QSize &size)
-{
-    return qint64(size.width()) * qint64(size.height()) <= kMaxImagePixels;
-}
-
-// The whole file, or false when it is no regular file, is empty, too large,
-// or announces more pixels than we decode.
-bool readImageBytes(const QString &path, QByteArray &bytes)
-{
-    bytes.clear();
-    const QFileInfo info(path);
-    // A FIFO named like an image would block the reading thread forever.
-    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxImageFileBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    if (bytes.isEmpty())
-        return false;
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QSize size = reader.size();
-    if (!size.isValid())
-        size = headerPixelSize(bytes);
-    if (size.isValid() && !pixelCountAllowed(size)) {
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
-bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
-{
-    cv::Mat colour;
-    decodeImageBytes(bytes, cv::IMREAD_COLOR, colour);
-    out = greyOf(colour);
-    return !out.empty();
-}
 
 QImage scaledGray(const QImage &image, int w, int h)
 {
@@ -287,6 +239,52 @@ double histogramDeviation(const QByteArray &histogram)
     return std::sqrt(variance / kQuantiles);
 }
 
+double histogramLinearity(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    // The first and the last bin hold what a brightened or darkened copy
+    // clipped; its quantiles there say nothing about the map.
+    constexpr double kLow = 4.0;
+    constexpr double kHigh = 4.0 * (kHistogramBins - 1);
+    double x[kQuantiles];
+    double y[kQuantiles];
+    int n = 0;
+    for (int k = 0; k < kQuantiles; ++k) {
+        const double u = qa[size_t(k)];
+        const double v = qb[size_t(k)];
+        if (u >= kLow && u < kHigh && v >= kLow && v < kHigh) {
+            x[n] = u;
+            y[n] = v;
+            ++n;
+        }
+    }
+    if (n < kQuantiles / 8)
+        return -1;
+    double mx = 0;
+    double my = 0;
+    for (int k = 0; k < n; ++k) {
+        mx += x[k];
+        my += y[k];
+    }
+    mx /= n;
+    my /= n;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+    for (int k = 0; k < n; ++k) {
+        sxx += (x[k] - mx) * (x[k] - mx);
+        syy += (y[k] - my) * (y[k] - my);
+        sxy += (x[k] - mx) * (y[k] - my);
+    }
+    if (sxx <= 1e-9 || syy <= 1e-9 || sxy <= 0)
+        return -1;
+    const double r = sxy / std::sqrt(sxx * syy);
+    return std::sqrt(std::max(0.0, 1.0 - r * r));
+}
+
 double histogramShapeDistance(const QByteArray &a, const QByteArray &b)
 {
     Quantiles qa;
@@ -329,16 +327,6 @@ bool isImageFile(const QString &path)
     if (dot <= slash)
         return false;
     return imageSuffixSet().contains(path.mid(dot + 1).toLower());
-}
-
-bool decodeGrayMat(const QString &path, cv::Mat &out)
-{
-    QByteArray bytes;
-    if (!readImageBytes(path, bytes)) {
-        out.release();
-        return false;
-    }
-    return decodeMatFromBytes(bytes, out);
 }
 
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash)
@@ -490,8 +478,7 @@ bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out)
     out.clear();
     if (!decoded.valid || decoded.thumbnail.empty() || decoded.thumbnail.type() != CV_8UC1)
         return false;
-    const cv::Mat &t = decoded.thumbnail;
-    return histogramFromRows(t.rows, t.cols, [&](int r) { return t.ptr<uchar>(r); }, out);
+    return histogramFromMat(decoded.thumbnail, out);
 }
 
 bool histogramFromMat(const cv::Mat &gray, QByteArray &out)

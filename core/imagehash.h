@@ -43,7 +43,9 @@ const QSet<QString> &imageSuffixSet();
 // The lower-cased suffix of path is an image suffix.
 bool isImageFile(const QString &path);
 
-// out holds the file decoded in colour and turned 8-bit grey (greyOf).
+// out holds the whole file decoded in colour and turned 8-bit grey (greyOf),
+// by the decode of imagedecode.cpp with its checks and budget. The pass
+// itself decodes through decodeForHashing, which reads a JPEG reduced.
 bool decodeGrayMat(const QString &path, cv::Mat &out);
 // The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
@@ -82,6 +84,13 @@ bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshol
 // distance, in standard deviations). Negative when either is no histogram.
 double histogramDistance(const QByteArray &a, const QByteArray &b);
 double histogramShapeDistance(const QByteArray &a, const QByteArray &b);
+// How far the two pictures' grey distributions are from one another under
+// a change of brightness and contrast: sqrt(1 - r^2) for the correlation r
+// of their quantiles, leaving out those that lie in the first or the last
+// bin, where a copy made brighter or darker piles up what it clipped. 0 when
+// one is the other under such a map; negative when either is no histogram,
+// or fewer than an eighth of the quantiles are left to compare.
+double histogramLinearity(const QByteArray &a, const QByteArray &b);
 // The standard deviation of a histogram's grey distribution, in grey levels
 // (read from its quantiles, as the distances are); negative for no histogram.
 double histogramDeviation(const QByteArray &histogram);

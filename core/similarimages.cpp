@@ -47,14 +47,31 @@ constexpr double kFlatTolerance = 4.0;
 // A flat picture whose histogram is narrower than this (grey levels) is of
 // one colour.
 constexpr double kOneColourDeviation = 2.0;
-// Every other pair the hash accepts must have grey distributions of one shape
-// (histogramShapeDistance, in standard deviations) lying near each other
-// (histogramDistance, in grey levels). On the quality set the copies that
-// the hash finds at distance 10 reach 0.36 (screenshots made 10 % brighter,
-// their white clipped) and 20.2 (paper made brighter); two gradients of
-// other colours are 27 or more apart, a gradient and a brick wall 73.
+// Every other pair the hash accepts must have grey distributions of one
+// shape (histogramShapeDistance, in standard deviations) lying near each
+// other (histogramDistance, in grey levels). That alone lets textures pass
+// for each other, so unless the hashes are within kNearHashBits or a
+// histogram is too narrow for its shape to show (a deviation under
+// kNarrowDeviation grey levels spans a handful of bins), the distributions
+// must also be one and the same (within kSameGreyTolerance levels, or
+// kSameShapeTolerance in shape), or one a brightness and contrast change of
+// the other (histogramLinearity within kLinearityTolerance).
+// On the quality set (bench/make-image-set.sh), among the copies the hash
+// finds at distance 10: a copy that keeps its greys lies within 3.6 levels
+// of its original; one made 10 % brighter or turned grey up to 18.8 levels
+// away at a linearity of at most 0.100 (a green picture made brighter, whose
+// greys do not all move alike); two copies that each changed (brighter and
+// watermarked) within 0.03 in shape or within 2 bits. The wood slats and the
+// maze pattern that the hash puts 3 or 4 bits apart are 5.5 levels apart,
+// 0.095 in shape and 0.112 in linearity at the least, over all their copies:
+// the maze's greys gather on a peak where the wood's spread evenly.
 constexpr double kShapeTolerance = 0.4;
 constexpr double kGreyTolerance = 22.0;
+constexpr int kNearHashBits = 2;
+constexpr double kNarrowDeviation = 5.0;
+constexpr double kSameGreyTolerance = 4.0;
+constexpr double kSameShapeTolerance = 0.05;
+constexpr double kLinearityTolerance = 0.105;
 constexpr double kAspectTolerance = 0.02;
 constexpr double kMetresPerDegree = 111000.0;
 
@@ -116,15 +133,24 @@ bool isFlat(const ImageSlot &s)
 }
 
 // Two different pictures whose low frequencies happen to agree (textures,
-// patterns) rarely share the shape of their grey distribution; a copy does,
-// whatever its brightness and contrast.
-bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b)
+// patterns) rarely share their grey distribution; a copy does, or has it
+// moved by a change of brightness and contrast. hashBits: how far apart the
+// pair's hashes are, negative when they say nothing (flat pictures).
+bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b, int hashBits)
 {
     if (!a.histogramValid || !b.histogramValid)
         return false;
     const double shape = histogramShapeDistance(a.histogram, b.histogram);
     const double apart = histogramDistance(a.histogram, b.histogram);
-    return shape >= 0 && shape <= kShapeTolerance && apart >= 0 && apart <= kGreyTolerance;
+    if (shape < 0 || shape > kShapeTolerance || apart < 0 || apart > kGreyTolerance)
+        return false;
+    if ((hashBits >= 0 && hashBits <= kNearHashBits) || histogramDeviation(a.histogram) < kNarrowDeviation
+        || histogramDeviation(b.histogram) < kNarrowDeviation)
+        return true;
+    if (apart <= kSameGreyTolerance || shape <= kSameShapeTolerance)
+        return true;
+    const double linearity = histogramLinearity(a.histogram, b.histogram);
+    return linearity >= 0 && linearity <= kLinearityTolerance;
 }
 
 // The mean grey of a histogram's picture, for finding flat pictures that
@@ -174,10 +200,8 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             const double apart = histogramDistance(sa.histogram, sb.histogram);
             return apart >= 0 && apart <= kFlatTolerance ? 0 : -1;
         }
-        return confirmedByHistogram(sa, sb) ? 0 : -1;
+        return confirmedByHistogram(sa, sb, -1) ? 0 : -1;
     }
-    if (!confirmedByHistogram(sa, sb))
-        return -1;
     const QList<quint64> &va = sa.feature.variantHashes;
     const QList<quint64> &vb = sb.feature.variantHashes;
     int best = -1;
@@ -192,140 +216,136 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             if (transposed ? transposedOk : straightOk) {
                 best = d;
                 if (best == 0)
-                    return 0;
+                    break;
+            }
+        }
+        if (best == 0)
+            break;
+    }
+    return best >= 0 && confirmedByHistogram(sa, sb, best) ? best : -1;
+}
+
+// The features of one file: from the cache when its entry still holds,
+// else decoded (and stored when the cache is used).
+void featureOf(FileEntry &e, ImageSlot &slot, const ScanOptions &options, const ScanContext &context)
+{
+    const bool wantVariants = options.findRotated || options.findFlipped;
+    const int flags = variantFlags(options);
+    // The cache key's time; one stat, and only when the cache is used.
+    qint64 mtime = 0;
+    if (options.useFeatureCache)
+        mtime = imageFeatureCacheTime(e.path);
+
+    bool hit = false;
+    // What the metadata stage's probe gave, kept with the feature so
+    // that a rescan need not probe again.
+    const ProbedImageMetadata::Record handed = options.useFeatureCache
+        ? context.probedImageMetadata().take(e.path, e.size, mtime)
+        : ProbedImageMetadata::Record();
+    const ImageMetadataFields &probed = handed.fields;
+    if (options.useFeatureCache) {
+        ImageFeatureCacheEntry cached = handed.entry;
+        const bool found = handed.entryLooked
+            ? handed.entryFound
+            : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
+        // Variants made under other rotation or mirror settings would
+        // find too much or too little; the primary hash is the same.
+        if (found && (!wantVariants || cached.variantFlags == flags)) {
+            slot.feature.primaryHash = cached.primaryHash;
+            slot.feature.variantHashes = cached.variantHashes;
+            slot.feature.valid = cached.valid;
+            slot.feature.quarterTurns = cached.quarterTurns;
+            slot.feature.spread = cached.spread;
+            slot.pixels = cached.pixels;
+            if (!wantVariants) {
+                slot.feature.variantHashes = {cached.primaryHash};
+                slot.feature.quarterTurns &= 1;
+            }
+            if (cached.histogramValid) {
+                slot.histogram = cached.histogram;
+                slot.histogramValid = true;
+            }
+            hit = true;
+            if (probed.read && (!cached.metadata.read || (probed.sizeRead && !cached.metadata.sizeRead))) {
+                cached.metadata = probed;
+                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
             }
         }
     }
-    return best;
+    if (!hit) {
+        DecodedImage decoded;
+        if (decodeForHashing(e.path, decoded)) {
+            slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
+            slot.stored = decoded.storedSize;
+            slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
+            // Always: every pair the hash accepts is confirmed by it.
+            slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
+        }
+        if (options.useFeatureCache && slot.feature.valid) {
+            ImageFeatureCacheEntry store;
+            store.primaryHash = slot.feature.primaryHash;
+            store.variantHashes = slot.feature.variantHashes;
+            store.valid = true;
+            store.histogram = slot.histogram;
+            store.histogramValid = slot.histogramValid;
+            store.variantFlags = wantVariants ? flags : 0;
+            store.quarterTurns = slot.feature.quarterTurns;
+            store.pixels = slot.pixels;
+            store.spread = slot.feature.spread;
+            store.width = slot.stored.width();
+            store.height = slot.stored.height();
+            store.metadata = probed;
+            storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
+        }
+    }
+    if (slot.feature.valid && !slot.histogramValid)
+        slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
+    if (slot.feature.valid) {
+        e.setImageHash(slot.feature.primaryHash);
+        e.setImageHashValid(true);
+    } else {
+        slot.feature = ImageFeature();
+    }
 }
 
-} // namespace
-
-ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+// Every file's features, in a parallel map; each item writes only its own
+// entry and slot, and nothing is reallocated meanwhile.
+void computeFeatures(FileEntry *entries, std::vector<ImageSlot> &images, const ScanOptions &options,
+                     const ScanContext &context)
 {
     const CancelPredicate &isCancelled = context.isCancelled();
-    ScanResult result;
-    const qint64 n = files.size();
-    result.filesScanned = n;
-    result.candidateFiles = n;
-    context.report(n, 0, n, QString(), Phase::ImageHash);
-
-    QThreadPool *pool = context.pool();
-
-    const bool wantVariants = options.findRotated || options.findFlipped;
-    const int flags = variantFlags(options);
-
-    // Each item writes only its own slot; nothing is reallocated meanwhile.
-    files.detach();
-    FileEntry *entries = files.data();
-    std::vector<ImageSlot> imageSlots(static_cast<size_t>(n));
+    const qint64 n = qint64(images.size());
     std::vector<qint64> indices(static_cast<size_t>(n));
     for (qint64 i = 0; i < n; ++i)
         indices[size_t(i)] = i;
     std::atomic<qint64> done {0};
     QMutex progressMutex;
-
-    QtConcurrent::blockingMap(pool, indices, [&](qint64 i) {
+    QtConcurrent::blockingMap(context.pool(), indices, [&](qint64 i) {
         if (isCancelledNow(isCancelled))
             return;
         FileEntry &e = entries[i];
-        ImageSlot &slot = imageSlots[size_t(i)];
-        // The cache key's time; one stat, and only when the cache is used.
-        qint64 mtime = 0;
-        if (options.useFeatureCache)
-            mtime = imageFeatureCacheTime(e.path);
-
-        bool hit = false;
-        // What the metadata stage's probe gave, kept with the feature so
-        // that a rescan need not probe again.
-        const ProbedImageMetadata::Record handed = options.useFeatureCache
-            ? context.probedImageMetadata().take(e.path, e.size, mtime)
-            : ProbedImageMetadata::Record();
-        const ImageMetadataFields &probed = handed.fields;
-        if (options.useFeatureCache) {
-            ImageFeatureCacheEntry cached = handed.entry;
-            const bool found = handed.entryLooked
-                ? handed.entryFound
-                : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
-            // Variants made under other rotation or mirror settings would
-            // find too much or too little; the primary hash is the same.
-            if (found && (!wantVariants || cached.variantFlags == flags)) {
-                slot.feature.primaryHash = cached.primaryHash;
-                slot.feature.variantHashes = cached.variantHashes;
-                slot.feature.valid = cached.valid;
-                slot.feature.quarterTurns = cached.quarterTurns;
-                slot.feature.spread = cached.spread;
-                slot.pixels = cached.pixels;
-                if (!wantVariants) {
-                    slot.feature.variantHashes = {cached.primaryHash};
-                    slot.feature.quarterTurns &= 1;
-                }
-                if (cached.histogramValid) {
-                    slot.histogram = cached.histogram;
-                    slot.histogramValid = true;
-                }
-                hit = true;
-                if (probed.read && (!cached.metadata.read || (probed.sizeRead && !cached.metadata.sizeRead))) {
-                    cached.metadata = probed;
-                    storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
-                }
-            }
-        }
-        if (!hit) {
-            DecodedImage decoded;
-            if (decodeForHashing(e.path, decoded)) {
-                slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
-                slot.stored = decoded.storedSize;
-                slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
-                // Always: every pair the hash accepts is confirmed by it.
-                slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
-            }
-            if (options.useFeatureCache && slot.feature.valid) {
-                ImageFeatureCacheEntry store;
-                store.primaryHash = slot.feature.primaryHash;
-                store.variantHashes = slot.feature.variantHashes;
-                store.valid = true;
-                store.histogram = slot.histogram;
-                store.histogramValid = slot.histogramValid;
-                store.variantFlags = wantVariants ? flags : 0;
-                store.quarterTurns = slot.feature.quarterTurns;
-                store.pixels = slot.pixels;
-                store.spread = slot.feature.spread;
-                store.width = slot.stored.width();
-                store.height = slot.stored.height();
-                store.metadata = probed;
-                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
-            }
-        }
-        if (slot.feature.valid && !slot.histogramValid)
-            slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
-        if (slot.feature.valid) {
-            e.setImageHash(slot.feature.primaryHash);
-            e.setImageHashValid(true);
-        } else {
-            slot.feature = ImageFeature();
-        }
-
+        featureOf(e, images[size_t(i)], options, context);
         const qint64 d = done.fetch_add(1) + 1;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
             context.report(n, d, n, e.path, Phase::ImageHash);
         }
     });
-    if (isCancelledNow(isCancelled))
-        return result;
+}
 
-    // Seeds in a fixed order that puts originals before their copies: a
-    // copy is rarely larger than what it was made from.
+// Seeds in a fixed order that puts originals before their copies: a copy
+// is rarely larger than what it was made from.
+std::vector<int> seedOrder(const FileEntry *entries, const std::vector<ImageSlot> &images)
+{
     std::vector<int> order;
-    order.reserve(size_t(n));
-    for (int i = 0; i < int(n); ++i) {
+    order.reserve(images.size());
+    for (int i = 0; i < int(images.size()); ++i) {
         if (entries[i].imageHashValid())
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const qint64 pa = imageSlots[size_t(a)].pixels;
-        const qint64 pb = imageSlots[size_t(b)].pixels;
+        const qint64 pa = images[size_t(a)].pixels;
+        const qint64 pb = images[size_t(b)].pixels;
         if (pa != pb)
             return pa > pb;
         if (entries[a].size != entries[b].size)
@@ -333,7 +353,17 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         const int byPath = entries[a].path.compare(entries[b].path);
         return byPath != 0 ? byPath < 0 : a < b;
     });
-    std::vector<int> rank(static_cast<size_t>(n), 0);
+    return order;
+}
+
+// Who is a seed, and the seed of every member (-1 for the rest); false
+// when cancelled.
+bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images, const std::vector<int> &order,
+                 const ScanOptions &options, const CancelPredicate &isCancelled, std::vector<char> &isSeed,
+                 std::vector<int> &seedOf)
+{
+    const size_t n = images.size();
+    std::vector<int> rank(n, 0);
     for (size_t r = 0; r < order.size(); ++r)
         rank[size_t(order[r])] = int(r);
 
@@ -344,11 +374,11 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     // Flat pictures are looked up by their mean grey instead.
     std::vector<std::pair<double, int>> flatByGrey;
     for (const int i : order) {
-        if (isFlat(imageSlots[size_t(i)])) {
-            flatByGrey.emplace_back(meanGrey(imageSlots[size_t(i)].histogram), i);
+        if (isFlat(images[size_t(i)])) {
+            flatByGrey.emplace_back(meanGrey(images[size_t(i)].histogram), i);
             continue;
         }
-        for (const quint64 v : imageSlots[size_t(i)].feature.variantHashes) {
+        for (const quint64 v : images[size_t(i)].feature.variantHashes) {
             indexed.push_back(v);
             ownerOf.push_back(i);
         }
@@ -357,21 +387,21 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     std::sort(flatByGrey.begin(), flatByGrey.end());
 
     enum Role : char { Free, Seed, Member };
-    std::vector<char> role(static_cast<size_t>(n), Free);
-    std::vector<int> seedOf(static_cast<size_t>(n), -1);
-    std::vector<int> distanceToSeed(static_cast<size_t>(n), 0);
-    std::vector<int> lastSeen(static_cast<size_t>(n), -1);
+    std::vector<char> role(n, Free);
+    seedOf.assign(n, -1);
+    std::vector<int> distanceToSeed(n, 0);
+    std::vector<int> lastSeen(n, -1);
     std::vector<int> hits;
     std::vector<int> candidates;
     // A negative threshold matches nothing.
     if (options.similarThreshold >= 0) {
         for (const int seed : order) {
             if (isCancelledNow(isCancelled))
-                return result;
+                return false;
             if (role[size_t(seed)] != Free)
                 continue;
             role[size_t(seed)] = Seed;
-            const ImageSlot &ss = imageSlots[size_t(seed)];
+            const ImageSlot &ss = images[size_t(seed)];
             candidates.clear();
             hits.clear();
             if (isFlat(ss)) {
@@ -397,7 +427,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             std::sort(candidates.begin(), candidates.end(),
                       [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
             for (const int j : candidates) {
-                const int d = pairDistance(entries[seed], ss, entries[j], imageSlots[size_t(j)], options);
+                const int d = pairDistance(entries[seed], ss, entries[j], images[size_t(j)], options);
                 if (d < 0)
                     continue;
                 // A member goes to the nearest seed that takes it; on a tie
@@ -410,17 +440,31 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             }
         }
     }
+    isSeed.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        isSeed[i] = role[i] == Seed;
+        if (role[i] != Member)
+            seedOf[i] = -1;
+    }
+    return true;
+}
 
-    std::vector<std::vector<int>> membersOf(static_cast<size_t>(n));
+// One group per seed that kept a member: the seed first, then its members
+// in seed order.
+QList<DuplicateGroup> makeGroups(const FileEntry *entries, const std::vector<int> &order,
+                                 const std::vector<char> &isSeed, const std::vector<int> &seedOf,
+                                 const ScanContext &context, qint64 &reclaimable)
+{
+    std::vector<std::vector<int>> membersOf(seedOf.size());
     for (const int i : order) {
-        if (role[size_t(i)] == Member)
+        if (seedOf[size_t(i)] >= 0)
             membersOf[size_t(seedOf[size_t(i)])].push_back(i);
     }
     QList<DuplicateGroup> groups;
-    qint64 reclaimable = 0;
+    reclaimable = 0;
     for (const int seed : order) {
         const std::vector<int> &members = membersOf[size_t(seed)];
-        if (role[size_t(seed)] != Seed || members.empty())
+        if (!isSeed[size_t(seed)] || members.empty())
             continue; // a lone seed makes no group
         QList<FileEntry> groupFiles {entries[seed]};
         for (const int m : members)
@@ -430,6 +474,34 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
     }
+    return groups;
+}
+
+} // namespace
+
+ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+{
+    ScanResult result;
+    const qint64 n = files.size();
+    result.filesScanned = n;
+    result.candidateFiles = n;
+    context.report(n, 0, n, QString(), Phase::ImageHash);
+
+    files.detach();
+    FileEntry *entries = files.data();
+    std::vector<ImageSlot> images(static_cast<size_t>(n));
+    computeFeatures(entries, images, options, context);
+    if (isCancelledNow(context.isCancelled()))
+        return result;
+
+    const std::vector<int> order = seedOrder(entries, images);
+    std::vector<char> isSeed;
+    std::vector<int> seedOf;
+    if (!assignSeeds(entries, images, order, options, context.isCancelled(), isSeed, seedOf))
+        return result;
+
+    qint64 reclaimable = 0;
+    QList<DuplicateGroup> groups = makeGroups(entries, order, isSeed, seedOf, context, reclaimable);
     files.clear();
 
     sortGroupsByReclaimable(groups);

@@ -35,6 +35,7 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings,
     auto *layout = new QVBoxLayout(this);
 
     auto *countLabel = new QLabel(trText("即将处理 %1 个文件。请选择移除方式：").arg(fileCount), this);
+    countLabel->setWordWrap(true);
     countLabel->setObjectName(QStringLiteral("fileCountLabel"));
     layout->addWidget(countLabel);
 

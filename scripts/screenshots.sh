@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Grabs every page and dialog of the window, light and dark, in Simplified
-# Chinese, English and Traditional Chinese, and the main pages on a
-# 1366x768 screen, into the folder given:
+# Chinese, English and Traditional Chinese, the main pages and dialogs in the
+# light theme in the other eight languages, and the main pages on a 1366x768
+# screen, into the folder given:
 #   scripts/screenshots.sh <output folder>
 # A developer tool: it starts its own Xvfb, runs the program from a
 # temporary home and writes only PNG files into that folder. Build first

@@ -2660,7 +2660,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Vergleichsregeln</translation>
+            <translation>Regeln</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />

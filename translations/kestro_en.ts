@@ -307,7 +307,7 @@ Rescan to refresh.</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
-            <translation>%1 groups had every file checked and were left out of this script: after it runs, every group keeps at least one copy.</translation>
+            <translation>Groups left out of this script because every file was checked: %1. After it runs, every group keeps at least one copy.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -317,7 +317,7 @@ Rescan to refresh.</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
-            <translation>Left out %1 groups with every file checked, so that each keeps at least one copy:</translation>
+            <translation>Groups left out because every file was checked (%1), so that each keeps at least one copy:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -499,7 +499,7 @@ Rescan to refresh.</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>Files to process: %1. Choose removal method:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -946,7 +946,7 @@ Next image scan will be slower. Continue?</translation>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
+            <translation>Groups with every file checked: %1. Acting on them leaves no copy of those files.
 Include these groups? No skips them and goes on with the other files.</translation>
         </message>
         <message>
@@ -967,7 +967,7 @@ Include these groups? No skips them and goes on with the other files.</translati
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+            <translation>Files to delete permanently: %1. This cannot be undone. Continue?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -977,7 +977,7 @@ Include these groups? No skips them and goes on with the other files.</translati
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+            <translation>Files to replace by links to the kept file of their group: %1. The copies' data will be replaced. Continue?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -999,7 +999,7 @@ Include these groups? No skips them and goes on with the other files.</translati
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>Move %1 files to backup folder:
+            <translation>Move to the backup folder (files: %1):
 %2
 Continue?</translation>
         </message>

@@ -1128,12 +1128,12 @@ Continuer ?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Comparer le chemin sous l’emplacement analysé</translation>
+            <translation>Comparer le chemin relatif à l’emplacement</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignorer les groupes de doublons d’un même dossier</translation>
+            <translation>Ignorer les doublons d’un même dossier</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -2455,7 +2455,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按拍摄时间分组</source>
-            <translation>Regrouper par date de prise de vue</translation>
+            <translation>Grouper par date de prise de vue</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -2650,7 +2650,7 @@ Titre : %1</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>选择位置</source>
-            <translation>Emplacement</translation>
+            <translation>Où chercher</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />

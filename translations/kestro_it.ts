@@ -1128,7 +1128,7 @@ Continuare?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Confronta il percorso sotto la posizione scansionata</translation>
+            <translation>Confronta il percorso relativo alla posizione</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -2465,7 +2465,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Raggruppamento temporale</translation>
+            <translation>Gruppi per orario</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -2475,7 +2475,7 @@ Titolo: %1</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Raggruppamento GPS</translation>
+            <translation>Gruppi per GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />

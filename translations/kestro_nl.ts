@@ -1073,7 +1073,7 @@ Doorgaan?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件大小</source>
-            <translation>Zelfde bestandsgrootte</translation>
+            <translation>Zelfde grootte</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />

@@ -1,3 +1,4 @@
+#include "app/rulesection.h"
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -608,3 +610,32 @@ TEST_F(RulesPageTest, ADateRangeStartsWhereItsFirstDayStarts)
 }
 
 } // namespace
+
+// Long translations must widen a part rather than run under its edge: the
+// scroll areas ask for their bodies' width, and a tag table's columns for
+// the widgets in them, not only for their header texts.
+TEST(RuleWidths, ScrollAreasAndTagTablesAskForTheWidthTheirContentNeeds)
+{
+    useTempSettings();
+    auto *body = new QWidget;
+    auto *row = new QHBoxLayout(body);
+    row->addWidget(new QCheckBox(QStringLiteral("A check box with a text as long as a German or Dutch one gets")));
+    VerticalScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.setWidget(body);
+    EXPECT_GE(scroll.minimumSizeHint().width(), body->minimumSizeHint().width());
+
+    TagTable table(namedTagFields({QStringLiteral("A tag name much longer than its header")}));
+    table.onAddTag();
+    table.show();
+    QCoreApplication::processEvents();
+    auto *mode = qobject_cast<QComboBox *>(table.cellWidget(0, 1));
+    ASSERT_NE(mode, nullptr);
+    mode->setItemText(1, QStringLiteral("A match mode much longer than its header"));
+    table.resizeColumnsToContents();
+    EXPECT_GE(table.columnWidth(1), mode->sizeHint().width());
+    auto *name = qobject_cast<QComboBox *>(table.cellWidget(0, 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(table.minimumSizeHint().width(),
+              name->fontMetrics().horizontalAdvance(name->currentText()) + table.columnWidth(1) + table.columnWidth(2));
+}

@@ -542,4 +542,16 @@ TEST(ImageHash, HistogramDistances)
     EXPECT_GT(histogramShapeDistance(twoPeaks, oneWide), 0.3);
     EXPECT_LT(histogramDistance(QByteArray(), black), 0);
     EXPECT_LT(histogramShapeDistance(black, QByteArray(256, '\0')), 0);
+
+    // A brightness and contrast change is a straight line between the
+    // quantiles, also when the brighter one clipped some to white.
+    const QByteArray ramp = histogram({{10, 0.25f}, {11, 0.25f}, {12, 0.25f}, {13, 0.25f}});
+    const QByteArray steeper = histogram({{20, 0.125f}, {21, 0.125f}, {22, 0.125f}, {23, 0.125f},
+                                          {24, 0.125f}, {25, 0.125f}, {26, 0.125f}, {27, 0.125f}});
+    const QByteArray clipped = histogram({{56, 0.125f}, {57, 0.125f}, {58, 0.125f}, {59, 0.125f},
+                                          {60, 0.125f}, {61, 0.125f}, {62, 0.125f}, {63, 0.125f}});
+    EXPECT_LT(histogramLinearity(ramp, steeper), 0.01);
+    EXPECT_LT(histogramLinearity(ramp, clipped), 0.01);
+    EXPECT_GT(histogramLinearity(twoPeaks, oneWide), 0.1);
+    EXPECT_LT(histogramLinearity(black, white), 0) << "nothing is left between the clipped ends";
 }

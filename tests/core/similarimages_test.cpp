@@ -617,6 +617,59 @@ TEST_F(SimilarImagesTest, PicturesWhoseLowFrequenciesAgreeNeedTheirHistogramsToA
               (QList<QStringList> {{QStringLiteral("smooth-brighter.jpg"), QStringLiteral("smooth.png")}}));
 }
 
+TEST_F(SimilarImagesTest, TexturesOfOneLayoutWithOtherGreyDistributionsStayApart)
+{
+    // A ramp whose greys spread evenly, and a checker laid over a flatter
+    // ramp whose greys gather in the middle: alike in shape and in their
+    // greys to within what a brightened copy moves, the same ramp to the
+    // hash, and no brightness or contrast change of each other. A copy of
+    // the ramp with less contrast, made brighter, still meets it.
+    const int side = 640;
+    const auto wave = [&](int x, int y) {
+        const double u = 6.28318 * x / side;
+        const double v = 6.28318 * y / side;
+        return 10 * std::sin(1.5 * u) * std::cos(v) + 10 * std::cos(2.5 * v) + 8 * std::sin(u + 2 * v);
+    };
+    QImage even(side, side, QImage::Format_RGB32);
+    QImage gathered(side, side, QImage::Format_RGB32);
+    QImage brighter(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double ramp = 40.0 + 160.0 * x / side;
+            const int v = int(ramp);
+            even.setPixel(x, y, qRgb(v, v, v));
+            const int b = int(v * 0.8 + 35);
+            brighter.setPixel(x, y, qRgb(b, b, b));
+            // Cells of 10 pixels: whole in the histogram's thumbnail, evened
+            // out in the hash's reduction; the slow wave moves a few bits.
+            const int checker = ((x / 10 + y / 10) % 2) ? 45 : -45;
+            const int g = std::clamp(int(128 + 0.3 * (ramp - 128) + checker + wave(x, y)),
+                                     0, 255);
+            gathered.setPixel(x, y, qRgb(g, g, g));
+        }
+    }
+    const FileEntry a = picture(QStringLiteral("even.png"), even);
+    const FileEntry b = picture(QStringLiteral("gathered.png"), gathered);
+    const FileEntry c = picture(QStringLiteral("even-brighter.jpg"), brighter);
+    quint64 ha = 0;
+    quint64 hb = 0;
+    ASSERT_TRUE(computePrimaryImageHash(a.path, ha));
+    ASSERT_TRUE(computePrimaryImageHash(b.path, hb));
+    const int bits = int(qPopulationCount(ha ^ hb));
+    ASSERT_TRUE(bits >= 3 && bits <= 10) << "the fixture hashes " << bits << " bits apart";
+    QByteArray hista;
+    QByteArray histb;
+    ASSERT_TRUE(computeImageHistogram(a.path, hista));
+    ASSERT_TRUE(computeImageHistogram(b.path, histb));
+    ASSERT_LT(histogramShapeDistance(hista, histb), 0.4) << "the fixture no longer has one shape";
+    ASSERT_LT(histogramDistance(hista, histb), 22.0) << "the fixture's greys are no longer near";
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 10;
+    EXPECT_EQ(groupNames(run({a, b, c}, o)),
+              (QList<QStringList> {{QStringLiteral("even-brighter.jpg"), QStringLiteral("even.png")}}));
+}
+
 TEST_F(SimilarImagesTest, OpenCvsCodecsLoadAtTheFirstDecodeOnly)
 {
     // They bring some 140 libraries: a scan that decodes nothing, and the

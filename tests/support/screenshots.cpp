@@ -1,5 +1,6 @@
-// Grabs every page and dialog of the real window in both themes and three
-// languages, for a person to look at. A developer tool: scripts/screenshots.sh
+// Grabs every page and dialog of the real window in both themes in Simplified
+// Chinese, English and Traditional Chinese, and the main pages and dialogs in
+// the light theme in every other language, for a person to look at. A developer tool: scripts/screenshots.sh
 // runs it on a virtual X server; CI does not.
 //
 //   kestro_screenshots <output folder> [screen]
@@ -224,7 +225,7 @@ bool runScan(Shooter &shooter, Kestro &window, const QString &fixtures)
 
 // The results page after a scan: the list with a file previewed, the
 // thumbnails once decoded, the duplicate folders and the remaining files.
-void shootResults(Shooter &shooter, Kestro &window, const QString &fixtures)
+void shootResults(Shooter &shooter, Kestro &window, const QString &fixtures, bool everything)
 {
     shooter.shootModal(QStringLiteral("box-scan-confirm"), [&] { window.onStartScan(); });
     if (!runScan(shooter, window, fixtures)) {
@@ -255,7 +256,7 @@ void shootResults(Shooter &shooter, Kestro &window, const QString &fixtures)
     page->resultTabs()->setCurrentIndex(2);
     shooter.shoot(&window, QStringLiteral("page3-results-remaining"));
     page->resultTabs()->setCurrentIndex(0);
-    if (groups->rowCount() < 2)
+    if (!everything || groups->rowCount() < 2)
         return;
 
     // A removal that would leave group 1 without a copy, by permanent
@@ -297,7 +298,10 @@ void shootScreen(Shooter &shooter)
     window.hide();
 }
 
-void shootWindow(Shooter &shooter, const QString &fixtures)
+// Every page and dialog, or with everything false the main ones only: the
+// pages, the results of a scan, and the options, removal, export, hash tool
+// and drive picker dialogs.
+void shootWindow(Shooter &shooter, const QString &fixtures, bool everything)
 {
     Kestro window;
     window.askYesNo = [](const QString &, const QString &) { return false; };
@@ -329,7 +333,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
     }
     window.goToStep(2);
     shooter.shoot(&window, QStringLiteral("page3-results"));
-    shootResults(shooter, window, fixtures);
+    shootResults(shooter, window, fixtures, everything);
     window.goToStep(0);
 
     const QStringList hashFiles = {fixtures + QStringLiteral("/hash/a.bin"), fixtures + QStringLiteral("/hash/b.bin"),
@@ -353,7 +357,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
             shooter.shoot(&options, QStringLiteral("dialog-options-%1").arg(row + 1));
         }
     }
-    {
+    if (everything) {
         ImageCompareDialog compare(fixtures + QStringLiteral("/images/one.png"),
                                    fixtures + QStringLiteral("/images/two.png"), &window);
         compare.show();
@@ -369,7 +373,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
         exporter.show();
         shooter.shoot(&exporter, QStringLiteral("dialog-export"));
     }
-    {
+    if (everything) {
         std::unique_ptr<QDialog> viewer(window.createLogViewer());
         viewer->show();
         shooter.shoot(viewer.get(), QStringLiteral("dialog-log"));
@@ -380,6 +384,10 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
         if (auto *list = picker.findChild<QListWidget *>(); list && list->count() > 0)
             list->item(0)->setCheckState(Qt::Checked);
         shooter.shoot(&picker, QStringLiteral("dialog-drives"));
+    }
+    if (!everything) {
+        window.hide();
+        return;
     }
     {
         QFileDialog picker(&window, trText("选择扫描文件夹"), fixtures);
@@ -458,25 +466,41 @@ int main(int argc, char **argv)
     Shooter shooter;
     shooter.folder = output;
     shooter.wholeScreen = screenOnly;
-    for (const char *language : {"zh_CN", "en_US", "zh_TW"}) {
-        for (const char *theme : {"light", "dark"}) {
-            settings.uiLanguage = QLatin1String(language);
-            settings.appTheme = QLatin1String(theme);
-            // A few rows in every state the table shows.
-            settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|1"),
-                                  fixtures + QStringLiteral("/Music/Albums|0|0|1|0|0"),
-                                  fixtures + QStringLiteral("/Old backups|1|1|0|0|0")};
-            settings.excludeDirs = {fixtures + QStringLiteral("/Projects")};
-            settings.save();
-            applyUiLanguage(currentUiLanguage(), settings.uiLanguage);
-            shooter.prefix = QStringLiteral("%1-%2").arg(QLatin1String(language), QLatin1String(theme));
-            if (screenOnly) {
-                const QSize size = QGuiApplication::primaryScreen()->size();
-                shooter.prefix += QStringLiteral("-screen%1x%2").arg(size.width()).arg(size.height());
-                shootScreen(shooter);
-            } else {
-                shootWindow(shooter, fixtures);
-            }
+    // The three languages the design is drawn in, everything in both themes;
+    // the others the main pages and dialogs in the light theme, where long
+    // words show whether a text fits.
+    struct Run {
+        QString language;
+        QString theme;
+        bool everything;
+    };
+    QList<Run> runs;
+    const QStringList drawnInBoth = {QStringLiteral("zh_CN"), QStringLiteral("en_US"), QStringLiteral("zh_TW")};
+    for (const QString &language : drawnInBoth) {
+        for (const char *theme : {"light", "dark"})
+            runs.append({language, QLatin1String(theme), true});
+    }
+    for (const LanguageEntry &entry : languageTable()) {
+        if (!drawnInBoth.contains(entry.code))
+            runs.append({entry.code, QStringLiteral("light"), false});
+    }
+    for (const Run &run : runs) {
+        settings.uiLanguage = run.language;
+        settings.appTheme = run.theme;
+        // A few rows in every state the table shows.
+        settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|1"),
+                              fixtures + QStringLiteral("/Music/Albums|0|0|1|0|0"),
+                              fixtures + QStringLiteral("/Old backups|1|1|0|0|0")};
+        settings.excludeDirs = {fixtures + QStringLiteral("/Projects")};
+        settings.save();
+        applyUiLanguage(currentUiLanguage(), settings.uiLanguage);
+        shooter.prefix = QStringLiteral("%1-%2").arg(run.language, run.theme);
+        if (screenOnly) {
+            const QSize size = QGuiApplication::primaryScreen()->size();
+            shooter.prefix += QStringLiteral("-screen%1x%2").arg(size.width()).arg(size.height());
+            shootScreen(shooter);
+        } else {
+            shootWindow(shooter, fixtures, run.everything);
         }
     }
     std::printf("%d pictures in %s\n", shooter.written, qPrintable(output));
