@@ -37,7 +37,7 @@ CriteriaSection::CriteriaSection(QWidget *parent)
 
     auto *names = addGroup<QVBoxLayout>(body, bodyLayout, QT_TRANSLATE_NOOP("Kestro", "文件名"), QStringLiteral("📝"), 2, 4);
     sameNameCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件名"), false);
-    sameExtensionCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件拓展名"), false);
+    sameExtensionCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相同文件扩展名"), false);
     similarNameCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "相似文件名"), false);
     ignoreCopyWordsCheck = makeCheck(QT_TRANSLATE_NOOP("Kestro", "忽略文件名中「副本」字样"), true);
     for (QCheckBox *check : {sameNameCheck, sameExtensionCheck, similarNameCheck, ignoreCopyWordsCheck})

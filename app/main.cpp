@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kestro"));
     QApplication::setOrganizationDomain(QStringLiteral("kestro.app"));
     QApplication::setApplicationName(QStringLiteral("Kestro"));
+    // Lets the desktop match the window to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("app.kestro.Kestro"));
     QApplication::setApplicationVersion(QStringLiteral(KESTRO_VERSION));
     QApplication app(argc, argv);
     ensureFusionStyle();

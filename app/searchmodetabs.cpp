@@ -299,7 +299,7 @@ QWidget *SearchModeTabs::buildImageModePage()
 
     auto *extraBox = new QGroupBox(trText("附加选项"));
     QFormLayout *extraForm = makeOptionForm(extraBox, 10);
-    groupByShotTimeCheck = new QCheckBox(trText("按摄制时间分组"));
+    groupByShotTimeCheck = new QCheckBox(trText("按拍摄时间分组"));
     shotTimeWindowSpin = makeRangeSpin(1, 86400, 25, trText(" 秒"));
     extraForm->addRow(makeSubTitleLabel(trText("时间分组")),
                       makeToleranceRow(groupByShotTimeCheck, shotTimeWindowSpin, 0));

@@ -12,7 +12,7 @@ packages=(
     libqt6svg6 qt6-image-formats-plugins
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth webp)
+    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth webp desktop-file-utils appstream)
 fi
 
 missing=()

@@ -10,7 +10,9 @@ new texts are added unfinished; texts no longer in the sources are marked
 vanished. Run it after adding or changing a visible text, then translate.
 
 --check changes nothing and fails (exit 1) when a catalogue lacks a source
-text, holds it with an empty or unfinished translation, or when a Chinese
+text, holds it with an empty or unfinished translation, holds a translation
+equal to the English one (a copy, unless SAME_AS_ENGLISH says the text is
+the same in that language by nature), or when a Chinese
 literal of the interface layers reaches no translation call (a text handed
 through a helper is marked with QT_TRANSLATE_NOOP("Kestro", ...)).
 """
@@ -114,10 +116,84 @@ def unmarked_literals():
     return found
 
 
+# Texts that a catalogue may hold exactly as the English one does, each with
+# its reason. A key is a source text (every language) or a (language, source)
+# pair (one language). Anything else equal to its English is an untranslated
+# copy: a user who picked the language would read English.
+SAME_AS_ENGLISH = {
+    ' 毫秒': 'the unit symbol ms is the same in every language',
+    ' 秒': 'the unit symbol s, where a language writes it so',
+    '、': 'the list separator, a comma where a language writes one',
+    ('de', '文本 (*.txt)'): 'format name with file pattern, identical in German',
+    ('de', '版本'): '"Version" is the German word as well',
+    ('de', '哈希值'): '"Hash" is the usual German term',
+    ('de', '状态'): '"Status" is the German word as well',
+    ('de', '标签'): '"Tags" is the usual German term for media metadata tags',
+    ('de', '专辑'): '"Album" is the German word as well',
+    ('de', '流派'): '"Genre" is the German word as well',
+    ('de', '比特率'): '"Bitrate" is the German word as well',
+    ('de', '音频'): '"Audio" is the German word as well',
+    ('de', '视频'): '"Video" is the German word as well',
+    ('de', '下载'): 'standard German name of the XDG Downloads folder',
+    ('es', '⚙  常规'): '"General" is the Spanish word as well',
+    ('es', '哈希值'): '"hash" is the usual Spanish term',
+    ('es', '否'): '"No" is the Spanish word as well',
+    ('es', '📂 否'): '"No" is the Spanish word as well',
+    ('es', '音频'): '"Audio" is the Spanish word as well',
+    ('es', '错误'): '"Error" is the Spanish word as well',
+    ('fr', '选项 - Kestro'): '"Options" is the French word as well; product name kept',
+    ('fr', '版本'): '"Version" is the French word as well',
+    ('fr', '选项…'): '"Options" is the French word as well',
+    ('fr', ' · 便携'): '"Portable" is the French word as well',
+    ('fr', '选项'): '"Options" is the French word as well',
+    ('fr', '专辑'): '"Album" is the French word as well',
+    ('fr', '流派'): '"Genre" is the French word as well',
+    ('fr', '日期'): '"Date" is the French word as well',
+    ('fr', '文档'): '"Documents" is the French word as well',
+    ('fr', '音频'): '"Audio" is the French word as well',
+    ('fr', '尺寸'): '"Dimensions" is the French word as well',
+    ('fr', '旋转'): '"Rotation" is the French word as well',
+    ('it', '文件 A'): '"file" is the Italian word as well',
+    ('it', '文件 B'): '"file" is the Italian word as well',
+    ('it', '哈希值'): '"hash" is the usual Italian term',
+    ('it', '文件'): '"File" is the Italian menu name as well',
+    ('it', '否'): '"No" is the Italian word as well',
+    ('it', '📂 否'): '"No" is the Italian word as well',
+    ('it', '专辑'): '"Album" is the Italian word as well',
+    ('it', '比特率'): '"Bitrate" is the usual Italian term',
+    ('it', '音频'): '"Audio" is the Italian word as well',
+    ('it', '视频'): '"Video" is the Italian word as well',
+    ('nl', '哈希值'): '"hash" is the usual Dutch term',
+    ('nl', '状态'): '"Status" is the Dutch word as well',
+    ('nl', '标签'): '"tags" is the usual Dutch term for media metadata',
+    ('nl', '专辑'): '"Album" is the Dutch word as well',
+    ('nl', '流派'): '"Genre" is the Dutch word as well',
+    ('nl', '音频'): '"Audio" is the Dutch word as well',
+    ('nl', '视频'): '"Video" is the Dutch word as well',
+    ('nl', '下载'): 'standard Dutch name of the XDG Downloads folder',
+    ('pt', '哈希值'): '"hash" is the usual Portuguese term',
+    ('pt', '状态'): '"Status" is the usual Portuguese (pt_BR) term',
+    ('pt', '标签'): '"tags" is the usual Portuguese term for media metadata',
+    ('pt', '下载'): 'standard pt_BR name of the XDG Downloads folder',
+}
+
+
+def same_as_english_allowed(language, text):
+    return text in SAME_AS_ENGLISH or (language, text) in SAME_AS_ENGLISH
+
+
+def english_texts():
+    root = ET.parse(os.path.join(ROOT, "translations", "kestro_en.ts")).getroot()
+    return {m.findtext("source"): (m.findtext("translation") or "")
+            for c in root.findall("context") for m in c.findall("message")}
+
+
 def check(texts):
     problems = unmarked_literals()
+    english = english_texts()
     for ts in sorted(glob.glob(os.path.join(ROOT, "translations", "*.ts"))):
         name = os.path.basename(ts)
+        language = name[len("kestro_"):-len(".ts")]
         try:
             root = ET.parse(ts).getroot()
         except ET.ParseError as error:
@@ -134,6 +210,9 @@ def check(texts):
                 problems.append(f"{name}: lacks {text!r}")
             elif not (tr.text or "").strip() or tr.get("type") == "unfinished":
                 problems.append(f"{name}: no translation of {text!r}")
+            elif (language != "en" and tr.text == english.get(text)
+                  and not same_as_english_allowed(language, text)):
+                problems.append(f"{name}: {text!r} is a copy of the English {tr.text!r}")
     for problem in problems:
         print(problem)
     print(f"{len(texts)} texts in the sources, {len(problems)} problems")

@@ -1,5 +1,7 @@
 #include "services/theme.h"
 
+#include "services/language.h"
+
 #include "platform/titlebar.h"
 
 #include <QApplication>
@@ -120,6 +122,24 @@ QPalette lightPalette()
     return p;
 }
 
+QString interfaceFontFamilies(const QString &languageCode)
+{
+    static const struct {
+        const char *language;
+        const char *family;
+    } cjk[] = {
+        {"zh_CN", "Noto Sans CJK SC"},
+        {"zh_TW", "Noto Sans CJK TC"},
+        {"ja", "Noto Sans CJK JP"},
+        {"ko", "Noto Sans CJK KR"},
+    };
+    for (const auto &row : cjk) {
+        if (languageCode == QLatin1String(row.language) || languageCode.startsWith(QLatin1String(row.language) + u'_'))
+            return QStringLiteral("\"%1\", \"Noto Sans\", \"DejaVu Sans\", sans-serif").arg(QLatin1String(row.family));
+    }
+    return QStringLiteral("\"Noto Sans\", \"DejaVu Sans\", \"Noto Sans CJK SC\", sans-serif");
+}
+
 void applyTheme(const QString &appTheme)
 {
     ensureFusionStyle();
@@ -130,8 +150,9 @@ void applyTheme(const QString &appTheme)
     g_dark = dark;
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     QFile sheet(dark ? QStringLiteral(":/resources/theme-dark.qss") : QStringLiteral(":/resources/theme.qss"));
-    app->setStyleSheet(sheet.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(sheet.readAll())
-                                                                          : QString());
+    QString text = sheet.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(sheet.readAll()) : QString();
+    text.replace(QLatin1String("@interface-fonts@"), interfaceFontFamilies(currentUiLanguage()));
+    app->setStyleSheet(text);
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window->isVisible())

@@ -13,9 +13,16 @@ QPalette darkPalette();
 // Fusion's standard palette (the application's palette when Fusion is missing).
 QPalette lightPalette();
 
+// The font families, in order, for an interface language code: the CJK
+// variant of that language first (fontconfig picks none by locale, so the
+// family is named), else the desktop's Latin default with the Simplified
+// Chinese variant behind it.
+QString interfaceFontFamilies(const QString &languageCode);
+
 // Applies the theme the setting appTheme names ("dark" exactly: dark; any
 // other text: light): palette, style sheet and the title bars of the visible
-// windows. The caller hands in the setting's value.
+// windows. The caller hands in the setting's value; the sheet's fonts are
+// those of the interface language applied last.
 void applyTheme(const QString &appTheme);
 
 // Whether the theme applied last was the dark one (false before any).

@@ -14,7 +14,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>Could not move to backup folder: %1</translation>
+            <translation>Verschieben in den Sicherungsordner nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -24,7 +24,7 @@
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+            <translation>Am ursprünglichen Pfad existiert bereits eine Datei; Wiederherstellen abgebrochen: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -59,17 +59,17 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>Could not create destination folder: %1</translation>
+            <translation>Zielordner kann nicht erstellt werden: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接路径已存在: %1</source>
-            <translation>Link path already exists: %1</translation>
+            <translation>Linkpfad existiert bereits: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
-            <translation>Could not create symbolic link: %1</translation>
+            <translation>Symbolischer Link kann nicht erstellt werden: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -79,7 +79,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation>Verschieben in den Papierkorb fehlgeschlagen (Code %1, %2 Dateien)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -104,7 +104,7 @@
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建硬链接: %1</source>
-            <translation>Could not create hard link: %1</translation>
+            <translation>Harter Link kann nicht erstellt werden: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -129,17 +129,17 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>CSV 清单 (.csv)</source>
-            <translation>CSV list (.csv)</translation>
+            <translation>CSV-Liste (.csv)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本清单 (.txt)</source>
-            <translation>Text list (.txt)</translation>
+            <translation>Textliste (.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>复制文件到文件夹</source>
-            <translation>Copy files to folder</translation>
+            <translation>Dateien in Ordner kopieren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -159,22 +159,22 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Export checked files only</translation>
+            <translation>Nur markierte Dateien exportieren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>包含分组键与修改时间</source>
-            <translation>Include group key and modified time</translation>
+            <translation>Gruppenschlüssel und Änderungszeit einbeziehen</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>路径脱敏（隐藏用户名，便于分享）</source>
-            <translation>Redact paths (hide username)</translation>
+            <translation>Pfade anonymisieren (Benutzername verbergen, zum Teilen)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>选择目标文件夹</source>
-            <translation>Choose target folder</translation>
+            <translation>Zielordner wählen</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -201,23 +201,23 @@
             <source>路径: %1
 大小: %2 字节
 修改: %3</source>
-            <translation>Path: %1
-Size: %2 bytes
-Modified: %3</translation>
+            <translation>Pfad: %1
+Größe: %2 Byte
+Geändert: %3</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 尺寸: %1 × %2</source>
             <translation>
-Dimensions: %1 × %2</translation>
+Abmessungen: %1 × %2</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 拍摄: %1</source>
             <translation>
-Shot: %1</translation>
+Aufgenommen: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -252,7 +252,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>In den Infobereich minimieren (empfohlen)</translation>
+            <translation>In den Systemabschnitt minimieren (empfohlen)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -262,47 +262,47 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Signalton nach dem Scan</translation>
+            <translation>Signalton nach Abschluss des Scans</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Vor dem Scan nachfragen</translation>
+            <translation>Vor dem Scan eine Bestätigung anzeigen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
-            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+            <translation>Wenn deaktiviert, startet „Scan starten“ sofort; im Dialog lässt sich „Nicht mehr anzeigen“ ankreuzen.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>内容指纹算法</source>
-            <translation>Content fingerprint algorithm</translation>
+            <translation>Algorithmus für Inhalts-Fingerabdrücke</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>MD5（默认，兼容已有指纹缓存）</source>
-            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+            <translation>MD5 (Standard, kompatibel mit vorhandenem Fingerabdruck-Cache)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
-            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+            <translation>BLAKE3 (schneller, kollisionsresistent; Cache wird nach dem Wechsel neu berechnet)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+            <translation>Betrifft nur die Schnell-/Voll-Hashes der exakten Suche nach „gleichem Inhalt“; Stichproben für ähnlichen Inhalt nutzen weiterhin MD5.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; Daten</translation>
+            <translation>Cache und Daten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存用于加速重复图片扫描，位于：</source>
-            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+            <translation>Der Bildmerkmal-Cache beschleunigt die Suche nach doppelten Bildern. Speicherort:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -312,7 +312,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
-            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+            <translation>Löscht zwischengespeicherte Wahrnehmungs-Hashes und Histogramme; der nächste Scan berechnet sie neu</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -332,17 +332,17 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
-            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+            <translation>Die Oberfläche verwendet den Qt-Stil Fusion; die Auswahl gilt sofort und wird gespeichert.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation>Portabler Modus (Daten im Ordner Data neben dem Programm)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation>Standardmodus (Daten im Datenordner des Benutzers)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -352,7 +352,7 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation>Schnelles, sicheres Werkzeug zum Finden und Bereinigen doppelter Dateien. Vier Suchmodi: allgemeiner Inhalt, Bildähnlichkeit, Audio-Fingerabdruck und Video-Miniaturen.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -362,12 +362,12 @@ Shot: %1</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>感谢开源社区！本程序使用了以下开源项目：</source>
-            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+            <translation>Danke an die Open-Source-Gemeinschaft! Dieses Programm verwendet die folgenden Open-Source-Projekte:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+            <translation>Das Urheberrecht an den Komponenten liegt bei ihren Autoren. BLAKE3 ist als Quellcode in das Programm einkompiliert, die übrigen Bibliotheken sind dynamisch gelinkt. Die vollständigen Lizenztexte finden Sie auf den Websites der Projekte.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,10 +375,10 @@ Shot: %1</translation>
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>Delete all image hash/histogram cache under:
+            <translation>Der gesamte Bild-Hash-/Histogramm-Cache in diesem Ordner wird gelöscht:
 %1
 
-Next image scan will be slower. Continue?</translation>
+Der nächste Bild-Scan berechnet ihn neu und kann etwas langsamer sein. Fortfahren?</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -398,7 +398,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>%1 Dateien werden bearbeitet. Bitte die Entfernungsmethode wählen:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -413,7 +413,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
+            <translation>Pfad der behaltenen Datei (für Links)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -483,7 +483,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 files @ %2.%3 s</translation>
+            <translation>%1 Dateien @ %2.%3 s</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -518,12 +518,12 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation>Im Dateimanager öffnen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>In den Papierkorb verschieben</translation>
+            <translation>In den Papierkorb verschieben (wiederherstellbar)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
@@ -538,27 +538,27 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
+            <translation>Nach dem Löschen symbolischen Link erstellen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
+            <translation>Nach dem Löschen harten Link erstellen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>Kestro Duplikatsuche</translation>
+            <translation>Duplikatsuche - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Ordner wählen und loslegen</translation>
+            <translation>Einen Pfad wählen und die Suche beginnen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
-            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+            <translation>① Ort wählen → ② Vergleichsregeln → ③ Vorschau und Bereinigung</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -568,22 +568,22 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选好后点击左侧「开始扫描」</source>
-            <translation>Then click Start scan on the left</translation>
+            <translation>Danach links auf „Scan starten“ klicken</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>预览重复项并清理</source>
-            <translation>Preview duplicates and clean up</translation>
+            <translation>Duplikate prüfen und bereinigen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>勾选要移除的副本，建议先备份再删除</source>
-            <translation>Select copies to remove; backup first if unsure</translation>
+            <translation>Zu entfernende Kopien markieren; am besten vor dem Löschen sichern</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
-            <translation>%1 · Local · No ads · Image hash: %2</translation>
+            <translation>%1 · Läuft lokal · Keine Werbung · Bild-Hash: %2</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -663,7 +663,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+            <translation>Das Programm läuft im Systemabschnitt weiter. Über dessen Menü lässt es sich vollständig beenden.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -673,17 +673,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>图片哈希后端：</source>
-            <translation>Image hash backend: </translation>
+            <translation>Bild-Hash-Verfahren: </translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+            <translation>Grundsätze: schlank und fokussiert, keine Werbung, kein Hintergrunddienst, Dateien verlassen nie Ihr Gerät.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
-            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+            <translation>Scan, Hash-Berechnung und Bildvergleich laufen vollständig lokal; es werden keine Dateien hochgeladen.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -733,32 +733,32 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>匹配文件夹路径深度</source>
-            <translation>Folder path depth</translation>
+            <translation>Tiefe des Ordnerpfads vergleichen</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文本匹配选项</source>
-            <translation>Text matching options</translation>
+            <translation>Optionen für Textvergleich</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>相似文本 - 容差</source>
-            <translation>Similar text tolerance</translation>
+            <translation>Ähnlicher Text – Toleranz</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>When checked, used for grouping:</translation>
+            <translation>Wenn markiert, fließt es in die Gruppierung ein:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Ignore content: the main grouping rule</translation>
+            <translation>• Inhalt ignorieren: als Hauptkriterium der Gruppierung</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Same/similar content: splits content groups further</translation>
+            <translation>• Gleicher/ähnlicher Inhalt: teilt Inhaltsgruppen weiter auf</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -768,7 +768,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+            <translation>Wenn markiert, werden die Endungen des aktuellen Modus gescannt; sonst nur die Endungen der Liste „Enthalten“.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -783,7 +783,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Folder-name exclusion coming in a future version.</translation>
+            <translation>Ausschluss nach Ordnernamen folgt in einer späteren Version.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
@@ -823,7 +823,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filters files during enumeration to speed up scanning.</translation>
+            <translation>Filtert ungeeignete Dateien schon beim Auflisten aus und beschleunigt so den Scan deutlich.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -838,7 +838,7 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>锁 否</source>
-            <translation>Lock No</translation>
+            <translation>Ungeschützt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -863,19 +863,19 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Browse folders</translation>
+            <translation>Ordner durchsuchen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
-or drag folders from Explorer into the scan list.</translation>
+            <translation>Ordner aufklappen, auswählen und rechts mit → zu den Suchorten hinzufügen;
+oder Ordner direkt aus dem Dateimanager in die Liste der Suchorte ziehen.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Add selected folders to scan locations</translation>
+            <translation>Ausgewählte Ordner zu den Suchorten hinzufügen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -885,7 +885,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
-            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+            <translation>Ein Suchort pro Zeile; Status = aktiv/inaktiv, Geschützt = wird nicht gescannt.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -910,7 +910,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>显示其余文件</source>
-            <translation>Show remaining files</translation>
+            <translation>Übrige Dateien anzeigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -945,7 +945,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Advanced (keep rules, backup, …)</translation>
+            <translation>Erweitert (Behalteregeln, Sicherung …)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -960,12 +960,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Keep shallowest path</translation>
+            <translation>Oberste Ordnerebene behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Tiefsten Pfad behalten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1005,7 +1005,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📄 相同文件名</source>
-            <translation>📄 Same file name</translation>
+            <translation>📄 Gleicher Dateiname</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1015,12 +1015,12 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择扫描文件夹</source>
-            <translation>Choose scan folders</translation>
+            <translation>Zu scannende Ordner wählen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择排除文件夹</source>
-            <translation>Choose excluded folders</translation>
+            <translation>Auszuschließende Ordner wählen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1035,19 +1035,19 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>No scannable drives or partitions found.</translation>
+            <translation>Keine scanbaren Laufwerke oder Partitionen gefunden.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Drives / partitions to scan</translation>
+            <translation>Zu scannende Laufwerke / Partitionen wählen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Checked partitions join the scan list (the scan does not start yet).
-System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
+            <translation>Markierte Partitionen kommen in die Scanliste (der Scan startet noch nicht).
+Systemordner bleiben standardmäßig ausgeschlossen. Ein Scan des ganzen Systemlaufwerks will gut überlegt sein.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1067,7 +1067,7 @@ System folders stay excluded by default. Think twice before scanning a whole sys
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation>Ohne Bezeichnung</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1082,14 +1082,14 @@ System folders stay excluded by default. Think twice before scanning a whole sys
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>System drive confirmation</translation>
+            <translation>Systemlaufwerk bestätigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
-Add to scan list?</translation>
+            <translation>Sie haben das Systemlaufwerk gewählt. Ein Scan des ganzen Laufwerks dauert länger, Systemordner bleiben standardmäßig ausgeschlossen.
+Trotzdem zur Scanliste hinzufügen?</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1100,7 +1100,7 @@ Add to scan list?</translation>
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+            <translation>Folgende %1 Partitionen werden zur Scanliste hinzugefügt (der Scan startet noch nicht):
 %2</translation>
         </message>
         <message>
@@ -1116,7 +1116,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
-            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+            <translation>Markiert = Tag-Abgleich aktiv; nicht markiert = Tags dieser Gruppe ignorieren und nur nach den übrigen Kriterien gruppieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1166,27 +1166,27 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>The three match methods are exclusive:</translation>
+            <translation>Die drei Vergleichsmethoden schließen sich gegenseitig aus:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• Same content = exact byte match (default)</translation>
+            <translation>• Gleicher Inhalt = byte-genaue Übereinstimmung (Standard)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• Similar content = approximate byte comparison</translation>
+            <translation>• Ähnlicher Inhalt = näherungsweiser Vergleich auf Byte-Ebene</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
+            <translation>• Inhalt ignorieren = nur nach den allgemeinen Regeln unten gruppieren (Name/Größe/Datum)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
-            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+            <translation>Gleich große Dateien werden nach dem Anteil übereinstimmender Stichproben-Bytes verglichen; 100 % bedeutet identischen Stichproben-Fingerabdruck.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1196,7 +1196,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation>SHA-256-Abgleich des exakten Dateiinhalts (Standard, am zuverlässigsten).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1211,7 +1211,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
-            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+            <translation>Liest keinen Dateiinhalt, gruppiert nur nach „Weitere Duplikatkriterien“ unten (Name/Größe/Datum usw.).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1231,22 +1231,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>非常近似匹配</source>
-            <translation>Very close match</translation>
+            <translation>Sehr ähnlich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似匹配</source>
-            <translation>Approximate match</translation>
+            <translation>Annähernd gleich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似匹配</source>
-            <translation>Similar match</translation>
+            <translation>Ähnlich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽松相似</source>
-            <translation>Loosely similar</translation>
+            <translation>Entfernt ähnlich</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1261,7 +1261,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>尺寸约束</source>
-            <translation>Dimension constraints</translation>
+            <translation>Abmessungsvorgaben</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1286,7 +1286,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
-            <translation>Transform matching</translation>
+            <translation>Transformationen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1295,8 +1295,8 @@ Add to scan list?</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>Nach Aufnahmezeit gruppieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1306,27 +1306,27 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Time grouping</translation>
+            <translation>Zeitgruppierung</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按GPS地理位置分组</source>
-            <translation>Group by GPS location</translation>
+            <translation>Nach GPS-Standort gruppieren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Group by GPS</translation>
+            <translation>GPS-Gruppierung</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>Use embedded JPEG in RAW files (faster)</translation>
+            <translation>Bei RAW-Bildern das eingebettete JPEG verwenden (schneller)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>使用图片特征值缓存</source>
-            <translation>Use image feature cache</translation>
+            <translation>Bildmerkmal-Cache verwenden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1341,37 +1341,37 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件匹配配置</source>
-            <translation>Audio match settings</translation>
+            <translation>Vergleich von Audiodateien</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样指纹（多点哈希）</source>
-            <translation>Sample fingerprint (multi-point hash)</translation>
+            <translation>Stichproben-Fingerabdruck (Mehrpunkt-Hash)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈2分钟）</source>
-            <translation>Approximate (≈2 min opening sample)</translation>
+            <translation>Näherungsweise (Stichprobe ≈2 Min. vom Anfang)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈30秒）</source>
-            <translation>Approximate (≈30 s opening sample)</translation>
+            <translation>Näherungsweise (Stichprobe ≈30 s vom Anfang)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>精确全文件哈希</source>
-            <translation>Full-file exact hash</translation>
+            <translation>Exakter Hash der ganzen Datei</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅按标签匹配</source>
-            <translation>Match by tags only</translation>
+            <translation>Nur nach Tags vergleichen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
-            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+            <translation>Der akustische Fingerabdruck ist eine Stichproben-Näherung, nicht auf Chromaprint-Niveau.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1421,7 +1421,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>歌词作者</source>
-            <translation>Lyricist</translation>
+            <translation>Texter</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1441,22 +1441,22 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频匹配配置</source>
-            <translation>Video match settings</translation>
+            <translation>Vergleich von Videodateien</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>片头采样哈希</source>
-            <translation>Opening sample hash</translation>
+            <translation>Hash einer Stichprobe vom Anfang</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>全片多点采样哈希（较慢）</source>
-            <translation>Full-file multi-point hash (slower)</translation>
+            <translation>Mehrpunkt-Hash über die ganze Datei (langsamer)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+            <translation>Derzeit eine Byte-Stichproben-Näherung, keine Einzelbild-Miniaturen oder Wahrnehmungs-Fingerabdrücke.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1470,8 +1470,8 @@ Add to scan list?</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
+            <source>相同文件扩展名</source>
+            <translation>Gleiche Dateiendung</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -1481,7 +1481,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
+            <translation>„Kopie“-Zusätze in Dateinamen ignorieren</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -1501,17 +1501,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同创建日期</source>
-            <translation>Same created date</translation>
+            <translation>Gleiches Erstelldatum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>仅匹配日期</source>
-            <translation>Nur Datum</translation>
+            <translation>Nur Datum vergleichen</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同修改日期</source>
-            <translation>Same modified date</translation>
+            <translation>Gleiches Änderungsdatum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -1526,32 +1526,32 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
+            <translation>Ordner und Pfade</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
+            <translation>Gleicher Ordnername</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配完整路径</source>
-            <translation>Match full path</translation>
+            <translation>Vollständigen Pfad vergleichen</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
+            <translation>Pfad unterhalb des Suchorts vergleichen</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
+            <translation>Duplikatgruppen im selben Ordner ignorieren</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文本匹配</source>
-            <translation>Text matching</translation>
+            <translation>Textvergleich</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
@@ -1561,7 +1561,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
+            <translation>Weitere Duplikatkriterien</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1571,12 +1571,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
+            <translation>Kamera-RAW-Formate einbeziehen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
+            <translation>Ausschlussregeln auch auf Ordnernamen anwenden</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1586,12 +1586,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型</source>
-            <translation>Image types</translation>
+            <translation>Bildtypen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
+            <translation>Bildtypen (RAW)</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1616,7 +1616,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
+            <translation>Null-Byte-Dateien überspringen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1626,12 +1626,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件创建日期</source>
-            <translation>Created date</translation>
+            <translation>Erstelldatum</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件修改日期</source>
-            <translation>Modified date</translation>
+            <translation>Änderungsdatum</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1651,12 +1651,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
+            <translation>Harte Links der gefundenen Dateien zählen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
+            <translation>Hart verlinkte Dateien aus der Duplikatliste ausschließen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1696,33 +1696,33 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
+            <translation>Zu scannende Orte wählen</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Regeln</translation>
+            <translation>Vergleichsregeln</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
+            <translation>Regeln festlegen, dann „Scan starten“ klicken</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>预览清理</source>
-            <translation>Vorschau &amp; Bereinigung</translation>
+            <translation>Vorschau und Bereinigung</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
+            <translation>Duplikate markieren und bereinigen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>部分图片特征缓存未能删除：
 %1</source>
-            <translation>Ein Teil des Bildmerkmal-Caches konnte nicht entfernt werden:
+            <translation>Ein Teil des Bildmerkmal-Caches konnte nicht gelöscht werden:
 %1</translation>
         </message>
         <message>
@@ -1733,7 +1733,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>Diese Arbeitsumgebung hat keinen Infobereich; das Schließen des Hauptfensters beendet das Programm.</translation>
+            <translation>Diese Arbeitsumgebung hat keinen Systemabschnitt; das Schließen des Hauptfensters beendet das Programm.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1753,7 +1753,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Gruppe #%1  (%2 Dateien, freigebbar %3)</translation>
+            <translation>Gruppe #%1  (%2 Dateien, %3 freigebbar)</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
@@ -1773,7 +1773,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Jetzt scannen“ klicken.</translation>
+            <translation>Noch kein Scan. Modus wählen, Ordner hinzufügen und dann „Scan starten“ klicken.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1818,7 +1818,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余 / 唯一文件</source>
-            <translation>Übrige / eindeutige Dateien</translation>
+            <translation>Übrige / einmalige Dateien</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1843,7 +1843,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Duplikatliste in die Zwischenablage kopieren (Pfade anonymisiert)</translation>
+            <translation>Duplikatliste in die Zwischenablage kopieren (Pfade anonymisiert, zum Teilen)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1883,12 +1883,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>„Doppelte Ordner“ ist schreibgeschützt; Löschen/Exportieren im Tab „Doppelte Dateien“.</translation>
+            <translation>„Doppelte Ordner“ ist nur lesbar; Löschen/Exportieren im Tab „Doppelte Dateien“.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>„Übrige Dateien“ ist schreibgeschützt; zum Markieren in den Tab „Doppelte Dateien“ wechseln.</translation>
+            <translation>„Übrige Dateien“ ist nur lesbar; zum Markieren in den Tab „Doppelte Dateien“ wechseln.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1898,12 +1898,12 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Die Ansicht „Doppelte Ordner“ ist schreibgeschützt; Löschen im Tab „Doppelte Dateien“.</translation>
+            <translation>Die Ansicht „Doppelte Ordner“ ist nur lesbar; zum Löschen im Tab „Doppelte Dateien“ markieren.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Übrige Dateien sind schreibgeschützt; Stapelaktionen im Tab „Doppelte Dateien“.</translation>
+            <translation>Übrige/einmalige Dateien sind nur lesbar; für Stapelaktionen im Tab „Doppelte Dateien“ markieren.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1955,7 +1955,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开所在文件夹</source>
-            <translation>Übergeordneten Ordner öffnen</translation>
+            <translation>Enthaltenden Ordner öffnen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1975,7 +1975,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Nach Regel auswählen</translation>
+            <translation>Nach Regel markieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2010,7 +2010,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>前缀采样哈希</source>
-            <translation>Präfix-Stichproben-Hash</translation>
+            <translation>Hash einer Stichprobe vom Dateianfang</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2025,17 +2025,17 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Gefunden %3  Verarbeitet %4/%5</translation>
+            <translation>[%1] %2  Aufgelistet %3  Verarbeitet %4/%5</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Dateien %1 · Duplikatgruppen %2 · Ordnergruppen %3 · Übrige %4 · Freigebbar ~%5 · %6 s</translation>
+            <translation>Dateien %1 · Duplikatgruppen %2 · Ordnergruppen %3 · Übrige %4 · Freigebbar ca. %5 · Dauer %6 s</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>请确认以下扫描设置：</source>
-            <translation>Scan-Einstellungen bestätigen:</translation>
+            <translation>Bitte die folgenden Scan-Einstellungen bestätigen:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2055,7 +2055,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Abgleich: Inhalt ignorieren (Regeln für Name/Größe/Datum)</translation>
+            <translation>• Abgleich: Inhalt ignorieren (nach Regeln für Name/Größe/Datum)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2090,7 +2090,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 扫描位置：%1 个</source>
-            <translation>• Scan-Orte: %1</translation>
+            <translation>• Suchorte: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2105,7 +2105,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 大小限制：</source>
-            <translation>• Größenlimits:</translation>
+            <translation>• Größengrenzen:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2135,27 +2135,27 @@ Titel: %1</translation>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>Der Scan läuft lokal; Dateien werden nicht hochgeladen.</translation>
+            <translation>Der Scan läuft lokal; Dateien werden nicht ins Netz hochgeladen.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>不再显示此确认</source>
-            <translation>Nicht mehr anzeigen</translation>
+            <translation>Diese Bestätigung nicht mehr anzeigen</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
-            <translation>Scan bestätigen</translation>
+            <translation>Scanstart bestätigen</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Lokal · Bild-Hash: %2</translation>
+            <translation>%1 · Läuft lokal · Bild-Hash: %2</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Mindestens einen Scan-Ort aktivieren.</translation>
+            <translation>Bitte zuerst mindestens einen Suchort aktivieren.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
@@ -2172,7 +2172,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan läuft: Regeln und Orte gesperrt.</translation>
+            <translation>Scan läuft: Regeln und Orte sind gesperrt; bitte keine Scan-Parameter ändern.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
@@ -2187,7 +2187,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选重复项</source>
-            <translation>Alle Duplikate auswählen</translation>
+            <translation>Alle Duplikate markieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2202,12 +2202,12 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>In Sicherungsordner verschieben</translation>
+            <translation>In Sicherung verschieben</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除所选</source>
-            <translation>Auswahl löschen</translation>
+            <translation>Markierte löschen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2217,7 +2217,7 @@ Titel: %1</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Aus Sicherung wiederherstellen...</translation>
+            <translation>Sicherung wiederherstellen...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2267,7 +2267,7 @@ Titel: %1</translation>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>扫描模式: %1</source>
-            <translation>Suchmodus: %1</translation>
+            <translation>Scanmodus: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
@@ -2383,7 +2383,7 @@ Teilweise fehlgeschlagen:
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
+            <translation>Verschieben in den Papierkorb nicht möglich: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2393,17 +2393,17 @@ Teilweise fehlgeschlagen:
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Seit der Suche geändert; übersprungen: %1</translation>
+            <translation>Seit dem Scan geändert; übersprungen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>Die behaltene Datei der Gruppe fehlt oder wurde seit der Suche geändert; übersprungen: %1</translation>
+            <translation>Die behaltene Datei der Gruppe fehlt oder wurde seit dem Scan geändert; übersprungen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>Keine behaltene Datei in der Gruppe für die Verknüpfung; übersprungen: %1</translation>
+            <translation>Keine behaltene Datei in der Gruppe, auf die verlinkt werden kann; übersprungen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2418,19 +2418,19 @@ Teilweise fehlgeschlagen:
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>请重新扫描以刷新结果。</source>
-            <translation>Erneut suchen, um die Ergebnisse zu aktualisieren.</translation>
+            <translation>Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份移动 %1 个文件。%2
 请重新扫描以刷新结果。</source>
             <translation>%1 Dateien in die Sicherung verschoben. %2
-Erneut suchen, um zu aktualisieren.</translation>
+Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>%1 Dateien gesichert und entfernt. Erneut suchen, um zu aktualisieren.</translation>
+            <translation>%1 Dateien gesichert und entfernt. Bitte erneut scannen, um die Ergebnisse zu aktualisieren.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2441,7 +2441,7 @@ Erneut suchen, um zu aktualisieren.</translation>
             <location filename="../services/batchactions.cpp" />
             <source>部分文件备份失败：
 %1</source>
-            <translation>Einige Sicherungen sind fehlgeschlagen:
+            <translation>Sicherung einiger Dateien fehlgeschlagen:
 %1</translation>
         </message>
         <message>
@@ -2452,7 +2452,7 @@ Erneut suchen, um zu aktualisieren.</translation>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要删除的文件。</source>
-            <translation>Zuerst die zu löschenden Dateien auswählen.</translation>
+            <translation>Bitte zuerst die zu löschenden Dateien markieren.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2463,13 +2463,13 @@ Erneut suchen, um zu aktualisieren.</translation>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 Gruppen sind alle Dateien ausgewählt; danach bliebe von ihnen keine Kopie.
-Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen Dateien.</translation>
+            <translation>In %1 Gruppen sind alle Dateien markiert; danach bliebe von ihnen keine Kopie übrig.
+Diese Gruppen mit bearbeiten? „Nein“ überspringt sie und bearbeitet die übrigen Dateien.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Sichern und entfernen… (%1/%2)</translation>
+            <translation>Dateien werden gesichert und entfernt… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2484,17 +2484,17 @@ Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen D
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>%1 Dateien endgültig löschen? Das kann nicht rückgängig gemacht werden.</translation>
+            <translation>%1 Dateien werden endgültig gelöscht. Das kann nicht rückgängig gemacht werden. Fortfahren?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>链接替换确认</source>
-            <translation>Ersetzen durch Verknüpfungen bestätigen</translation>
+            <translation>Ersetzen durch Links bestätigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>%1 Dateien durch Verknüpfungen auf die behaltene Datei ihrer Gruppe ersetzen? Die Daten der Kopien werden ersetzt.</translation>
+            <translation>%1 Dateien werden durch Links auf die behaltene Datei ihrer Gruppe ersetzt; die Daten dieser Kopien werden ersetzt. Fortfahren?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2504,7 +2504,7 @@ Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen D
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要处理的文件。</source>
-            <translation>Zuerst die zu bearbeitenden Dateien auswählen.</translation>
+            <translation>Bitte zuerst die zu bearbeitenden Dateien markieren.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2516,14 +2516,14 @@ Diese Gruppen einschließen? Nein überspringt sie und bearbeitet die übrigen D
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>%1 Dateien in den Sicherungsordner verschieben:
+            <translation>%1 Dateien werden in den Sicherungsordner verschoben:
 %2
 Fortfahren?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份移动文件… (%1/%2)</source>
-            <translation>In die Sicherung verschieben… (%1/%2)</translation>
+            <translation>Dateien werden in die Sicherung verschoben… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2538,7 +2538,7 @@ Fortfahren?</translation>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>选择要恢复的文件：</source>
-            <translation>Wiederherzustellende Datei:</translation>
+            <translation>Wiederherzustellende Dateien wählen:</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
@@ -2565,12 +2565,12 @@ Fortfahren?</translation>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已按规则自动勾选待处理文件</source>
-            <translation>Dateien nach Regel automatisch ausgewählt</translation>
+            <translation>Zu bearbeitende Dateien nach Regel automatisch markiert</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplikate jeder Gruppe ausgewählt (die erste Datei bleibt)</translation>
+            <translation>Duplikate jeder Gruppe markiert (standardmäßig bleibt jeweils die erste erhalten)</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
@@ -2580,12 +2580,12 @@ Fortfahren?</translation>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Ergebnisse geleert. Regeln anpassen und erneut suchen.</translation>
+            <translation>Ergebnisse geleert. Nach Anpassen der Regeln in den Tabs kann erneut gescannt werden.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>CSV / Text / Löschskript exportieren</translation>
+            <translation>CSV / Text / Löschskript usw. exportieren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -2595,7 +2595,7 @@ Fortfahren?</translation>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
-            <translation>Der Ausgabepfad muss absolut sein.</translation>
+            <translation>Der Ausgabepfad muss ein absoluter Pfad sein.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2610,7 +2610,7 @@ Fortfahren?</translation>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellung nicht möglich: %1</translation>
+            <translation>Die Sicherungskopie liegt nicht mehr im Sicherungsordner; Wiederherstellen nicht möglich: %1</translation>
         </message>
     </context>
 </TS>

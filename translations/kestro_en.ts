@@ -965,7 +965,7 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Keep deepest path</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1295,8 +1295,8 @@ Add to scan list?</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>Group by date taken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1470,7 +1470,7 @@ Add to scan list?</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
+            <source>相同文件扩展名</source>
             <translation>Same extension</translation>
         </message>
         <message>

@@ -5,111 +5,111 @@
         <name>Kestro</name>
         <message>
             <source>扫描已取消</source>
-            <translation>Scan cancelled</translation>
+            <translation>Scansione annullata</translation>
         </message>
         <message>
             <source>扫描过程中发生未知错误</source>
-            <translation>An unknown error occurred during the scan.</translation>
+            <translation>Si è verificato un errore sconosciuto durante la scansione.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>Could not move to backup folder: %1</translation>
+            <translation>Impossibile spostare nella cartella di backup: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>Ripristino non riuscito: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+            <translation>Esiste già un file nel percorso originale; ripristino annullato: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>Disco rimovibile</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>Disco locale</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>Unità di rete</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>Unità ottica</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>Disco RAM</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>Sconosciuto</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>Could not create destination folder: %1</translation>
+            <translation>Impossibile creare la cartella di destinazione: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接路径已存在: %1</source>
-            <translation>Link path already exists: %1</translation>
+            <translation>Il percorso del collegamento esiste già: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
-            <translation>Could not create symbolic link: %1</translation>
+            <translation>Impossibile creare il collegamento simbolico: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>File non trovato: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation>Impossibile spostare i file nel cestino (codice %1, %2 file)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>Impossibile eliminare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>La destinazione esiste già: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>Impossibile spostare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>Impossibile copiare: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建硬链接: %1</source>
-            <translation>Could not create hard link: %1</translation>
+            <translation>Impossibile creare il collegamento fisico: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
-            <translation>Text (*.txt)</translation>
+            <translation>Testo (*.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -119,27 +119,27 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>Esporta risultati della scansione</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>Formato di esportazione</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>CSV 清单 (.csv)</source>
-            <translation>CSV list (.csv)</translation>
+            <translation>Elenco CSV (.csv)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本清单 (.txt)</source>
-            <translation>Text list (.txt)</translation>
+            <translation>Elenco di testo (.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>复制文件到文件夹</source>
-            <translation>Copy files to folder</translation>
+            <translation>Copia i file in una cartella</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -149,42 +149,42 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>Sfoglia...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>Percorso di uscita:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Export checked files only</translation>
+            <translation>Esporta solo i file spuntati</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>包含分组键与修改时间</source>
-            <translation>Include group key and modified time</translation>
+            <translation>Includi chiave di gruppo e data di modifica</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>路径脱敏（隐藏用户名，便于分享）</source>
-            <translation>Redact paths (hide username)</translation>
+            <translation>Anonimizza i percorsi (nasconde il nome utente, per la condivisione)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>选择目标文件夹</source>
-            <translation>Choose target folder</translation>
+            <translation>Scegli cartella di destinazione</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>Salva</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>Confronta immagini</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
@@ -201,173 +201,173 @@
             <source>路径: %1
 大小: %2 字节
 修改: %3</source>
-            <translation>Path: %1
-Size: %2 bytes
-Modified: %3</translation>
+            <translation>Percorso: %1
+Dimensione: %2 byte
+Modificato: %3</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 尺寸: %1 × %2</source>
             <translation>
-Dimensions: %1 × %2</translation>
+Dimensioni: %1 × %2</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 拍摄: %1</source>
             <translation>
-Shot: %1</translation>
+Scattata: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>Opzioni - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  Generale</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  Tema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  Informazioni</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>Impostazioni generali</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>Alla chiusura della finestra principale</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>Riduci nell'area di notifica (consigliato)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>Esci dal programma</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>Emetti un suono al termine della scansione</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>Chiedi conferma prima della scansione</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
-            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+            <translation>Se disattivato, «Avvia scansione» parte subito; nella finestra di dialogo si può anche spuntare «Non mostrare più».</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>内容指纹算法</source>
-            <translation>Content fingerprint algorithm</translation>
+            <translation>Algoritmo di impronta del contenuto</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>MD5（默认，兼容已有指纹缓存）</source>
-            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+            <translation>MD5 (predefinito, compatibile con la cache di impronte esistente)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
-            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+            <translation>BLAKE3 (più veloce, resistente alle collisioni; la cache viene ricalcolata dopo il cambio)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+            <translation>Riguarda solo gli hash rapidi/completi della ricerca esatta «Stesso contenuto»; il campionamento del contenuto simile usa ancora MD5.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>Cache e dati</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存用于加速重复图片扫描，位于：</source>
-            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+            <translation>La cache delle caratteristiche delle immagini accelera la ricerca di immagini duplicate. Posizione:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>Svuota la cache delle caratteristiche delle immagini</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
-            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+            <translation>Elimina gli hash percettivi e gli istogrammi in cache; la prossima scansione li ricalcolerà</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>Tema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>Chiaro (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>Scuro (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
-            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+            <translation>L'interfaccia usa lo stile Qt Fusion; la scelta si applica subito e viene ricordata.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation>Modalità portatile (dati nella cartella Data del programma)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation>Modalità standard (dati nella cartella dati dell'utente)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>版本</source>
-            <translation>Version</translation>
+            <translation>Versione</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation>Strumento veloce e sicuro per trovare e ripulire i file duplicati. Quattro modalità di ricerca: contenuto generico, somiglianza di immagini, impronta audio e miniature video.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>Ringraziamenti ai componenti open source</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>感谢开源社区！本程序使用了以下开源项目：</source>
-            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+            <translation>Grazie alla comunità open source! Questo programma usa i seguenti progetti open source:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+            <translation>Il copyright di ogni componente appartiene ai rispettivi autori. BLAKE3 è compilato nel programma dal codice sorgente; le altre librerie sono collegate dinamicamente. I testi completi delle licenze si trovano sul sito di ciascun progetto.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,65 +375,65 @@ Shot: %1</translation>
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>Delete all image hash/histogram cache under:
+            <translation>Verrà eliminata tutta la cache di hash/istogrammi delle immagini in:
 %1
 
-Next image scan will be slower. Continue?</translation>
+La prossima scansione di immagini la ricalcolerà e potrà essere un po' più lenta. Continuare?</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>Fatto</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>Cache delle caratteristiche delle immagini svuotata.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>Rimuovi file</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>Stanno per essere elaborati %1 file. Scegli il metodo di rimozione:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>Metodo di rimozione</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>Cartella di destinazione:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
+            <translation>Percorso del file conservato (per i collegamenti)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>Destinazione del collegamento:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>Esegui il backup prima di rimuovere</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>Strumento hash - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>Scansiona le sottocartelle</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -443,157 +443,157 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>Nome file</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>Algoritmo</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>Dimensione</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>0 file</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>Seleziona file</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>Seleziona cartella</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>Calcolo dell'hash…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 files @ %2.%3 s</translation>
+            <translation>%1 file @ %2.%3 s</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ Seleziona file</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ Seleziona cartella</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>Ricalcola</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>Svuota elenco</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>Copia: hash</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>Copia: nome file</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation>Apri nel gestore di file</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>Sposta nel cestino (recuperabile)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>Elimina definitivamente</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>Sposta in una cartella</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
+            <translation>Crea collegamento simbolico dopo l'eliminazione</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
+            <translation>Crea collegamento fisico dopo l'eliminazione</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Ricerca duplicati - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>Scegli un percorso per iniziare</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
-            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+            <translation>① Posizione → ② Regole → ③ Anteprima e pulizia</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>Configura le regole di corrispondenza</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选好后点击左侧「开始扫描」</source>
-            <translation>Then click Start scan on the left</translation>
+            <translation>Poi fai clic su «Avvia scansione» a sinistra</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>预览重复项并清理</source>
-            <translation>Preview duplicates and clean up</translation>
+            <translation>Rivedi e ripulisci i duplicati</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>勾选要移除的副本，建议先备份再删除</source>
-            <translation>Select copies to remove; backup first if unsure</translation>
+            <translation>Spunta le copie da rimuovere; meglio fare prima un backup</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
-            <translation>%1 · Local · No ads · Image hash: %2</translation>
+            <translation>%1 · Locale · Senza pubblicità · Hash immagini: %2</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>Modalità portatile</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>Modalità standard</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -603,227 +603,227 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>Visualizza registro operazioni</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>Apri cartella dati</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>Esci completamente</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>Strumenti</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>Strumento hash</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>Opzioni…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>Lingua</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>Aiuto</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Informazioni su Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Kestro – Ricerca duplicati</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>Mostra finestra principale</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>Esci completamente</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+            <translation>Il programma è ancora attivo nell'area di notifica. Usa il suo menu per uscire completamente.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro – Ricerca duplicati&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>图片哈希后端：</source>
-            <translation>Image hash backend: </translation>
+            <translation>Motore hash immagini: </translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+            <translation>Principi: strumento leggero e mirato, niente pubblicità, nessun servizio in background, i file restano sul tuo dispositivo.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
-            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+            <translation>Scansione, calcolo degli hash e confronto delle immagini avvengono in locale; nessun file viene caricato.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>Lingua dell'interfaccia</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>Lingua salvata. Riavviare Kestro ora per applicarla?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>Registro operazioni locale</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>Nessuna voce nel registro.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · Portatile</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>Pulizia duplicati</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>Avvia scansione</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>Ferma</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>Tolleranza</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>匹配文件夹路径深度</source>
-            <translation>Folder path depth</translation>
+            <translation>Profondità del percorso della cartella</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文本匹配选项</source>
-            <translation>Text matching options</translation>
+            <translation>Opzioni di confronto del testo</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>相似文本 - 容差</source>
-            <translation>Similar text tolerance</translation>
+            <translation>Testo simile – tolleranza</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>When checked, used for grouping:</translation>
+            <translation>Se spuntato, viene usato per il raggruppamento:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Ignore content: the main grouping rule</translation>
+            <translation>• Ignora contenuto: come criterio principale di raggruppamento</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Same/similar content: splits content groups further</translation>
+            <translation>• Stesso contenuto/simile: suddivide ulteriormente i gruppi</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>Tutti i tipi di file (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+            <translation>Se spuntato, vengono scansionate le estensioni della modalità corrente; altrimenti solo quelle dell'elenco «Incluse».</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>es. jpg,png o *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>es. tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Folder-name exclusion coming in a future version.</translation>
+            <translation>L'esclusione per nome di cartella arriverà in una versione futura.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>Preimpostazioni ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>Incluse</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>Escluse</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>Nessun limite</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>Dim. minima</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>Dim. massima</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>a</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filters files during enumeration to speed up scanning.</translation>
+            <translation>Scarta già durante l'enumerazione i file non idonei, velocizzando molto la scansione.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -833,17 +833,17 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 Protetta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>锁 否</source>
-            <translation>Lock No</translation>
+            <translation>Non protetta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 Sì</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -853,450 +853,450 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>Yes</translation>
+            <translation>Sì</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>Disco locale (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Browse folders</translation>
+            <translation>Sfoglia cartelle</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
-or drag folders from Explorer into the scan list.</translation>
+            <translation>Espandi l'albero, seleziona una cartella e premi → a destra per aggiungerla alle posizioni di ricerca;
+puoi anche trascinare le cartelle dal gestore di file nell'elenco delle posizioni.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Add selected folders to scan locations</translation>
+            <translation>Aggiungi le cartelle selezionate alle posizioni di ricerca</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>Posizioni di ricerca</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
-            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+            <translation>Una posizione per riga; Stato = attiva/disattiva; Protetta = non scansionata.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>Nome cartella</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>状态</source>
-            <translation>Status</translation>
+            <translation>Stato</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>Protetta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>Cerca duplicati</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>显示其余文件</source>
-            <translation>Show remaining files</translation>
+            <translation>Mostra i file rimanenti</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+ Folder</translation>
+            <translation>+ Cartella</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+ Drive</translation>
+            <translation>+ Unità</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>Rimuovi selezionati</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>Cartelle escluse</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ Escludi</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>Rimuovi</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Advanced (keep rules, backup, …)</translation>
+            <translation>Avanzate (regole di conservazione, backup…)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>Conserva il più recente</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>Conserva il più vecchio</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Keep shallowest path</translation>
+            <translation>Conserva il percorso meno profondo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Conserva il percorso più profondo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>Regola di conservazione</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>Salta i file nascosti</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>Escludi le cartelle di sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>Backup automatico prima dell'eliminazione</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>Opzioni</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>Cartella di backup</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 Duplicati</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📄 相同文件名</source>
-            <translation>📄 Same file name</translation>
+            <translation>📄 Stesso nome file</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 File vuoti</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择扫描文件夹</source>
-            <translation>Choose scan folders</translation>
+            <translation>Scegli le cartelle da scansionare</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择排除文件夹</source>
-            <translation>Choose excluded folders</translation>
+            <translation>Scegli le cartelle da escludere</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>Scegli la cartella di backup</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>Avviso</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>No scannable drives or partitions found.</translation>
+            <translation>Nessun disco o partizione scansionabile trovato.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Drives / partitions to scan</translation>
+            <translation>Dischi / partizioni da scansionare</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Checked partitions join the scan list (the scan does not start yet).
-System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
+            <translation>Le partizioni spuntate vengono aggiunte all'elenco di scansione (la scansione non parte ancora).
+Le cartelle di sistema restano escluse per impostazione predefinita. Pensaci bene prima di scansionare un intero disco di sistema.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>Aggiungi all'elenco di scansione</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>Dimensione sconosciuta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / %2 liberi</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation>Senza etichetta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·Disco di sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>Nessun disco spuntato.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>System drive confirmation</translation>
+            <translation>Conferma disco di sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
-Add to scan list?</translation>
+            <translation>Hai spuntato il disco di sistema. La scansione dell'intero disco richiede più tempo e le cartelle di sistema restano comunque escluse.
+Aggiungerlo comunque all'elenco di scansione?</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>Conferma aggiunta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+            <translation>Le seguenti %1 partizioni verranno aggiunte all'elenco di scansione (la scansione non parte ancora):
 %2</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标签</source>
-            <translation>Tags</translation>
+            <translation>Tag</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>Confronta</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
-            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+            <translation>Spuntato = confronto dei tag attivo; non spuntato = ignora i tag di questo gruppo e raggruppa solo con gli altri criteri</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ Aggiungi</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>Mostra solo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>Deve corrispondere</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>Ignora</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>Modalità generale</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>Modalità immagini</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>Modalità audio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>Modalità video</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;Modalità generale&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>The three match methods are exclusive:</translation>
+            <translation>I tre metodi di corrispondenza si escludono a vicenda:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• Same content = exact byte match (default)</translation>
+            <translation>• Stesso contenuto = corrispondenza esatta byte per byte (predefinito)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• Similar content = approximate byte comparison</translation>
+            <translation>• Contenuto simile = confronto approssimato a livello di byte</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
+            <translation>• Ignora contenuto = raggruppa solo con le regole sottostanti (nome/dimensione/data)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
-            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+            <translation>I file della stessa dimensione vengono confrontati in base alla percentuale di byte campione uguali; 100% = impronta campione identica.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>Stesso contenuto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation>Corrispondenza esatta del contenuto tramite SHA-256 (predefinito, la più affidabile).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>Contenuto simile</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>Ignora contenuto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
-            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+            <translation>Non legge il contenuto; raggruppa solo con «Altri criteri per i duplicati» qui sotto (nome/dimensione/data…).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>Somiglianza</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>Somiglianza delle immagini</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>Identiche</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>非常近似匹配</source>
-            <translation>Very close match</translation>
+            <translation>Molto simili</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似匹配</source>
-            <translation>Approximate match</translation>
+            <translation>Quasi uguali</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似匹配</source>
-            <translation>Similar match</translation>
+            <translation>Simili</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽松相似</source>
-            <translation>Loosely similar</translation>
+            <translation>Vagamente simili</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>Precisione</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>Stesse dimensioni</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>尺寸约束</source>
-            <translation>Dimension constraints</translation>
+            <translation>Vincoli di dimensione</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>Stesso rapporto d'aspetto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>Rapporto d'aspetto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>Trova ruotate</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>Trova capovolte</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
-            <translation>Transform matching</translation>
+            <translation>Trasformazioni</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>Opzioni aggiuntive</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>Raggruppa per ora di scatto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1306,82 +1306,82 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Time grouping</translation>
+            <translation>Raggruppamento temporale</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按GPS地理位置分组</source>
-            <translation>Group by GPS location</translation>
+            <translation>Raggruppa per posizione GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Group by GPS</translation>
+            <translation>Raggruppamento GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>Use embedded JPEG in RAW files (faster)</translation>
+            <translation>Usa il JPEG incorporato nei file RAW (più veloce)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>使用图片特征值缓存</source>
-            <translation>Use image feature cache</translation>
+            <translation>Usa la cache delle caratteristiche delle immagini</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>Prestazioni</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>Tag immagine</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件匹配配置</source>
-            <translation>Audio match settings</translation>
+            <translation>Confronto dei file audio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样指纹（多点哈希）</source>
-            <translation>Sample fingerprint (multi-point hash)</translation>
+            <translation>Impronta a campioni (hash multipunto)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈2分钟）</source>
-            <translation>Approximate (≈2 min opening sample)</translation>
+            <translation>Approssimato (campione iniziale ≈2 min)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈30秒）</source>
-            <translation>Approximate (≈30 s opening sample)</translation>
+            <translation>Approssimato (campione iniziale ≈30 s)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>精确全文件哈希</source>
-            <translation>Full-file exact hash</translation>
+            <translation>Hash esatto dell'intero file</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅按标签匹配</source>
-            <translation>Match by tags only</translation>
+            <translation>Confronta solo i tag</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
-            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+            <translation>L'impronta acustica è un'approssimazione a campioni, non al livello di Chromaprint.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>Metodo di confronto</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>Confronta la durata</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,17 +1391,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>Durata</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>Artista</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>Titolo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1411,17 +1411,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>Anno</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>流派</source>
-            <translation>Genre</translation>
+            <translation>Genere</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>歌词作者</source>
-            <translation>Lyricist</translation>
+            <translation>Paroliere</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1431,167 +1431,167 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>Frequenza di campionamento</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>Tag audio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频匹配配置</source>
-            <translation>Video match settings</translation>
+            <translation>Confronto dei file video</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>片头采样哈希</source>
-            <translation>Opening sample hash</translation>
+            <translation>Hash di un campione iniziale</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>全片多点采样哈希（较慢）</source>
-            <translation>Full-file multi-point hash (slower)</translation>
+            <translation>Hash multipunto dell'intero file (più lento)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+            <translation>Per ora è un'approssimazione a campioni di byte, non miniature fotogramma per fotogramma né un'impronta video percettiva.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>Tag video</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件名</source>
-            <translation>Same file name</translation>
+            <translation>Stesso nome file</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
+            <source>相同文件扩展名</source>
+            <translation>Stessa estensione</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相似文件名</source>
-            <translation>Similar file names</translation>
+            <translation>Nomi file simili</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
+            <translation>Ignora le diciture «copia» nei nomi file</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件大小</source>
-            <translation>File size</translation>
+            <translation>Dimensione file</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件大小</source>
-            <translation>Same file size</translation>
+            <translation>Stessa dimensione</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>日期</source>
-            <translation>Date</translation>
+            <translation>Data</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同创建日期</source>
-            <translation>Same created date</translation>
+            <translation>Stessa data di creazione</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>仅匹配日期</source>
-            <translation>Date only</translation>
+            <translation>Solo data</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同修改日期</source>
-            <translation>Same modified date</translation>
+            <translation>Stessa data di modifica</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>磁盘</source>
-            <translation>Drive</translation>
+            <translation>Unità</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同磁盘</source>
-            <translation>Same drive</translation>
+            <translation>Stessa unità</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
+            <translation>Cartelle e percorsi</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
+            <translation>Stesso nome di cartella</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配完整路径</source>
-            <translation>Match full path</translation>
+            <translation>Confronta il percorso completo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
+            <translation>Confronta il percorso sotto la posizione scansionata</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
+            <translation>Ignora i gruppi di duplicati nella stessa cartella</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文本匹配</source>
-            <translation>Text matching</translation>
+            <translation>Confronto del testo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>大小写敏感</source>
-            <translation>Case sensitive</translation>
+            <translation>Distingui maiuscole/minuscole</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
+            <translation>Altri criteri per i duplicati</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件类型</source>
-            <translation>File types</translation>
+            <translation>Tipi di file</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
+            <translation>Includi i formati RAW delle fotocamere</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
+            <translation>Applica le regole di esclusione anche ai nomi delle cartelle</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文档</source>
-            <translation>Documents</translation>
+            <translation>Documenti</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型</source>
-            <translation>Image types</translation>
+            <translation>Tipi di immagine</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
+            <translation>Tipi di immagine (RAW)</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1606,62 +1606,62 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意类型</source>
-            <translation>Any type</translation>
+            <translation>Qualsiasi tipo</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意文件大小</source>
-            <translation>Any file size</translation>
+            <translation>Qualsiasi dimensione</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
+            <translation>Salta i file di zero byte</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意日期</source>
-            <translation>Any date</translation>
+            <translation>Qualsiasi data</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件创建日期</source>
-            <translation>Created date</translation>
+            <translation>Data di creazione</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件修改日期</source>
-            <translation>Modified date</translation>
+            <translation>Data di modifica</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>尺寸</source>
-            <translation>Dimensions</translation>
+            <translation>Dimensioni</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意尺寸</source>
-            <translation>Any dimensions</translation>
+            <translation>Qualsiasi dimensione in pixel</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>硬链接</source>
-            <translation>Hard links</translation>
+            <translation>Collegamenti fisici</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
+            <translation>Conta i collegamenti fisici dei file trovati</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
+            <translation>Escludi dall'elenco dei duplicati i file con collegamenti fisici</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>搜索过滤器</source>
-            <translation>Search filters</translation>
+            <translation>Filtri di ricerca</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -1671,69 +1671,69 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>桌面</source>
-            <translation>Desktop</translation>
+            <translation>Scrivania</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>下载</source>
-            <translation>Downloads</translation>
+            <translation>Scaricati</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>图片</source>
-            <translation>Pictures</translation>
+            <translation>Immagini</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>音乐</source>
-            <translation>Music</translation>
+            <translation>Musica</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>选择位置</source>
-            <translation>Select location</translation>
+            <translation>Posizione</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
+            <translation>Scegli le posizioni da scansionare</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Match rules</translation>
+            <translation>Regole</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
+            <translation>Configura le regole, poi fai clic su «Avvia scansione»</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>预览清理</source>
-            <translation>Preview &amp; clean</translation>
+            <translation>Anteprima e pulizia</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
+            <translation>Spunta i duplicati e ripulisci</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>部分图片特征缓存未能删除：
 %1</source>
-            <translation>Some of the image feature cache could not be removed:
+            <translation>Non è stato possibile eliminare parte della cache delle caratteristiche delle immagini:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+            <translation>Impossibile riavviare Kestro. La nuova lingua è salvata e sarà applicata al prossimo avvio.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+            <translation>Questo desktop non ha un'area di notifica; chiudendo la finestra principale il programma verrà chiuso.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1743,112 +1743,112 @@ Add to scan list?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>The link target is this file itself; nothing was changed: %1</translation>
+            <translation>La destinazione del collegamento è questo stesso file; nulla è stato modificato: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+            <translation>Il file è stato modificato dopo il controllo; non è stato sostituito: %1</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+            <translation>Gruppo n. %1  (%2 file, %3 recuperabili)</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>选择</source>
-            <translation>Select</translation>
+            <translation>Selezione</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>文件 / 分组</source>
-            <translation>File / group</translation>
+            <translation>File / gruppo</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>修改时间</source>
-            <translation>Modified</translation>
+            <translation>Modificato</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+            <translation>Nessuna scansione. Scegli una modalità, aggiungi cartelle e fai clic su «Avvia scansione».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>视图：</source>
-            <translation>View:</translation>
+            <translation>Vista:</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>列表</source>
-            <translation>List</translation>
+            <translation>Elenco</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>缩略图</source>
-            <translation>Thumbnails</translation>
+            <translation>Miniature</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件</source>
-            <translation>Duplicate files</translation>
+            <translation>File duplicati</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>分组</source>
-            <translation>Group</translation>
+            <translation>Gruppo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹路径</source>
-            <translation>Folder path</translation>
+            <translation>Percorso cartella</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件数</source>
-            <translation>File count</translation>
+            <translation>N. di file</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹</source>
-            <translation>Duplicate folders</translation>
+            <translation>Cartelle duplicate</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余 / 唯一文件</source>
-            <translation>Remaining / unique files</translation>
+            <translation>File rimanenti / unici</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>就绪</source>
-            <translation>Ready</translation>
+            <translation>Pronto</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件预览</source>
-            <translation>Preview</translation>
+            <translation>Anteprima</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>选择文件以预览</source>
-            <translation>Select a file to preview</translation>
+            <translation>Seleziona un file per l'anteprima</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批量操作</source>
-            <translation>Batch actions</translation>
+            <translation>Azioni multiple</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+            <translation>Copia l'elenco dei duplicati negli appunti (percorsi anonimizzati, per la condivisione)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 ▾</source>
-            <translation>Export ▾</translation>
+            <translation>Esporta ▾</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1863,52 +1863,52 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件到文件夹…</source>
-            <translation>Copy files to folder…</translation>
+            <translation>Copia i file in una cartella…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>高级导出选项…</source>
-            <translation>Advanced export options…</translation>
+            <translation>Opzioni di esportazione avanzate…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹组 #%1</source>
-            <translation>Folder group #%1</translation>
+            <translation>Gruppo di cartelle n. %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描进行中，批量操作已暂停。</source>
-            <translation>Scan in progress; batch actions paused.</translation>
+            <translation>Scansione in corso; azioni multiple sospese.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+            <translation>«Cartelle duplicate» è in sola lettura; per eliminare/esportare passa alla scheda «File duplicati».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+            <translation>«File rimanenti» è in sola lettura; passa alla scheda «File duplicati» per spuntare.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+            <translation>Dopo la scansione, spunta i duplicati a sinistra e poi usa le azioni multiple.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+            <translation>La vista delle cartelle duplicate è in sola lettura; per eliminare spunta nella scheda «File duplicati».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+            <translation>I file rimanenti/unici sono in sola lettura; per le azioni multiple spunta nella scheda «File duplicati».</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹: %1</source>
-            <translation>Folder: %1</translation>
+            <translation>Cartella: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1916,308 +1916,308 @@ Add to scan list?</translation>
 大小: %2
 修改: %3
 后缀: %4</source>
-            <translation>Path: %1
-Size: %2
-Modified: %3
-Ext: %4</translation>
+            <translation>Percorso: %1
+Dimensione: %2
+Modificato: %3
+Estensione: %4</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 艺术家: %1</source>
             <translation>
-Artist: %1</translation>
+Artista: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 标题: %1</source>
             <translation>
-Title: %1</translation>
+Titolo: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>无图像预览
 %1</source>
-            <translation>No image preview
+            <translation>Nessuna anteprima dell'immagine
 %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件夹路径</source>
-            <translation>Copy folder path</translation>
+            <translation>Copia percorso cartella</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开文件</source>
-            <translation>Open file</translation>
+            <translation>Apri file</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开所在文件夹</source>
-            <translation>Open containing folder</translation>
+            <translation>Apri cartella contenitore</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制路径</source>
-            <translation>Copy path</translation>
+            <translation>Copia percorso</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>对比图片 (选 2 个)</source>
-            <translation>Compare images (pick 2)</translation>
+            <translation>Confronta immagini (scegline 2)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选本组重复项</source>
-            <translation>Select all duplicates in group</translation>
+            <translation>Spunta tutti i duplicati del gruppo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Auto-select by rule</translation>
+            <translation>Spunta secondo la regola</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>Select two images in the same group to compare.</translation>
+            <translation>Seleziona due immagini dello stesso gruppo da confrontare.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>枚举文件</source>
-            <translation>Enumerating files</translation>
+            <translation>Enumerazione dei file</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>读取元数据</source>
-            <translation>Reading metadata</translation>
+            <translation>Lettura dei metadati</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>快速哈希</source>
-            <translation>Quick hash</translation>
+            <translation>Hash rapido</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>完整哈希</source>
-            <translation>Full hash</translation>
+            <translation>Hash completo</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>相似内容比对</source>
-            <translation>Similar content compare</translation>
+            <translation>Confronto del contenuto simile</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>前缀采样哈希</source>
-            <translation>Prefix sample hash</translation>
+            <translation>Hash di un campione iniziale</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>采样指纹哈希</source>
-            <translation>Sample fingerprint hash</translation>
+            <translation>Hash di impronta a campioni</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>图片感知哈希</source>
-            <translation>Image perceptual hash</translation>
+            <translation>Hash percettivo delle immagini</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+            <translation>[%1] %2  Enumerati %3  Elaborati %4/%5</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+            <translation>File %1 · Gruppi duplicati %2 · Gruppi di cartelle %3 · Rimanenti %4 · Recuperabili ~%5 · Tempo %6 s</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>请确认以下扫描设置：</source>
-            <translation>Confirm scan settings:</translation>
+            <translation>Conferma le seguenti impostazioni di scansione:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 模式：%1</source>
-            <translation>• Mode: %1</translation>
+            <translation>• Modalità: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相同内容（字节级）</source>
-            <translation>• Match: same content (byte-level)</translation>
+            <translation>• Corrispondenza: stesso contenuto (byte per byte)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• Match: similar content (≥ %1% sample match)</translation>
+            <translation>• Corrispondenza: contenuto simile (≥ %1% di campioni uguali)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Match: ignore content (name/size/date rules)</translation>
+            <translation>• Corrispondenza: ignora contenuto (regole nome/dimensione/data)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 图片相似度：%1</source>
-            <translation>• Image similarity: %1</translation>
+            <translation>• Somiglianza delle immagini: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>旋转</source>
-            <translation>Rotation</translation>
+            <translation>Rotazione</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>翻转</source>
-            <translation>Flip</translation>
+            <translation>Capovolgimento</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 变体：%1</source>
-            <translation>• Variants: %1</translation>
+            <translation>• Varianti: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 音频比对：%1</source>
-            <translation>• Audio compare: %1</translation>
+            <translation>• Confronto audio: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 视频比对：%1</source>
-            <translation>• Video compare: %1</translation>
+            <translation>• Confronto video: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 扫描位置：%1 个</source>
-            <translation>• Scan locations: %1</translation>
+            <translation>• Posizioni di scansione: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>    … 另有 %1 个</source>
-            <translation>    … %1 more</translation>
+            <translation>    … altre %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 排除目录：%1 个</source>
-            <translation>• Excluded folders: %1</translation>
+            <translation>• Cartelle escluse: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 大小限制：</source>
-            <translation>• Size limits:</translation>
+            <translation>• Limiti di dimensione:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式白名单：%1</source>
-            <translation>• Include extensions: %1</translation>
+            <translation>• Estensioni incluse: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式黑名单：%1</source>
-            <translation>• Exclude extensions: %1</translation>
+            <translation>• Estensioni escluse: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>隐藏文件</source>
-            <translation>Hidden files</translation>
+            <translation>File nascosti</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>系统目录</source>
-            <translation>System folders</translation>
+            <translation>Cartelle di sistema</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 跳过：%1</source>
-            <translation>• Skip: %1</translation>
+            <translation>• Salta: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>Scanning is local; files are not uploaded.</translation>
+            <translation>La scansione avviene in locale; nessun file viene caricato in rete.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>不再显示此确认</source>
-            <translation>Don't show again</translation>
+            <translation>Non mostrare più questa conferma</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
-            <translation>Confirm scan</translation>
+            <translation>Conferma avvio scansione</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Local · Image hash: %2</translation>
+            <translation>%1 · Locale · Hash immagini: %2</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Enable at least one scan location.</translation>
+            <translation>Attiva prima almeno una posizione di scansione.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>备份文件夹必须是完整路径：
 %1</source>
-            <translation>The backup folder must be a full path:
+            <translation>La cartella di backup deve essere un percorso completo:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>正在取消...</source>
-            <translation>Cancelling...</translation>
+            <translation>Annullamento...</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan in progress: rules and locations locked.</translation>
+            <translation>Scansione in corso: regole e posizioni bloccate; non modificare i parametri.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>Scan complete · Image hash backend: %1</translation>
+            <translation>Scansione completata · Motore hash immagini: %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描失败</source>
-            <translation>Scan failed</translation>
+            <translation>Scansione non riuscita</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选重复项</source>
-            <translation>Select all duplicates</translation>
+            <translation>Spunta tutti i duplicati</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>反选</source>
-            <translation>Invert selection</translation>
+            <translation>Inverti selezione</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>清空结果</source>
-            <translation>Clear results</translation>
+            <translation>Cancella risultati</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Move to backup folder</translation>
+            <translation>Sposta nel backup</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除所选</source>
-            <translation>Delete selected</translation>
+            <translation>Elimina selezionati</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制清单</source>
-            <translation>Copy list</translation>
+            <translation>Copia elenco</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restore from backup...</translation>
+            <translation>Ripristina dal backup...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2227,144 +2227,144 @@ Title: %1</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
-            <translation>File already in the target folder: %1</translation>
+            <translation>Il file è già nella cartella di destinazione: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>……另有 %1 项</source>
-            <translation>… and %1 more</translation>
+            <translation>… e altri %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation>Impossibile scrivere lo script.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>Skipped %1 paths holding a line feed:</translation>
+            <translation>Saltati %1 percorsi contenenti un a capo:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制 %1 个文件</source>
-            <translation>Copied %1 files</translation>
+            <translation>Copiati %1 file</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>失败 %1 个：</source>
-            <translation>%1 failed:</translation>
+            <translation>%1 non riusciti:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro duplicate scan report</translation>
+            <translation>Rapporto di scansione duplicati di Kestro</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>生成时间: %1</source>
-            <translation>Generated: %1</translation>
+            <translation>Generato: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>扫描模式: %1</source>
-            <translation>Scan mode: %1</translation>
+            <translation>Modalità di scansione: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>范围: 仅已勾选文件</source>
-            <translation>Scope: checked files only</translation>
+            <translation>Ambito: solo file spuntati</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>Note: paths redacted (username hidden)</translation>
+            <translation>Nota: percorsi anonimizzati (nome utente nascosto)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>[组 %1]</source>
-            <translation>[Group %1]</translation>
+            <translation>[Gruppo %1]</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
-            <translation> Key: %1</translation>
+            <translation> Chiave: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>  (%1 个文件)</source>
-            <translation>  (%1 files)</translation>
+            <translation>  (%1 file)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>共 %1 组重复、%2 个文件</source>
-            <translation>%1 duplicate groups, %2 files</translation>
+            <translation>%1 gruppi di duplicati, %2 file</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>List copied to clipboard (%1, paths redacted)</translation>
+            <translation>Elenco copiato negli appunti (%1, percorsi anonimizzati)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>仅勾选文件</source>
-            <translation>Checked files only</translation>
+            <translation>Solo file spuntati</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>全部重复文件</source>
-            <translation>All duplicate files</translation>
+            <translation>Tutti i file duplicati</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation>Impossibile scrivere il file.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>未知导出格式。</source>
-            <translation>Unknown export format.</translation>
+            <translation>Formato di esportazione sconosciuto.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>导出失败。</source>
-            <translation>Export failed.</translation>
+            <translation>Esportazione non riuscita.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制文件到：%1
 %2</source>
-            <translation>Copied files to: %1
+            <translation>File copiati in: %1
 %2</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已导出：%1</source>
-            <translation>Exported: %1</translation>
+            <translation>Esportato: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Shell 脚本 (*.sh)</source>
-            <translation>Shell script (*.sh)</translation>
+            <translation>Script shell (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成删除脚本 (.sh)</source>
-            <translation>Generate removal script (.sh)</translation>
+            <translation>Genera script di eliminazione (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>没有可导出的结果。</source>
-            <translation>No results to export.</translation>
+            <translation>Nessun risultato da esportare.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>请指定输出路径。</source>
-            <translation>Specify output path.</translation>
+            <translation>Indica un percorso di uscita.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>错误</source>
-            <translation>Error</translation>
+            <translation>Errore</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2372,245 +2372,245 @@ Title: %1</translation>
 部分失败：
 </source>
             <translation>
-Partial failures:
+Errori parziali:
 </translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
-            <translation>Cancelled: %1 files were not processed.</translation>
+            <translation>Annullato: %1 file non sono stati elaborati.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Could not move to the trash: %1</translation>
+            <translation>Impossibile spostare nel cestino: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>Same file as the kept one; skipped: %1</translation>
+            <translation>Stesso file di quello conservato; saltato: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Changed since the scan; skipped: %1</translation>
+            <translation>Modificato dopo la scansione; saltato: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>The kept file of its group is gone or changed since the scan; skipped: %1</translation>
+            <translation>Il file conservato del gruppo non esiste più o è cambiato dopo la scansione; saltato: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>No kept file in its group to link to; skipped: %1</translation>
+            <translation>Nessun file conservato nel gruppo a cui collegarsi; saltato: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>The target folder must be an absolute path; no file was moved.</translation>
+            <translation>La cartella di destinazione deve essere un percorso assoluto; nessun file è stato spostato.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>The backup folder must be an absolute path; no file was moved.</translation>
+            <translation>La cartella di backup deve essere un percorso assoluto; nessun file è stato spostato.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>请重新扫描以刷新结果。</source>
-            <translation>Rescan to refresh results.</translation>
+            <translation>Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份移动 %1 个文件。%2
 请重新扫描以刷新结果。</source>
-            <translation>Moved %1 files to backup. %2
-Rescan to refresh.</translation>
+            <translation>Spostati nel backup %1 file. %2
+Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Backed up and removed %1 files. Rescan to refresh.</translation>
+            <translation>Backup e rimozione di %1 file completati. Ripeti la scansione per aggiornare i risultati.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已处理 %1 个文件。%2</source>
-            <translation>Processed %1 files. %2</translation>
+            <translation>Elaborati %1 file. %2</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>部分文件备份失败：
 %1</source>
-            <translation>Some backups failed:
+            <translation>Backup non riuscito per alcuni file:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请稍候</source>
-            <translation>Please wait</translation>
+            <translation>Attendere prego</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要删除的文件。</source>
-            <translation>Select files to delete first.</translation>
+            <translation>Spunta prima i file da eliminare.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认整组处理</source>
-            <translation>Confirm whole groups</translation>
+            <translation>Conferma gruppi interi</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
-Include these groups? No skips them and goes on with the other files.</translation>
+            <translation>In %1 gruppi sono spuntati tutti i file; dopo l'operazione non ne resterà alcuna copia.
+Elaborare anche questi gruppi? «No» li salta e prosegue con gli altri file.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Backup and remove… (%1/%2)</translation>
+            <translation>Backup e rimozione dei file… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份警告</source>
-            <translation>Backup warning</translation>
+            <translation>Avviso di backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>永久删除确认</source>
-            <translation>Confirm permanent delete</translation>
+            <translation>Conferma eliminazione definitiva</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+            <translation>Verranno eliminati definitivamente %1 file. L'operazione non può essere annullata. Continuare?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>链接替换确认</source>
-            <translation>Confirm replace by links</translation>
+            <translation>Conferma sostituzione con collegamenti</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+            <translation>%1 file verranno sostituiti da collegamenti al file conservato del loro gruppo; i dati di queste copie saranno sostituiti. Continuare?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在移除文件… (%1/%2)</source>
-            <translation>Removing files… (%1/%2)</translation>
+            <translation>Rimozione dei file… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要处理的文件。</source>
-            <translation>Select files to process first.</translation>
+            <translation>Spunta prima i file da elaborare.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认备份移动</source>
-            <translation>Confirm backup move</translation>
+            <translation>Conferma spostamento nel backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>Move %1 files to backup folder:
+            <translation>%1 file verranno spostati nella cartella di backup:
 %2
-Continue?</translation>
+Continuare?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份移动文件… (%1/%2)</source>
-            <translation>Moving to backup… (%1/%2)</translation>
+            <translation>Spostamento nel backup… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份索引为空。</source>
-            <translation>Backup index is empty.</translation>
+            <translation>L'indice dei backup è vuoto.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>恢复备份</source>
-            <translation>Restore backup</translation>
+            <translation>Ripristina backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>选择要恢复的文件：</source>
-            <translation>Files to restore:</translation>
+            <translation>File da ripristinare:</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认恢复</source>
-            <translation>Confirm restore</translation>
+            <translation>Conferma ripristino</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将恢复：
 %1</source>
-            <translation>Will restore:
+            <translation>Verrà ripristinato:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>文件已恢复。</source>
-            <translation>File restored.</translation>
+            <translation>File ripristinato.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
-            <translation>Failed</translation>
+            <translation>Non riuscito</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已按规则自动勾选待处理文件</source>
-            <translation>Auto-selected files by rule</translation>
+            <translation>File da elaborare spuntati automaticamente secondo la regola</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplicates checked in each group (first kept by default)</translation>
+            <translation>Duplicati spuntati in ogni gruppo (per impostazione predefinita si conserva il primo)</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已反选</source>
-            <translation>Selection inverted</translation>
+            <translation>Selezione invertita</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Results cleared. Adjust rules and scan again.</translation>
+            <translation>Risultati cancellati. Modifica le regole nelle schede e avvia una nuova scansione.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>Export CSV / text / removal scripts</translation>
+            <translation>Esporta CSV / testo / script di eliminazione…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
-            <translation>Removal script (.sh)</translation>
+            <translation>Script di eliminazione (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
-            <translation>The output path must be absolute.</translation>
+            <translation>Il percorso di uscita deve essere assoluto.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · Folders not read whole %1</translation>
+            <translation> · Cartelle non lette completamente %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
-            <translation> · Invalid file names skipped %1</translation>
+            <translation> · Nomi file non validi saltati %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+            <translation>La copia di backup non è più nella cartella di backup; impossibile ripristinare: %1</translation>
         </message>
     </context>
 </TS>

@@ -5,111 +5,111 @@
         <name>Kestro</name>
         <message>
             <source>扫描已取消</source>
-            <translation>Scan cancelled</translation>
+            <translation>검사가 취소됨</translation>
         </message>
         <message>
             <source>扫描过程中发生未知错误</source>
-            <translation>An unknown error occurred during the scan.</translation>
+            <translation>검사 중 알 수 없는 오류가 발생했습니다.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>Could not move to backup folder: %1</translation>
+            <translation>백업 폴더로 이동할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>복원 실패: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+            <translation>원래 경로에 파일이 이미 있어 복원을 취소했습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>이동식 디스크</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>로컬 디스크</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>네트워크 드라이브</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>광학 드라이브</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>RAM 디스크</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>알 수 없음</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>Could not create destination folder: %1</translation>
+            <translation>대상 폴더를 만들 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接路径已存在: %1</source>
-            <translation>Link path already exists: %1</translation>
+            <translation>링크 경로가 이미 있습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
-            <translation>Could not create symbolic link: %1</translation>
+            <translation>심볼릭 링크를 만들 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>파일을 찾을 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation>파일을 휴지통으로 옮기지 못했습니다(코드 %1, 파일 %2개)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>삭제할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>대상이 이미 있습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>이동할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>복사할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建硬链接: %1</source>
-            <translation>Could not create hard link: %1</translation>
+            <translation>하드 링크를 만들 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
-            <translation>Text (*.txt)</translation>
+            <translation>텍스트 (*.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -119,27 +119,27 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>검사 결과 내보내기</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>내보내기 형식</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>CSV 清单 (.csv)</source>
-            <translation>CSV list (.csv)</translation>
+            <translation>CSV 목록 (.csv)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本清单 (.txt)</source>
-            <translation>Text list (.txt)</translation>
+            <translation>텍스트 목록 (.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>复制文件到文件夹</source>
-            <translation>Copy files to folder</translation>
+            <translation>파일을 폴더로 복사</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -149,225 +149,225 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>찾아보기...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>출력 경로:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Export checked files only</translation>
+            <translation>선택한 파일만 내보내기</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>包含分组键与修改时间</source>
-            <translation>Include group key and modified time</translation>
+            <translation>그룹 키와 수정 시간 포함</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>路径脱敏（隐藏用户名，便于分享）</source>
-            <translation>Redact paths (hide username)</translation>
+            <translation>경로 익명화(공유하기 쉽도록 사용자 이름 숨김)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>选择目标文件夹</source>
-            <translation>Choose target folder</translation>
+            <translation>대상 폴더 선택</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>저장</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>이미지 비교</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 A</source>
-            <translation>File A</translation>
+            <translation>파일 A</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 B</source>
-            <translation>File B</translation>
+            <translation>파일 B</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>路径: %1
 大小: %2 字节
 修改: %3</source>
-            <translation>Path: %1
-Size: %2 bytes
-Modified: %3</translation>
+            <translation>경로: %1
+크기: %2바이트
+수정: %3</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 尺寸: %1 × %2</source>
             <translation>
-Dimensions: %1 × %2</translation>
+해상도: %1 × %2</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 拍摄: %1</source>
             <translation>
-Shot: %1</translation>
+촬영: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>옵션 - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  일반</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  테마</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  정보</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>일반 설정</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>기본 창을 닫을 때</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>시스템 트레이로 최소화(권장)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>프로그램 종료</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>검사 완료 시 알림음 재생</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>검사 시작 전 확인 대화 상자 표시</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
-            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+            <translation>끄면 ‘검사 시작’을 누르는 즉시 실행됩니다. 대화 상자에서 ‘다시 표시하지 않음’을 선택할 수도 있습니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>内容指纹算法</source>
-            <translation>Content fingerprint algorithm</translation>
+            <translation>내용 지문 알고리즘</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>MD5（默认，兼容已有指纹缓存）</source>
-            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+            <translation>MD5(기본값, 기존 지문 캐시와 호환)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
-            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+            <translation>BLAKE3(더 빠르고 충돌에 강함, 전환 후 캐시를 다시 계산)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+            <translation>‘같은 내용’ 정확 검색의 quick/full 해시에만 적용됩니다. 비슷한 내용 샘플링에는 계속 MD5를 사용합니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>캐시 및 데이터</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存用于加速重复图片扫描，位于：</source>
-            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+            <translation>이미지 특징 캐시는 중복 이미지 검사를 빠르게 합니다. 위치:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>이미지 특징 캐시 비우기</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
-            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+            <translation>캐시된 지각 해시와 히스토그램을 삭제합니다. 다음 검사 때 다시 계산합니다</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>테마</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>밝게(Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>어둡게(Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
-            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+            <translation>인터페이스는 Qt Fusion 스타일을 사용합니다. 선택 즉시 적용되고 저장됩니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation>포터블 모드(데이터는 프로그램 옆 Data 폴더에)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation>표준 모드(데이터는 사용자 데이터 폴더에)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>版本</source>
-            <translation>Version</translation>
+            <translation>버전</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation>빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 미리 보기의 네 가지 찾기 모드를 지원합니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>오픈 소스 구성 요소 감사의 글</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>感谢开源社区！本程序使用了以下开源项目：</source>
-            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+            <translation>오픈 소스 커뮤니티에 감사드립니다! 이 프로그램은 다음 오픈 소스 프로젝트를 사용합니다:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+            <translation>각 구성 요소의 저작권은 해당 작성자에게 있습니다. BLAKE3는 소스 코드로 프로그램에 포함되어 컴파일되었고, 나머지 라이브러리는 동적으로 링크됩니다. 전체 라이선스 문서는 각 프로젝트 웹사이트에서 확인하세요.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,1013 +375,1013 @@ Shot: %1</translation>
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>Delete all image hash/histogram cache under:
+            <translation>다음 폴더의 이미지 해시/히스토그램 캐시를 모두 삭제합니다:
 %1
 
-Next image scan will be slower. Continue?</translation>
+다음 이미지 검사 때 다시 계산하므로 조금 느려질 수 있습니다. 계속하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>완료</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>이미지 특징 캐시를 비웠습니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>파일 제거</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>파일 %1개를 처리합니다. 제거 방법을 선택하세요:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>제거 방법</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>대상 폴더:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
+            <translation>유지할 파일 경로(링크 생성용)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>링크 대상:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>제거 전에 백업</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>해시 도구 - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>하위 폴더 검사</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值</source>
-            <translation>Hash</translation>
+            <translation>해시</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>파일 이름</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>알고리즘</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>크기</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>파일 0개</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>파일 선택</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>폴더 선택</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>해시 계산 중…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>취소</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 files @ %2.%3 s</translation>
+            <translation>파일 %1개 @ %2.%3초</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ 파일 선택</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ 폴더 선택</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>다시 계산</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>목록 비우기</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>복사: 해시</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>복사: 파일 이름</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation>파일 관리자에서 열기</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>휴지통으로 이동(복원 가능)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>영구 삭제</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>지정한 폴더로 이동</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
+            <translation>삭제 후 심볼릭 링크 만들기</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
+            <translation>삭제 후 하드 링크 만들기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>중복 파일 찾기 - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>경로를 선택해 중복 찾기 시작</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
-            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+            <translation>① 위치 선택 → ② 일치 규칙 → ③ 미리 보기 및 정리</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>일치 규칙 설정</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选好后点击左侧「开始扫描」</source>
-            <translation>Then click Start scan on the left</translation>
+            <translation>선택 후 왼쪽의 ‘검사 시작’을 클릭하세요</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>预览重复项并清理</source>
-            <translation>Preview duplicates and clean up</translation>
+            <translation>중복 항목 미리 보기 및 정리</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>勾选要移除的副本，建议先备份再删除</source>
-            <translation>Select copies to remove; backup first if unsure</translation>
+            <translation>제거할 사본을 선택하세요. 삭제 전에 백업하는 것을 권장합니다</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
-            <translation>%1 · Local · No ads · Image hash: %2</translation>
+            <translation>%1 · 로컬 실행 · 광고 없음 · 이미지 해시: %2</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>포터블 모드</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>표준 모드</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件</source>
-            <translation>File</translation>
+            <translation>파일</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>작업 로그 보기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>데이터 폴더 열기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>완전히 종료</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>도구</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>해시 도구</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>옵션…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>언어</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>도움말</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Kestro 정보</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Kestro 중복 파일 찾기</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>기본 창 표시</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>완전히 종료</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+            <translation>프로그램이 트레이에서 계속 실행 중입니다. 트레이 메뉴에서 완전히 종료할 수 있습니다.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro 중복 파일 찾기&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>图片哈希后端：</source>
-            <translation>Image hash backend: </translation>
+            <translation>이미지 해시 백엔드: </translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+            <translation>원칙: 가볍고 한 가지에 집중, 광고 없음, 백그라운드 상주 없음, 파일은 기기 밖으로 나가지 않음.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
-            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+            <translation>검사, 해시 계산, 이미지 비교는 모두 로컬에서 이루어지며 디스크의 파일을 업로드하지 않습니다.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>인터페이스 언어</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>언어를 저장했습니다. 새 언어를 적용하려면 지금 Kestro를 다시 시작하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>로컬 작업 로그</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>아직 로그 기록이 없습니다.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · 포터블</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>중복 파일 정리</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>검사 시작</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>중지</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>허용 오차</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>匹配文件夹路径深度</source>
-            <translation>Folder path depth</translation>
+            <translation>폴더 경로 깊이 일치</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文本匹配选项</source>
-            <translation>Text matching options</translation>
+            <translation>텍스트 일치 옵션</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>相似文本 - 容差</source>
-            <translation>Similar text tolerance</translation>
+            <translation>비슷한 텍스트 - 허용 오차</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>When checked, used for grouping:</translation>
+            <translation>선택하면 그룹 나누기에 사용:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Ignore content: the main grouping rule</translation>
+            <translation>• 내용 무시: 주요 그룹 조건으로 사용</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Same/similar content: splits content groups further</translation>
+            <translation>• 같은/비슷한 내용: 내용이 일치한 뒤 더 세분화</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>모든 파일 형식 (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+            <translation>선택하면 현재 검사 모드의 확장자로 검사하고, 선택을 해제하면 ‘포함’ 목록의 확장자만 검사합니다.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>예: jpg,png 또는 *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>예: tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Folder-name exclusion coming in a future version.</translation>
+            <translation>폴더 이름으로 제외하는 기능은 이후 버전에서 지원할 예정입니다.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>사전 설정 ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>포함</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>제외</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>제한 없음</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>최소 크기</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>최대 크기</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>~</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filters files during enumeration to speed up scanning.</translation>
+            <translation>열거 단계에서 조건에 맞지 않는 파일을 걸러 내어 검사 속도를 크게 높입니다.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>No</translation>
+            <translation>아니요</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 보호됨</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>锁 否</source>
-            <translation>Lock No</translation>
+            <translation>보호 안 함</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 예</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 否</source>
-            <translation>📂 No</translation>
+            <translation>📂 아니요</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>Yes</translation>
+            <translation>예</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>로컬 디스크 (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Browse folders</translation>
+            <translation>폴더 찾아보기</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
-or drag folders from Explorer into the scan list.</translation>
+            <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
+파일 관리자에서 폴더를 검사 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Add selected folders to scan locations</translation>
+            <translation>선택한 폴더를 검사 위치에 추가</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>검사 위치</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
-            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+            <translation>한 줄에 검사 위치 하나. 상태 = 사용/사용 안 함, 보호됨 = 검사하지 않음.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>폴더 이름</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>状态</source>
-            <translation>Status</translation>
+            <translation>상태</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>보호됨</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>중복 찾기</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>显示其余文件</source>
-            <translation>Show remaining files</translation>
+            <translation>나머지 파일 표시</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+ Folder</translation>
+            <translation>+ 폴더</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+ Drive</translation>
+            <translation>+ 디스크</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>선택 항목 제거</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>제외 폴더</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ 제외</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>제거</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Advanced (keep rules, backup, …)</translation>
+            <translation>고급 옵션(유지 규칙, 백업 등)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>최신 파일 유지</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>가장 오래된 파일 유지</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Keep shallowest path</translation>
+            <translation>가장 얕은 경로 유지</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>가장 깊은 경로 유지</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>유지 규칙</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>숨김 파일 건너뛰기</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>시스템 폴더 제외</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>삭제 전 자동 백업</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>옵션</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>백업 폴더</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 중복 파일</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📄 相同文件名</source>
-            <translation>📄 Same file name</translation>
+            <translation>📄 같은 파일 이름</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 빈 파일</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择扫描文件夹</source>
-            <translation>Choose scan folders</translation>
+            <translation>검사할 폴더 선택</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择排除文件夹</source>
-            <translation>Choose excluded folders</translation>
+            <translation>제외할 폴더 선택</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>백업 폴더 선택</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>알림</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>No scannable drives or partitions found.</translation>
+            <translation>검사할 수 있는 디스크나 파티션이 없습니다.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Drives / partitions to scan</translation>
+            <translation>검사할 디스크 / 파티션 선택</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Checked partitions join the scan list (the scan does not start yet).
-System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
+            <translation>선택한 파티션을 검사 목록에 추가합니다(바로 검사를 시작하지는 않음).
+시스템 폴더는 기본적으로 계속 제외됩니다. 시스템 디스크 전체 검사는 신중하게 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>검사 목록에 추가</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>용량 알 수 없음</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / 사용 가능 %2</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation>레이블 없음</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·시스템 디스크</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>선택한 디스크가 없습니다.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>System drive confirmation</translation>
+            <translation>시스템 디스크 확인</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
-Add to scan list?</translation>
+            <translation>시스템 디스크를 선택했습니다. 디스크 전체 검사는 시간이 더 오래 걸리며, 시스템 폴더는 기본적으로 계속 제외됩니다.
+검사 목록에 추가하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>추가 확인</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+            <translation>다음 파티션 %1개를 검사 목록에 추가합니다(바로 검사를 시작하지는 않음):
 %2</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标签</source>
-            <translation>Tags</translation>
+            <translation>태그</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
-            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+            <translation>선택 = 태그 일치 사용, 해제 = 이 그룹의 태그를 무시하고 다른 조건으로만 그룹 나누기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ 추가</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>표시만</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>반드시 일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>무시</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>일반 모드</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>이미지 모드</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>오디오 모드</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>동영상 모드</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;일반 모드&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>The three match methods are exclusive:</translation>
+            <translation>세 가지 일치 방식은 함께 쓸 수 없습니다:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• Same content = exact byte match (default)</translation>
+            <translation>• 같은 내용 = 바이트 단위 정확 일치(기본값)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• Similar content = approximate byte comparison</translation>
+            <translation>• 비슷한 내용 = 바이트 수준 근사 비교</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
+            <translation>• 내용 무시 = 아래 공통 규칙(파일 이름/크기/날짜)으로만 그룹 나누기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
-            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+            <translation>크기가 같은 파일을 샘플 바이트 일치율로 비교합니다. 100%는 샘플 지문이 완전히 같다는 뜻입니다.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>같은 내용</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation>SHA-256으로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>비슷한 내용</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>내용 무시</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
-            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+            <translation>파일 내용을 읽지 않고 아래 ‘추가 중복 판단 옵션’(이름/크기/날짜 등)으로만 그룹을 나눕니다.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>유사도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>이미지 유사도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>완전히 같음</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>非常近似匹配</source>
-            <translation>Very close match</translation>
+            <translation>매우 비슷함</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似匹配</source>
-            <translation>Approximate match</translation>
+            <translation>거의 같음</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似匹配</source>
-            <translation>Similar match</translation>
+            <translation>비슷함</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽松相似</source>
-            <translation>Loosely similar</translation>
+            <translation>느슨하게 비슷함</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>일치 정밀도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>같은 해상도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>尺寸约束</source>
-            <translation>Dimension constraints</translation>
+            <translation>해상도 조건</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>같은 가로세로 비율</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>가로세로 비율</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>회전된 이미지 찾기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>뒤집힌 이미지 찾기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
-            <translation>Transform matching</translation>
+            <translation>변형 일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>추가 옵션</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>촬영 시간으로 그룹 나누기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source> 秒</source>
-            <translation> s</translation>
+            <translation> 초</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Time grouping</translation>
+            <translation>시간 그룹</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按GPS地理位置分组</source>
-            <translation>Group by GPS location</translation>
+            <translation>GPS 위치로 그룹 나누기</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Group by GPS</translation>
+            <translation>GPS 그룹</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>Use embedded JPEG in RAW files (faster)</translation>
+            <translation>RAW 이미지 비교 시 내장 JPEG 사용(더 빠름)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>使用图片特征值缓存</source>
-            <translation>Use image feature cache</translation>
+            <translation>이미지 특징 캐시 사용</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>성능</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>이미지 태그</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件匹配配置</source>
-            <translation>Audio match settings</translation>
+            <translation>오디오 파일 일치 설정</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样指纹（多点哈希）</source>
-            <translation>Sample fingerprint (multi-point hash)</translation>
+            <translation>샘플 지문(다중 지점 해시)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈2分钟）</source>
-            <translation>Approximate (≈2 min opening sample)</translation>
+            <translation>근사 비교(앞부분 약 2분 샘플링)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈30秒）</source>
-            <translation>Approximate (≈30 s opening sample)</translation>
+            <translation>근사 비교(앞부분 약 30초 샘플링)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>精确全文件哈希</source>
-            <translation>Full-file exact hash</translation>
+            <translation>전체 파일 정확 해시</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅按标签匹配</source>
-            <translation>Match by tags only</translation>
+            <translation>태그로만 일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
-            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+            <translation>음향 지문은 샘플링 기반 근사 구현이며 Chromaprint 수준의 성문이 아닙니다.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>일치 방식</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>길이 일치</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,277 +1391,277 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>길이</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>아티스트</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>제목</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>专辑</source>
-            <translation>Album</translation>
+            <translation>앨범</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>연도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>流派</source>
-            <translation>Genre</translation>
+            <translation>장르</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>歌词作者</source>
-            <translation>Lyricist</translation>
+            <translation>작사가</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>比特率</source>
-            <translation>Bitrate</translation>
+            <translation>비트 전송률</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>샘플링 속도</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>오디오 파일 태그</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频匹配配置</source>
-            <translation>Video match settings</translation>
+            <translation>동영상 일치 설정</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>片头采样哈希</source>
-            <translation>Opening sample hash</translation>
+            <translation>앞부분 샘플 해시</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>全片多点采样哈希（较慢）</source>
-            <translation>Full-file multi-point hash (slower)</translation>
+            <translation>전체 파일 다중 지점 샘플 해시(느림)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+            <translation>현재는 바이트 샘플링 근사 방식이며, 프레임별 미리 보기나 지각 동영상 지문이 아닙니다.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>동영상 파일 태그</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件名</source>
-            <translation>Same file name</translation>
+            <translation>같은 파일 이름</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
+            <source>相同文件扩展名</source>
+            <translation>같은 확장자</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相似文件名</source>
-            <translation>Similar file names</translation>
+            <translation>비슷한 파일 이름</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
+            <translation>파일 이름의 ‘사본’ 같은 단어 무시</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件大小</source>
-            <translation>File size</translation>
+            <translation>파일 크기</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件大小</source>
-            <translation>Same file size</translation>
+            <translation>같은 파일 크기</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>日期</source>
-            <translation>Date</translation>
+            <translation>날짜</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同创建日期</source>
-            <translation>Same created date</translation>
+            <translation>같은 만든 날짜</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>仅匹配日期</source>
-            <translation>Date only</translation>
+            <translation>날짜만 일치</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同修改日期</source>
-            <translation>Same modified date</translation>
+            <translation>같은 수정한 날짜</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>磁盘</source>
-            <translation>Drive</translation>
+            <translation>디스크</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同磁盘</source>
-            <translation>Same drive</translation>
+            <translation>같은 디스크</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
+            <translation>폴더 및 경로</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
+            <translation>같은 폴더 이름</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配完整路径</source>
-            <translation>Match full path</translation>
+            <translation>전체 경로 일치</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
+            <translation>검사 위치 아래 경로 일치</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
+            <translation>같은 폴더 안의 중복 그룹 무시</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文本匹配</source>
-            <translation>Text matching</translation>
+            <translation>텍스트 일치</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>大小写敏感</source>
-            <translation>Case sensitive</translation>
+            <translation>대소문자 구분</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
+            <translation>추가 중복 판단 옵션</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件类型</source>
-            <translation>File types</translation>
+            <translation>파일 형식</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
+            <translation>카메라 RAW 형식 포함</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
+            <translation>제외 규칙을 폴더 이름에도 적용</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文档</source>
-            <translation>Documents</translation>
+            <translation>문서</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型</source>
-            <translation>Image types</translation>
+            <translation>이미지 형식</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
+            <translation>이미지 형식 (RAW)</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>音频</source>
-            <translation>Audio</translation>
+            <translation>오디오</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>视频</source>
-            <translation>Video</translation>
+            <translation>동영상</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意类型</source>
-            <translation>Any type</translation>
+            <translation>모든 형식</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意文件大小</source>
-            <translation>Any file size</translation>
+            <translation>모든 파일 크기</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
+            <translation>0바이트 파일 건너뛰기</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意日期</source>
-            <translation>Any date</translation>
+            <translation>모든 날짜</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件创建日期</source>
-            <translation>Created date</translation>
+            <translation>파일 만든 날짜</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件修改日期</source>
-            <translation>Modified date</translation>
+            <translation>파일 수정한 날짜</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>尺寸</source>
-            <translation>Dimensions</translation>
+            <translation>해상도</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意尺寸</source>
-            <translation>Any dimensions</translation>
+            <translation>모든 해상도</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>硬链接</source>
-            <translation>Hard links</translation>
+            <translation>하드 링크</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
+            <translation>검색한 파일의 하드 링크 수 세기</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
+            <translation>중복 목록에서 하드 링크된 파일 제외</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>搜索过滤器</source>
-            <translation>Search filters</translation>
+            <translation>검색 필터</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -1671,69 +1671,69 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>桌面</source>
-            <translation>Desktop</translation>
+            <translation>바탕 화면</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>下载</source>
-            <translation>Downloads</translation>
+            <translation>다운로드</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>图片</source>
-            <translation>Pictures</translation>
+            <translation>사진</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>音乐</source>
-            <translation>Music</translation>
+            <translation>음악</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>选择位置</source>
-            <translation>Select location</translation>
+            <translation>위치 선택</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
+            <translation>검사할 위치를 선택하세요</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Match rules</translation>
+            <translation>일치 규칙</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
+            <translation>규칙을 설정한 뒤 ‘검사 시작’을 클릭하세요</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>预览清理</source>
-            <translation>Preview &amp; clean</translation>
+            <translation>미리 보기 및 정리</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
+            <translation>중복 항목을 선택하고 정리하세요</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>部分图片特征缓存未能删除：
 %1</source>
-            <translation>Some of the image feature cache could not be removed:
+            <translation>이미지 특징 캐시 일부를 삭제하지 못했습니다:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+            <translation>Kestro를 다시 시작할 수 없습니다. 새 언어는 저장되었으며 다음 시작 때 적용됩니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+            <translation>이 데스크톱에는 시스템 트레이가 없어 기본 창을 닫으면 프로그램이 종료됩니다.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1743,112 +1743,112 @@ Add to scan list?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>The link target is this file itself; nothing was changed: %1</translation>
+            <translation>링크 대상이 이 파일 자신이므로 아무것도 바꾸지 않았습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+            <translation>확인 후 파일이 변경되어 바꾸지 않았습니다: %1</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+            <translation>그룹 #%1  (파일 %2개, %3 확보 가능)</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>选择</source>
-            <translation>Select</translation>
+            <translation>선택</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>文件 / 分组</source>
-            <translation>File / group</translation>
+            <translation>파일 / 그룹</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>修改时间</source>
-            <translation>Modified</translation>
+            <translation>수정 시간</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+            <translation>아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>视图：</source>
-            <translation>View:</translation>
+            <translation>보기:</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>列表</source>
-            <translation>List</translation>
+            <translation>목록</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>缩略图</source>
-            <translation>Thumbnails</translation>
+            <translation>미리 보기 그림</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件</source>
-            <translation>Duplicate files</translation>
+            <translation>중복 파일</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>分组</source>
-            <translation>Group</translation>
+            <translation>그룹</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹路径</source>
-            <translation>Folder path</translation>
+            <translation>폴더 경로</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件数</source>
-            <translation>File count</translation>
+            <translation>파일 수</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹</source>
-            <translation>Duplicate folders</translation>
+            <translation>중복 폴더</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余 / 唯一文件</source>
-            <translation>Remaining / unique files</translation>
+            <translation>나머지 / 고유 파일</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>就绪</source>
-            <translation>Ready</translation>
+            <translation>준비</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件预览</source>
-            <translation>Preview</translation>
+            <translation>파일 미리 보기</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>选择文件以预览</source>
-            <translation>Select a file to preview</translation>
+            <translation>미리 볼 파일을 선택하세요</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批量操作</source>
-            <translation>Batch actions</translation>
+            <translation>일괄 작업</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+            <translation>중복 파일 목록을 클립보드에 복사(경로 익명화, 공유용)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 ▾</source>
-            <translation>Export ▾</translation>
+            <translation>내보내기 ▾</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1863,52 +1863,52 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件到文件夹…</source>
-            <translation>Copy files to folder…</translation>
+            <translation>파일을 폴더로 복사…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>高级导出选项…</source>
-            <translation>Advanced export options…</translation>
+            <translation>고급 내보내기 옵션…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹组 #%1</source>
-            <translation>Folder group #%1</translation>
+            <translation>폴더 그룹 #%1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描进行中，批量操作已暂停。</source>
-            <translation>Scan in progress; batch actions paused.</translation>
+            <translation>검사 중이라 일괄 작업이 일시 중지되었습니다.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+            <translation>‘중복 폴더’는 읽기 전용 보기입니다. 삭제/내보내기는 ‘중복 파일’ 탭에서 하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+            <translation>‘나머지 파일’은 읽기 전용 보기입니다. ‘중복 파일’ 탭으로 전환해 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+            <translation>검사가 끝나면 왼쪽에서 중복 항목을 선택한 뒤 일괄 작업을 실행하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+            <translation>중복 폴더는 읽기 전용 보기입니다. 삭제하려면 ‘중복 파일’ 탭에서 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+            <translation>나머지/고유 파일은 읽기 전용 보기입니다. 일괄 작업은 ‘중복 파일’ 탭에서 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹: %1</source>
-            <translation>Folder: %1</translation>
+            <translation>폴더: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1916,308 +1916,308 @@ Add to scan list?</translation>
 大小: %2
 修改: %3
 后缀: %4</source>
-            <translation>Path: %1
-Size: %2
-Modified: %3
-Ext: %4</translation>
+            <translation>경로: %1
+크기: %2
+수정: %3
+확장자: %4</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 艺术家: %1</source>
             <translation>
-Artist: %1</translation>
+아티스트: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 标题: %1</source>
             <translation>
-Title: %1</translation>
+제목: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>无图像预览
 %1</source>
-            <translation>No image preview
+            <translation>이미지 미리 보기 없음
 %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件夹路径</source>
-            <translation>Copy folder path</translation>
+            <translation>폴더 경로 복사</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开文件</source>
-            <translation>Open file</translation>
+            <translation>파일 열기</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开所在文件夹</source>
-            <translation>Open containing folder</translation>
+            <translation>파일이 있는 폴더 열기</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制路径</source>
-            <translation>Copy path</translation>
+            <translation>경로 복사</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>对比图片 (选 2 个)</source>
-            <translation>Compare images (pick 2)</translation>
+            <translation>이미지 비교(2개 선택)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选本组重复项</source>
-            <translation>Select all duplicates in group</translation>
+            <translation>이 그룹의 중복 항목 모두 선택</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Auto-select by rule</translation>
+            <translation>규칙에 따라 자동 선택</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>Select two images in the same group to compare.</translation>
+            <translation>같은 그룹에 있는 이미지 파일 두 개를 선택해 비교하세요.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>枚举文件</source>
-            <translation>Enumerating files</translation>
+            <translation>파일 열거</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>读取元数据</source>
-            <translation>Reading metadata</translation>
+            <translation>메타데이터 읽기</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>快速哈希</source>
-            <translation>Quick hash</translation>
+            <translation>빠른 해시</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>完整哈希</source>
-            <translation>Full hash</translation>
+            <translation>전체 해시</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>相似内容比对</source>
-            <translation>Similar content compare</translation>
+            <translation>비슷한 내용 비교</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>前缀采样哈希</source>
-            <translation>Prefix sample hash</translation>
+            <translation>앞부분 샘플 해시</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>采样指纹哈希</source>
-            <translation>Sample fingerprint hash</translation>
+            <translation>샘플 지문 해시</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>图片感知哈希</source>
-            <translation>Image perceptual hash</translation>
+            <translation>이미지 지각 해시</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+            <translation>[%1] %2  열거 %3  처리 %4/%5</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+            <translation>파일 %1 · 중복 그룹 %2 · 폴더 그룹 %3 · 나머지 %4 · 확보 가능 약 %5 · 소요 %6초</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>请确认以下扫描设置：</source>
-            <translation>Confirm scan settings:</translation>
+            <translation>다음 검사 설정을 확인하세요:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 模式：%1</source>
-            <translation>• Mode: %1</translation>
+            <translation>• 모드: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相同内容（字节级）</source>
-            <translation>• Match: same content (byte-level)</translation>
+            <translation>• 일치: 같은 내용(바이트 단위)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• Match: similar content (≥ %1% sample match)</translation>
+            <translation>• 일치: 비슷한 내용(샘플 일치율 ≥ %1%)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Match: ignore content (name/size/date rules)</translation>
+            <translation>• 일치: 내용 무시(파일 이름/크기/날짜 등 규칙)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 图片相似度：%1</source>
-            <translation>• Image similarity: %1</translation>
+            <translation>• 이미지 유사도: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>旋转</source>
-            <translation>Rotation</translation>
+            <translation>회전</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>翻转</source>
-            <translation>Flip</translation>
+            <translation>뒤집기</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 变体：%1</source>
-            <translation>• Variants: %1</translation>
+            <translation>• 변형: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 音频比对：%1</source>
-            <translation>• Audio compare: %1</translation>
+            <translation>• 오디오 비교: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 视频比对：%1</source>
-            <translation>• Video compare: %1</translation>
+            <translation>• 동영상 비교: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 扫描位置：%1 个</source>
-            <translation>• Scan locations: %1</translation>
+            <translation>• 검사 위치: %1개</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>    … 另有 %1 个</source>
-            <translation>    … %1 more</translation>
+            <translation>    … 외 %1개</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 排除目录：%1 个</source>
-            <translation>• Excluded folders: %1</translation>
+            <translation>• 제외 폴더: %1개</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 大小限制：</source>
-            <translation>• Size limits:</translation>
+            <translation>• 크기 제한:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式白名单：%1</source>
-            <translation>• Include extensions: %1</translation>
+            <translation>• 포함할 확장자: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式黑名单：%1</source>
-            <translation>• Exclude extensions: %1</translation>
+            <translation>• 제외할 확장자: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>隐藏文件</source>
-            <translation>Hidden files</translation>
+            <translation>숨김 파일</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>系统目录</source>
-            <translation>System folders</translation>
+            <translation>시스템 폴더</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 跳过：%1</source>
-            <translation>• Skip: %1</translation>
+            <translation>• 건너뛰기: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>Scanning is local; files are not uploaded.</translation>
+            <translation>검사는 로컬에서 실행되며 파일을 네트워크에 업로드하지 않습니다.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>不再显示此确认</source>
-            <translation>Don't show again</translation>
+            <translation>이 확인을 다시 표시하지 않음</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
-            <translation>Confirm scan</translation>
+            <translation>검사 시작 확인</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Local · Image hash: %2</translation>
+            <translation>%1 · 로컬 실행 · 이미지 해시: %2</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Enable at least one scan location.</translation>
+            <translation>먼저 검사 위치를 하나 이상 사용하도록 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>备份文件夹必须是完整路径：
 %1</source>
-            <translation>The backup folder must be a full path:
+            <translation>백업 폴더는 전체 경로여야 합니다:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>正在取消...</source>
-            <translation>Cancelling...</translation>
+            <translation>취소하는 중...</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan in progress: rules and locations locked.</translation>
+            <translation>검사 중: 규칙과 위치 페이지가 잠겨 있습니다. 검사 설정을 바꾸지 마세요.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>Scan complete · Image hash backend: %1</translation>
+            <translation>검사 완료 · 이미지 해시 백엔드: %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描失败</source>
-            <translation>Scan failed</translation>
+            <translation>검사 실패</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选重复项</source>
-            <translation>Select all duplicates</translation>
+            <translation>중복 항목 모두 선택</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>反选</source>
-            <translation>Invert selection</translation>
+            <translation>선택 반전</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>清空结果</source>
-            <translation>Clear results</translation>
+            <translation>결과 지우기</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Move to backup folder</translation>
+            <translation>백업 폴더로 이동</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除所选</source>
-            <translation>Delete selected</translation>
+            <translation>선택한 파일 삭제</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制清单</source>
-            <translation>Copy list</translation>
+            <translation>목록 복사</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restore from backup...</translation>
+            <translation>백업에서 복원...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2227,144 +2227,144 @@ Title: %1</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
-            <translation>File already in the target folder: %1</translation>
+            <translation>파일이 이미 대상 폴더에 있습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>……另有 %1 项</source>
-            <translation>… and %1 more</translation>
+            <translation>…외 %1개 항목</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation>스크립트를 쓸 수 없습니다.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>Skipped %1 paths holding a line feed:</translation>
+            <translation>줄 바꿈이 포함된 경로 %1개를 건너뛰었습니다:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制 %1 个文件</source>
-            <translation>Copied %1 files</translation>
+            <translation>파일 %1개를 복사했습니다</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>失败 %1 个：</source>
-            <translation>%1 failed:</translation>
+            <translation>실패 %1개:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro duplicate scan report</translation>
+            <translation>Kestro 중복 파일 검사 보고서</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>生成时间: %1</source>
-            <translation>Generated: %1</translation>
+            <translation>생성 시간: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>扫描模式: %1</source>
-            <translation>Scan mode: %1</translation>
+            <translation>검사 모드: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>范围: 仅已勾选文件</source>
-            <translation>Scope: checked files only</translation>
+            <translation>범위: 선택한 파일만</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>Note: paths redacted (username hidden)</translation>
+            <translation>참고: 경로 익명화됨(사용자 이름 숨김)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>[组 %1]</source>
-            <translation>[Group %1]</translation>
+            <translation>[그룹 %1]</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
-            <translation> Key: %1</translation>
+            <translation> 키: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>  (%1 个文件)</source>
-            <translation>  (%1 files)</translation>
+            <translation>  (파일 %1개)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>共 %1 组重复、%2 个文件</source>
-            <translation>%1 duplicate groups, %2 files</translation>
+            <translation>중복 그룹 %1개, 파일 %2개</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>List copied to clipboard (%1, paths redacted)</translation>
+            <translation>목록을 클립보드에 복사했습니다(%1, 경로 익명화됨)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>仅勾选文件</source>
-            <translation>Checked files only</translation>
+            <translation>선택한 파일만</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>全部重复文件</source>
-            <translation>All duplicate files</translation>
+            <translation>모든 중복 파일</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation>파일을 쓸 수 없습니다.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>未知导出格式。</source>
-            <translation>Unknown export format.</translation>
+            <translation>알 수 없는 내보내기 형식입니다.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>导出失败。</source>
-            <translation>Export failed.</translation>
+            <translation>내보내기에 실패했습니다.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制文件到：%1
 %2</source>
-            <translation>Copied files to: %1
+            <translation>파일을 복사한 위치: %1
 %2</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已导出：%1</source>
-            <translation>Exported: %1</translation>
+            <translation>내보냄: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Shell 脚本 (*.sh)</source>
-            <translation>Shell script (*.sh)</translation>
+            <translation>셸 스크립트 (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成删除脚本 (.sh)</source>
-            <translation>Generate removal script (.sh)</translation>
+            <translation>삭제 스크립트 생성 (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>没有可导出的结果。</source>
-            <translation>No results to export.</translation>
+            <translation>내보낼 결과가 없습니다.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>请指定输出路径。</source>
-            <translation>Specify output path.</translation>
+            <translation>출력 경로를 지정하세요.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>错误</source>
-            <translation>Error</translation>
+            <translation>오류</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2372,245 +2372,245 @@ Title: %1</translation>
 部分失败：
 </source>
             <translation>
-Partial failures:
+일부 실패:
 </translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
-            <translation>Cancelled: %1 files were not processed.</translation>
+            <translation>취소됨: 파일 %1개를 처리하지 않았습니다.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Could not move to the trash: %1</translation>
+            <translation>휴지통으로 이동할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>Same file as the kept one; skipped: %1</translation>
+            <translation>유지할 파일과 같은 파일이라 건너뛰었습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Changed since the scan; skipped: %1</translation>
+            <translation>검사 후 변경되어 건너뛰었습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>The kept file of its group is gone or changed since the scan; skipped: %1</translation>
+            <translation>이 그룹의 유지 파일이 없거나 검사 후 변경되어 건너뛰었습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>No kept file in its group to link to; skipped: %1</translation>
+            <translation>이 그룹에 링크할 유지 파일이 없어 건너뛰었습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>The target folder must be an absolute path; no file was moved.</translation>
+            <translation>대상 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>The backup folder must be an absolute path; no file was moved.</translation>
+            <translation>백업 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>请重新扫描以刷新结果。</source>
-            <translation>Rescan to refresh results.</translation>
+            <translation>결과를 새로 고치려면 다시 검사하세요.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份移动 %1 个文件。%2
 请重新扫描以刷新结果。</source>
-            <translation>Moved %1 files to backup. %2
-Rescan to refresh.</translation>
+            <translation>파일 %1개를 백업으로 이동했습니다. %2
+결과를 새로 고치려면 다시 검사하세요.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Backed up and removed %1 files. Rescan to refresh.</translation>
+            <translation>파일 %1개를 백업하고 제거했습니다. 결과를 새로 고치려면 다시 검사하세요.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已处理 %1 个文件。%2</source>
-            <translation>Processed %1 files. %2</translation>
+            <translation>파일 %1개를 처리했습니다. %2</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>部分文件备份失败：
 %1</source>
-            <translation>Some backups failed:
+            <translation>일부 파일의 백업에 실패했습니다:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请稍候</source>
-            <translation>Please wait</translation>
+            <translation>잠시 기다려 주세요</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要删除的文件。</source>
-            <translation>Select files to delete first.</translation>
+            <translation>먼저 삭제할 파일을 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认整组处理</source>
-            <translation>Confirm whole groups</translation>
+            <translation>그룹 전체 처리 확인</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
-Include these groups? No skips them and goes on with the other files.</translation>
+            <translation>그룹 %1개에서 모든 파일이 선택되어, 처리하면 이 그룹에는 사본이 하나도 남지 않습니다.
+이 그룹도 함께 처리하시겠습니까? ‘아니요’를 선택하면 이 그룹을 건너뛰고 나머지 파일을 계속 처리합니다.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Backup and remove… (%1/%2)</translation>
+            <translation>파일을 백업하고 제거하는 중… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份警告</source>
-            <translation>Backup warning</translation>
+            <translation>백업 경고</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>永久删除确认</source>
-            <translation>Confirm permanent delete</translation>
+            <translation>영구 삭제 확인</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+            <translation>파일 %1개를 영구 삭제합니다. 이 작업은 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>链接替换确认</source>
-            <translation>Confirm replace by links</translation>
+            <translation>링크로 바꾸기 확인</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+            <translation>파일 %1개를 그룹의 유지 파일을 가리키는 링크로 바꿉니다. 이 사본들의 데이터는 대체됩니다. 계속하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在移除文件… (%1/%2)</source>
-            <translation>Removing files… (%1/%2)</translation>
+            <translation>파일을 제거하는 중… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要处理的文件。</source>
-            <translation>Select files to process first.</translation>
+            <translation>먼저 처리할 파일을 선택하세요.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认备份移动</source>
-            <translation>Confirm backup move</translation>
+            <translation>백업으로 이동 확인</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>Move %1 files to backup folder:
+            <translation>파일 %1개를 백업 폴더로 이동합니다:
 %2
-Continue?</translation>
+계속하시겠습니까?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份移动文件… (%1/%2)</source>
-            <translation>Moving to backup… (%1/%2)</translation>
+            <translation>백업으로 이동하는 중… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份索引为空。</source>
-            <translation>Backup index is empty.</translation>
+            <translation>백업 색인이 비어 있습니다.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>恢复备份</source>
-            <translation>Restore backup</translation>
+            <translation>백업 복원</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>选择要恢复的文件：</source>
-            <translation>Files to restore:</translation>
+            <translation>복원할 파일 선택:</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认恢复</source>
-            <translation>Confirm restore</translation>
+            <translation>복원 확인</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将恢复：
 %1</source>
-            <translation>Will restore:
+            <translation>복원할 항목:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>文件已恢复。</source>
-            <translation>File restored.</translation>
+            <translation>파일을 복원했습니다.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
-            <translation>Failed</translation>
+            <translation>실패</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已按规则自动勾选待处理文件</source>
-            <translation>Auto-selected files by rule</translation>
+            <translation>규칙에 따라 처리할 파일을 자동으로 선택했습니다</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplicates checked in each group (first kept by default)</translation>
+            <translation>각 그룹의 중복 항목을 선택했습니다(기본적으로 각 그룹의 첫 번째 파일 유지)</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已反选</source>
-            <translation>Selection inverted</translation>
+            <translation>선택을 반전했습니다</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Results cleared. Adjust rules and scan again.</translation>
+            <translation>결과를 지웠습니다. 탭을 전환해 규칙을 조정한 뒤 다시 검사할 수 있습니다.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>Export CSV / text / removal scripts</translation>
+            <translation>CSV / 텍스트 / 삭제 스크립트 등으로 내보내기</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
-            <translation>Removal script (.sh)</translation>
+            <translation>삭제 스크립트 (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
-            <translation>The output path must be absolute.</translation>
+            <translation>출력 경로는 절대 경로여야 합니다.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · Folders not read whole %1</translation>
+            <translation> · 완전히 읽지 못한 폴더 %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
-            <translation> · Invalid file names skipped %1</translation>
+            <translation> · 건너뛴 잘못된 파일 이름 %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+            <translation>백업 사본이 더 이상 백업 폴더에 없어 복원할 수 없습니다: %1</translation>
         </message>
     </context>
 </TS>

@@ -5,111 +5,111 @@
         <name>Kestro</name>
         <message>
             <source>扫描已取消</source>
-            <translation>Scan cancelled</translation>
+            <translation>Scan geannuleerd</translation>
         </message>
         <message>
             <source>扫描过程中发生未知错误</source>
-            <translation>An unknown error occurred during the scan.</translation>
+            <translation>Tijdens de scan is een onbekende fout opgetreden.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>Could not move to backup folder: %1</translation>
+            <translation>Kan niet naar de back-upmap verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>Herstellen mislukt: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+            <translation>Op het oorspronkelijke pad bestaat al een bestand; herstellen geannuleerd: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>Verwisselbare schijf</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>Lokale schijf</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>Netwerkstation</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>Optisch station</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>RAM-schijf</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>Onbekend</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>Could not create destination folder: %1</translation>
+            <translation>Kan doelmap niet aanmaken: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接路径已存在: %1</source>
-            <translation>Link path already exists: %1</translation>
+            <translation>Linkpad bestaat al: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
-            <translation>Could not create symbolic link: %1</translation>
+            <translation>Kan symbolische link niet aanmaken: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>Bestand niet gevonden: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation>Verplaatsen naar de prullenbak mislukt (code %1, %2 bestanden)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>Kan niet verwijderen: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>Doel bestaat al: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>Kan niet verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>Kan niet kopiëren: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建硬链接: %1</source>
-            <translation>Could not create hard link: %1</translation>
+            <translation>Kan harde link niet aanmaken: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
-            <translation>Text (*.txt)</translation>
+            <translation>Tekst (*.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -119,27 +119,27 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>Scanresultaten exporteren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>Exportformaat</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>CSV 清单 (.csv)</source>
-            <translation>CSV list (.csv)</translation>
+            <translation>CSV-lijst (.csv)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本清单 (.txt)</source>
-            <translation>Text list (.txt)</translation>
+            <translation>Tekstlijst (.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>复制文件到文件夹</source>
-            <translation>Copy files to folder</translation>
+            <translation>Bestanden naar map kopiëren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -149,225 +149,225 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>Bladeren...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>Uitvoerpad:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Export checked files only</translation>
+            <translation>Alleen aangevinkte bestanden exporteren</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>包含分组键与修改时间</source>
-            <translation>Include group key and modified time</translation>
+            <translation>Groepssleutel en wijzigingstijd opnemen</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>路径脱敏（隐藏用户名，便于分享）</source>
-            <translation>Redact paths (hide username)</translation>
+            <translation>Paden anonimiseren (gebruikersnaam verbergen, om te delen)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>选择目标文件夹</source>
-            <translation>Choose target folder</translation>
+            <translation>Doelmap kiezen</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>Opslaan</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>Afbeeldingen vergelijken</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 A</source>
-            <translation>File A</translation>
+            <translation>Bestand A</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 B</source>
-            <translation>File B</translation>
+            <translation>Bestand B</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>路径: %1
 大小: %2 字节
 修改: %3</source>
-            <translation>Path: %1
-Size: %2 bytes
-Modified: %3</translation>
+            <translation>Pad: %1
+Grootte: %2 bytes
+Gewijzigd: %3</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 尺寸: %1 × %2</source>
             <translation>
-Dimensions: %1 × %2</translation>
+Afmetingen: %1 × %2</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 拍摄: %1</source>
             <translation>
-Shot: %1</translation>
+Gemaakt: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>Opties - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  Algemeen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  Thema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  Over</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>Algemene instellingen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>Bij het sluiten van het hoofdvenster</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>Minimaliseren naar het systeemvak (aanbevolen)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>Programma afsluiten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>Geluidssignaal na afloop van de scan</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>Bevestiging vragen vóór de scan</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
-            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+            <translation>Indien uitgeschakeld, start ‘Scan starten’ meteen; in het dialoogvenster kan ook ‘Niet meer tonen’ worden aangevinkt.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>内容指纹算法</source>
-            <translation>Content fingerprint algorithm</translation>
+            <translation>Algoritme voor inhoudsvingerafdruk</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>MD5（默认，兼容已有指纹缓存）</source>
-            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+            <translation>MD5 (standaard, compatibel met bestaande vingerafdrukcache)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
-            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+            <translation>BLAKE3 (sneller, botsingsbestendig; cache wordt na het wisselen opnieuw berekend)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+            <translation>Geldt alleen voor de snelle/volledige hashes van de exacte zoekopdracht ‘Zelfde inhoud’; steekproeven voor vergelijkbare inhoud gebruiken nog steeds MD5.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>Cache en gegevens</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存用于加速重复图片扫描，位于：</source>
-            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+            <translation>De cache met afbeeldingskenmerken versnelt het zoeken naar dubbele afbeeldingen. Locatie:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>Cache met afbeeldingskenmerken wissen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
-            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+            <translation>Verwijdert opgeslagen perceptuele hashes en histogrammen; de volgende scan berekent ze opnieuw</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>Thema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>Licht (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>Donker (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
-            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+            <translation>De interface gebruikt de Qt-stijl Fusion; de keuze geldt meteen en wordt onthouden.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation>Draagbare modus (gegevens in de map Data naast het programma)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation>Standaardmodus (gegevens in de gegevensmap van de gebruiker)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>版本</source>
-            <translation>Version</translation>
+            <translation>Versie</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation>Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videominiaturen.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>Dank aan opensourcecomponenten</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>感谢开源社区！本程序使用了以下开源项目：</source>
-            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+            <translation>Dank aan de opensourcegemeenschap! Dit programma gebruikt de volgende opensourceprojecten:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+            <translation>Het auteursrecht op elk onderdeel berust bij de makers ervan. BLAKE3 is vanuit de broncode in het programma gecompileerd; de overige bibliotheken zijn dynamisch gekoppeld. De volledige licentieteksten staan op de website van elk project.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,65 +375,65 @@ Shot: %1</translation>
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>Delete all image hash/histogram cache under:
+            <translation>De volledige hash-/histogramcache van afbeeldingen wordt verwijderd in:
 %1
 
-Next image scan will be slower. Continue?</translation>
+De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorgaan?</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>Klaar</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>Cache met afbeeldingskenmerken gewist.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>Bestanden verwijderen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>Er worden %1 bestanden verwerkt. Kies de verwijdermethode:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>Verwijdermethode</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>Doelmap:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
+            <translation>Pad van het behouden bestand (voor links)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>Linkdoel:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>Back-up maken vóór verwijderen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>Hashhulpmiddel - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>Submappen scannen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -443,454 +443,454 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>Bestandsnaam</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>Algoritme</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>Grootte</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>0 bestanden</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>Bestanden kiezen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>Map kiezen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>Hash berekenen…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>Annuleren</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 files @ %2.%3 s</translation>
+            <translation>%1 bestanden @ %2.%3 s</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ Bestanden kiezen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ Map kiezen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>Opnieuw berekenen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>Lijst wissen</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>Kopiëren: hash</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>Kopiëren: bestandsnaam</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation>Openen in bestandsbeheerder</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>Naar prullenbak verplaatsen (herstelbaar)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>Definitief verwijderen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>Naar map verplaatsen</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
+            <translation>Na verwijderen symbolische link aanmaken</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
+            <translation>Na verwijderen harde link aanmaken</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Duplicaatzoeker - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>Kies een pad om te beginnen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
-            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+            <translation>① Locatie → ② Regels → ③ Voorbeeld en opruimen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>Vergelijkingsregels instellen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选好后点击左侧「开始扫描」</source>
-            <translation>Then click Start scan on the left</translation>
+            <translation>Klik daarna links op ‘Scan starten’</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>预览重复项并清理</source>
-            <translation>Preview duplicates and clean up</translation>
+            <translation>Duplicaten bekijken en opruimen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>勾选要移除的副本，建议先备份再删除</source>
-            <translation>Select copies to remove; backup first if unsure</translation>
+            <translation>Vink de te verwijderen kopieën aan; maak bij twijfel eerst een back-up</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
-            <translation>%1 · Local · No ads · Image hash: %2</translation>
+            <translation>%1 · Lokaal · Geen advertenties · Afbeeldingshash: %2</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>Draagbare modus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>Standaardmodus</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件</source>
-            <translation>File</translation>
+            <translation>Bestand</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>Bewerkingslogboek bekijken</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>Gegevensmap openen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>Volledig afsluiten</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>Hulpmiddelen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>Hashhulpmiddel</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>Opties…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>Taal</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>Hulp</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Over Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Kestro Duplicaatzoeker</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>Hoofdvenster tonen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>Volledig afsluiten</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+            <translation>Het programma draait nog in het systeemvak. Sluit het volledig af via het menu daarvan.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro Duplicaatzoeker&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>图片哈希后端：</source>
-            <translation>Image hash backend: </translation>
+            <translation>Afbeeldingshash-engine: </translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+            <translation>Uitgangspunten: licht en gericht, geen advertenties, geen achtergronddienst, bestanden blijven op uw apparaat.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
-            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+            <translation>Scannen, hashen en afbeeldingen vergelijken gebeurt volledig lokaal; er worden geen bestanden geüpload.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>Interfacetaal</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>Taal opgeslagen. Kestro nu herstarten om die toe te passen?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>Lokaal bewerkingslogboek</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>Nog geen logboekregels.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · Draagbaar</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>Duplicaten opruimen</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>Scan starten</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>Stoppen</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>Tolerantie</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>匹配文件夹路径深度</source>
-            <translation>Folder path depth</translation>
+            <translation>Diepte van het mappad</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文本匹配选项</source>
-            <translation>Text matching options</translation>
+            <translation>Opties voor tekstvergelijking</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>相似文本 - 容差</source>
-            <translation>Similar text tolerance</translation>
+            <translation>Vergelijkbare tekst – tolerantie</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>When checked, used for grouping:</translation>
+            <translation>Indien aangevinkt, gebruikt voor groepering:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Ignore content: the main grouping rule</translation>
+            <translation>• Inhoud negeren: als hoofdcriterium voor groepering</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Same/similar content: splits content groups further</translation>
+            <translation>• Zelfde/vergelijkbare inhoud: verdeelt inhoudsgroepen verder</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>Alle bestandstypen (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+            <translation>Indien aangevinkt, worden de extensies van de huidige modus gescand; anders alleen die uit de lijst ‘Opgenomen’.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>bijv. jpg,png of *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>bijv. tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Folder-name exclusion coming in a future version.</translation>
+            <translation>Uitsluiten op mapnaam volgt in een latere versie.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>Voorinstellingen ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>Opgenomen</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>Uitgesloten</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>Geen limiet</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>Min. grootte</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>Max. grootte</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>tot</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filters files during enumeration to speed up scanning.</translation>
+            <translation>Filtert ongeschikte bestanden al tijdens het opsommen weg, wat de scan flink versnelt.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>No</translation>
+            <translation>Nee</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 Beschermd</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>锁 否</source>
-            <translation>Lock No</translation>
+            <translation>Onbeschermd</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 否</source>
-            <translation>📂 No</translation>
+            <translation>📂 Nee</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>Yes</translation>
+            <translation>Ja</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>Lokale schijf (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Browse folders</translation>
+            <translation>Door mappen bladeren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
-or drag folders from Explorer into the scan list.</translation>
+            <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
+u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties slepen.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Add selected folders to scan locations</translation>
+            <translation>Geselecteerde mappen aan de scanlocaties toevoegen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>Scanlocaties</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
-            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+            <translation>Eén locatie per rij; Status = aan/uit; Beschermd = niet scannen.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>Mapnaam</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -900,207 +900,207 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>Beschermd</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>Duplicaten zoeken</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>显示其余文件</source>
-            <translation>Show remaining files</translation>
+            <translation>Overige bestanden tonen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+ Folder</translation>
+            <translation>+ Map</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+ Drive</translation>
+            <translation>+ Schijf</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>Selectie verwijderen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>Uitgesloten mappen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ Uitsluiten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>Verwijderen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Advanced (keep rules, backup, …)</translation>
+            <translation>Geavanceerd (bewaarregels, back-up …)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>Nieuwste bestand bewaren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>Oudste bestand bewaren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Keep shallowest path</translation>
+            <translation>Ondiepste pad bewaren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Diepste pad bewaren</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>Bewaarregel</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>Verborgen bestanden overslaan</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>Systeemmappen uitsluiten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>Automatisch back-up vóór verwijderen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>Opties</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>Back-upmap</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 Duplicaten</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📄 相同文件名</source>
-            <translation>📄 Same file name</translation>
+            <translation>📄 Zelfde bestandsnaam</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 Lege bestanden</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择扫描文件夹</source>
-            <translation>Choose scan folders</translation>
+            <translation>Te scannen mappen kiezen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择排除文件夹</source>
-            <translation>Choose excluded folders</translation>
+            <translation>Uit te sluiten mappen kiezen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>Back-upmap kiezen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>Melding</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>No scannable drives or partitions found.</translation>
+            <translation>Geen scanbare schijven of partities gevonden.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Drives / partitions to scan</translation>
+            <translation>Te scannen schijven / partities</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Checked partitions join the scan list (the scan does not start yet).
-System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
+            <translation>Aangevinkte partities komen in de scanlijst (de scan start nog niet).
+Systeemmappen blijven standaard uitgesloten. Denk goed na voordat u een hele systeemschijf scant.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>Aan scanlijst toevoegen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>Grootte onbekend</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / %2 vrij</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation>Geen label</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·Systeemschijf</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>Geen schijf aangevinkt.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>System drive confirmation</translation>
+            <translation>Systeemschijf bevestigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
-Add to scan list?</translation>
+            <translation>U hebt de systeemschijf aangevinkt. Een scan van de hele schijf duurt langer en systeemmappen blijven standaard uitgesloten.
+Toch aan de scanlijst toevoegen?</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>Toevoegen bevestigen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+            <translation>De volgende %1 partities worden aan de scanlijst toegevoegd (de scan start nog niet):
 %2</translation>
         </message>
         <message>
@@ -1111,192 +1111,192 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>Vergelijken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
-            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+            <translation>Aangevinkt = tags vergelijken; uitgevinkt = tags in deze groep negeren en alleen op de overige criteria groeperen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ Toevoegen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>Alleen tonen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>Moet overeenkomen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>Negeren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>Algemene modus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>Afbeeldingsmodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>Audiomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>Videomodus</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;Algemene modus&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>The three match methods are exclusive:</translation>
+            <translation>De drie vergelijkingsmethoden sluiten elkaar uit:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• Same content = exact byte match (default)</translation>
+            <translation>• Zelfde inhoud = exacte overeenkomst per byte (standaard)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• Similar content = approximate byte comparison</translation>
+            <translation>• Vergelijkbare inhoud = benaderende vergelijking op byteniveau</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
+            <translation>• Inhoud negeren = alleen groeperen op de regels hieronder (naam/grootte/datum)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
-            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+            <translation>Even grote bestanden worden vergeleken op het aandeel gelijke steekproefbytes; 100% = identieke steekproefvingerafdruk.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>Zelfde inhoud</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation>Exacte overeenkomst van de inhoud via SHA-256 (standaard, het betrouwbaarst).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>Vergelijkbare inhoud</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>Inhoud negeren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
-            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+            <translation>Leest geen inhoud; groepeert alleen op ‘Meer duplicaatcriteria’ hieronder (naam/grootte/datum enz.).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>Gelijkenis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>Afbeeldingsgelijkenis</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>Exact gelijk</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>非常近似匹配</source>
-            <translation>Very close match</translation>
+            <translation>Zeer sterk gelijkend</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似匹配</source>
-            <translation>Approximate match</translation>
+            <translation>Sterk gelijkend</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似匹配</source>
-            <translation>Similar match</translation>
+            <translation>Gelijkend</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽松相似</source>
-            <translation>Loosely similar</translation>
+            <translation>Losjes gelijkend</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>Precisie</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>Zelfde afmetingen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>尺寸约束</source>
-            <translation>Dimension constraints</translation>
+            <translation>Afmetingsbeperkingen</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>Zelfde beeldverhouding</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>Beeldverhouding</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>Gedraaide zoeken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>Gespiegelde zoeken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
-            <translation>Transform matching</translation>
+            <translation>Transformaties</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>Extra opties</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>Groeperen op opnametijd</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1306,82 +1306,82 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Time grouping</translation>
+            <translation>Tijdgroepering</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按GPS地理位置分组</source>
-            <translation>Group by GPS location</translation>
+            <translation>Groeperen op gps-locatie</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Group by GPS</translation>
+            <translation>Gps-groepering</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>Use embedded JPEG in RAW files (faster)</translation>
+            <translation>Ingebedde JPEG in RAW-bestanden gebruiken (sneller)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>使用图片特征值缓存</source>
-            <translation>Use image feature cache</translation>
+            <translation>Cache met afbeeldingskenmerken gebruiken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>Prestaties</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>Afbeeldingstags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件匹配配置</source>
-            <translation>Audio match settings</translation>
+            <translation>Vergelijking van audiobestanden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样指纹（多点哈希）</source>
-            <translation>Sample fingerprint (multi-point hash)</translation>
+            <translation>Steekproefvingerafdruk (hash op meerdere punten)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈2分钟）</source>
-            <translation>Approximate (≈2 min opening sample)</translation>
+            <translation>Benaderend (steekproef van begin ≈2 min)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈30秒）</source>
-            <translation>Approximate (≈30 s opening sample)</translation>
+            <translation>Benaderend (steekproef van begin ≈30 s)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>精确全文件哈希</source>
-            <translation>Full-file exact hash</translation>
+            <translation>Exacte hash van het hele bestand</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅按标签匹配</source>
-            <translation>Match by tags only</translation>
+            <translation>Alleen op tags vergelijken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
-            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+            <translation>De akoestische vingerafdruk is een benadering via steekproeven, niet van Chromaprint-niveau.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>Vergelijkingsmethode</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>Duur vergelijken</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,17 +1391,17 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>Duur</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>Artiest</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>Titel</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1411,7 +1411,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>Jaar</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1421,177 +1421,177 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>歌词作者</source>
-            <translation>Lyricist</translation>
+            <translation>Tekstschrijver</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>比特率</source>
-            <translation>Bitrate</translation>
+            <translation>Bitsnelheid</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>Samplefrequentie</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>Audiotags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频匹配配置</source>
-            <translation>Video match settings</translation>
+            <translation>Vergelijking van videobestanden</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>片头采样哈希</source>
-            <translation>Opening sample hash</translation>
+            <translation>Hash van een steekproef van het begin</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>全片多点采样哈希（较慢）</source>
-            <translation>Full-file multi-point hash (slower)</translation>
+            <translation>Hash op meerdere punten van het hele bestand (trager)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+            <translation>Voorlopig een benadering via bytesteekproeven, geen miniaturen per frame of perceptuele videovingerafdruk.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>Videotags</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件名</source>
-            <translation>Same file name</translation>
+            <translation>Zelfde bestandsnaam</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
+            <source>相同文件扩展名</source>
+            <translation>Zelfde extensie</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相似文件名</source>
-            <translation>Similar file names</translation>
+            <translation>Vergelijkbare bestandsnamen</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
+            <translation>Woorden als ‘kopie’ in bestandsnamen negeren</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件大小</source>
-            <translation>File size</translation>
+            <translation>Bestandsgrootte</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件大小</source>
-            <translation>Same file size</translation>
+            <translation>Zelfde bestandsgrootte</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>日期</source>
-            <translation>Date</translation>
+            <translation>Datum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同创建日期</source>
-            <translation>Same created date</translation>
+            <translation>Zelfde aanmaakdatum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>仅匹配日期</source>
-            <translation>Date only</translation>
+            <translation>Alleen datum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同修改日期</source>
-            <translation>Same modified date</translation>
+            <translation>Zelfde wijzigingsdatum</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>磁盘</source>
-            <translation>Drive</translation>
+            <translation>Schijf</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同磁盘</source>
-            <translation>Same drive</translation>
+            <translation>Zelfde schijf</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
+            <translation>Mappen en paden</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
+            <translation>Zelfde mapnaam</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配完整路径</source>
-            <translation>Match full path</translation>
+            <translation>Volledig pad vergelijken</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
+            <translation>Pad onder de scanlocatie vergelijken</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
+            <translation>Duplicaatgroepen in dezelfde map negeren</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文本匹配</source>
-            <translation>Text matching</translation>
+            <translation>Tekstvergelijking</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>大小写敏感</source>
-            <translation>Case sensitive</translation>
+            <translation>Hoofdlettergevoelig</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
+            <translation>Meer duplicaatcriteria</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件类型</source>
-            <translation>File types</translation>
+            <translation>Bestandstypen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
+            <translation>RAW-formaten van camera’s opnemen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
+            <translation>Uitsluitregels ook op mapnamen toepassen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文档</source>
-            <translation>Documents</translation>
+            <translation>Documenten</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型</source>
-            <translation>Image types</translation>
+            <translation>Afbeeldingstypen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
+            <translation>Afbeeldingstypen (RAW)</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
@@ -1606,62 +1606,62 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意类型</source>
-            <translation>Any type</translation>
+            <translation>Elk type</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意文件大小</source>
-            <translation>Any file size</translation>
+            <translation>Elke grootte</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
+            <translation>Bestanden van nul bytes overslaan</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意日期</source>
-            <translation>Any date</translation>
+            <translation>Elke datum</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件创建日期</source>
-            <translation>Created date</translation>
+            <translation>Aanmaakdatum</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件修改日期</source>
-            <translation>Modified date</translation>
+            <translation>Wijzigingsdatum</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>尺寸</source>
-            <translation>Dimensions</translation>
+            <translation>Afmetingen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意尺寸</source>
-            <translation>Any dimensions</translation>
+            <translation>Alle afmetingen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>硬链接</source>
-            <translation>Hard links</translation>
+            <translation>Harde links</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
+            <translation>Harde links van gevonden bestanden tellen</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
+            <translation>Hard gekoppelde bestanden uitsluiten van de duplicatenlijst</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>搜索过滤器</source>
-            <translation>Search filters</translation>
+            <translation>Zoekfilters</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -1671,7 +1671,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>桌面</source>
-            <translation>Desktop</translation>
+            <translation>Bureaublad</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1681,59 +1681,59 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>图片</source>
-            <translation>Pictures</translation>
+            <translation>Afbeeldingen</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>音乐</source>
-            <translation>Music</translation>
+            <translation>Muziek</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>选择位置</source>
-            <translation>Select location</translation>
+            <translation>Locatie</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
+            <translation>Kies de te scannen locaties</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Match rules</translation>
+            <translation>Regels</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
+            <translation>Stel de regels in en klik op ‘Scan starten’</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>预览清理</source>
-            <translation>Preview &amp; clean</translation>
+            <translation>Voorbeeld en opruimen</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
+            <translation>Duplicaten aanvinken en opruimen</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>部分图片特征缓存未能删除：
 %1</source>
-            <translation>Some of the image feature cache could not be removed:
+            <translation>Een deel van de cache met afbeeldingskenmerken kon niet worden verwijderd:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+            <translation>Kan Kestro niet herstarten. De nieuwe taal is opgeslagen en geldt bij de volgende start.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+            <translation>Deze werkomgeving heeft geen systeemvak; het hoofdvenster sluiten sluit het programma af.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1743,112 +1743,112 @@ Add to scan list?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>The link target is this file itself; nothing was changed: %1</translation>
+            <translation>Het linkdoel is dit bestand zelf; er is niets gewijzigd: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+            <translation>Het bestand is na de controle gewijzigd; het is niet vervangen: %1</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+            <translation>Groep #%1  (%2 bestanden, %3 vrij te maken)</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>选择</source>
-            <translation>Select</translation>
+            <translation>Selectie</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>文件 / 分组</source>
-            <translation>File / group</translation>
+            <translation>Bestand / groep</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>修改时间</source>
-            <translation>Modified</translation>
+            <translation>Gewijzigd</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+            <translation>Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>视图：</source>
-            <translation>View:</translation>
+            <translation>Weergave:</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>列表</source>
-            <translation>List</translation>
+            <translation>Lijst</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>缩略图</source>
-            <translation>Thumbnails</translation>
+            <translation>Miniaturen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件</source>
-            <translation>Duplicate files</translation>
+            <translation>Dubbele bestanden</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>分组</source>
-            <translation>Group</translation>
+            <translation>Groep</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹路径</source>
-            <translation>Folder path</translation>
+            <translation>Mappad</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件数</source>
-            <translation>File count</translation>
+            <translation>Aantal bestanden</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹</source>
-            <translation>Duplicate folders</translation>
+            <translation>Dubbele mappen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余 / 唯一文件</source>
-            <translation>Remaining / unique files</translation>
+            <translation>Overige / unieke bestanden</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>就绪</source>
-            <translation>Ready</translation>
+            <translation>Gereed</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件预览</source>
-            <translation>Preview</translation>
+            <translation>Voorbeeld</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>选择文件以预览</source>
-            <translation>Select a file to preview</translation>
+            <translation>Selecteer een bestand voor een voorbeeld</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批量操作</source>
-            <translation>Batch actions</translation>
+            <translation>Bulkacties</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+            <translation>Duplicatenlijst naar het klembord kopiëren (paden geanonimiseerd, om te delen)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 ▾</source>
-            <translation>Export ▾</translation>
+            <translation>Exporteren ▾</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1863,52 +1863,52 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件到文件夹…</source>
-            <translation>Copy files to folder…</translation>
+            <translation>Bestanden naar map kopiëren…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>高级导出选项…</source>
-            <translation>Advanced export options…</translation>
+            <translation>Geavanceerde exportopties…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹组 #%1</source>
-            <translation>Folder group #%1</translation>
+            <translation>Mapgroep #%1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描进行中，批量操作已暂停。</source>
-            <translation>Scan in progress; batch actions paused.</translation>
+            <translation>Scan bezig; bulkacties gepauzeerd.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+            <translation>‘Dubbele mappen’ is alleen-lezen; verwijderen/exporteren op het tabblad ‘Dubbele bestanden’.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+            <translation>‘Overige bestanden’ is alleen-lezen; ga naar het tabblad ‘Dubbele bestanden’ om aan te vinken.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+            <translation>Vink na de scan links de duplicaten aan en voer dan bulkacties uit.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+            <translation>De weergave van dubbele mappen is alleen-lezen; vink aan om te verwijderen op het tabblad ‘Dubbele bestanden’.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+            <translation>Overige/unieke bestanden zijn alleen-lezen; vink voor bulkacties aan op het tabblad ‘Dubbele bestanden’.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹: %1</source>
-            <translation>Folder: %1</translation>
+            <translation>Map: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1916,308 +1916,308 @@ Add to scan list?</translation>
 大小: %2
 修改: %3
 后缀: %4</source>
-            <translation>Path: %1
-Size: %2
-Modified: %3
-Ext: %4</translation>
+            <translation>Pad: %1
+Grootte: %2
+Gewijzigd: %3
+Extensie: %4</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 艺术家: %1</source>
             <translation>
-Artist: %1</translation>
+Artiest: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 标题: %1</source>
             <translation>
-Title: %1</translation>
+Titel: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>无图像预览
 %1</source>
-            <translation>No image preview
+            <translation>Geen afbeeldingsvoorbeeld
 %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件夹路径</source>
-            <translation>Copy folder path</translation>
+            <translation>Mappad kopiëren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开文件</source>
-            <translation>Open file</translation>
+            <translation>Bestand openen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开所在文件夹</source>
-            <translation>Open containing folder</translation>
+            <translation>Bovenliggende map openen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制路径</source>
-            <translation>Copy path</translation>
+            <translation>Pad kopiëren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>对比图片 (选 2 个)</source>
-            <translation>Compare images (pick 2)</translation>
+            <translation>Afbeeldingen vergelijken (kies 2)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选本组重复项</source>
-            <translation>Select all duplicates in group</translation>
+            <translation>Alle duplicaten in groep aanvinken</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Auto-select by rule</translation>
+            <translation>Aanvinken volgens regel</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>Select two images in the same group to compare.</translation>
+            <translation>Selecteer twee afbeeldingen uit dezelfde groep om te vergelijken.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>枚举文件</source>
-            <translation>Enumerating files</translation>
+            <translation>Bestanden opsommen</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>读取元数据</source>
-            <translation>Reading metadata</translation>
+            <translation>Metagegevens lezen</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>快速哈希</source>
-            <translation>Quick hash</translation>
+            <translation>Snelle hash</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>完整哈希</source>
-            <translation>Full hash</translation>
+            <translation>Volledige hash</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>相似内容比对</source>
-            <translation>Similar content compare</translation>
+            <translation>Vergelijkbare inhoud vergelijken</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>前缀采样哈希</source>
-            <translation>Prefix sample hash</translation>
+            <translation>Hash van beginsteekproef</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>采样指纹哈希</source>
-            <translation>Sample fingerprint hash</translation>
+            <translation>Hash van steekproefvingerafdruk</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>图片感知哈希</source>
-            <translation>Image perceptual hash</translation>
+            <translation>Perceptuele hash van afbeeldingen</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+            <translation>[%1] %2  Opgesomd %3  Verwerkt %4/%5</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+            <translation>Bestanden %1 · Duplicaatgroepen %2 · Mapgroepen %3 · Overig %4 · Vrij te maken ~%5 · Duur %6 s</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>请确认以下扫描设置：</source>
-            <translation>Confirm scan settings:</translation>
+            <translation>Bevestig de volgende scaninstellingen:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 模式：%1</source>
-            <translation>• Mode: %1</translation>
+            <translation>• Modus: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相同内容（字节级）</source>
-            <translation>• Match: same content (byte-level)</translation>
+            <translation>• Vergelijking: zelfde inhoud (per byte)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• Match: similar content (≥ %1% sample match)</translation>
+            <translation>• Vergelijking: vergelijkbare inhoud (≥ %1% gelijke steekproeven)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Match: ignore content (name/size/date rules)</translation>
+            <translation>• Vergelijking: inhoud negeren (regels voor naam/grootte/datum)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 图片相似度：%1</source>
-            <translation>• Image similarity: %1</translation>
+            <translation>• Afbeeldingsgelijkenis: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>旋转</source>
-            <translation>Rotation</translation>
+            <translation>Draaiing</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>翻转</source>
-            <translation>Flip</translation>
+            <translation>Spiegeling</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 变体：%1</source>
-            <translation>• Variants: %1</translation>
+            <translation>• Varianten: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 音频比对：%1</source>
-            <translation>• Audio compare: %1</translation>
+            <translation>• Audiovergelijking: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 视频比对：%1</source>
-            <translation>• Video compare: %1</translation>
+            <translation>• Videovergelijking: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 扫描位置：%1 个</source>
-            <translation>• Scan locations: %1</translation>
+            <translation>• Scanlocaties: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>    … 另有 %1 个</source>
-            <translation>    … %1 more</translation>
+            <translation>    … nog %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 排除目录：%1 个</source>
-            <translation>• Excluded folders: %1</translation>
+            <translation>• Uitgesloten mappen: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 大小限制：</source>
-            <translation>• Size limits:</translation>
+            <translation>• Groottelimieten:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式白名单：%1</source>
-            <translation>• Include extensions: %1</translation>
+            <translation>• Opgenomen extensies: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式黑名单：%1</source>
-            <translation>• Exclude extensions: %1</translation>
+            <translation>• Uitgesloten extensies: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>隐藏文件</source>
-            <translation>Hidden files</translation>
+            <translation>Verborgen bestanden</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>系统目录</source>
-            <translation>System folders</translation>
+            <translation>Systeemmappen</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 跳过：%1</source>
-            <translation>• Skip: %1</translation>
+            <translation>• Overslaan: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>Scanning is local; files are not uploaded.</translation>
+            <translation>De scan gebeurt lokaal; er worden geen bestanden naar het netwerk geüpload.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>不再显示此确认</source>
-            <translation>Don't show again</translation>
+            <translation>Deze bevestiging niet meer tonen</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
-            <translation>Confirm scan</translation>
+            <translation>Start van de scan bevestigen</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Local · Image hash: %2</translation>
+            <translation>%1 · Lokaal · Afbeeldingshash: %2</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Enable at least one scan location.</translation>
+            <translation>Schakel eerst minstens één scanlocatie in.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>备份文件夹必须是完整路径：
 %1</source>
-            <translation>The backup folder must be a full path:
+            <translation>De back-upmap moet een volledig pad zijn:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>正在取消...</source>
-            <translation>Cancelling...</translation>
+            <translation>Bezig met annuleren...</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan in progress: rules and locations locked.</translation>
+            <translation>Scan bezig: regels en locaties zijn vergrendeld; wijzig de scanparameters niet.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>Scan complete · Image hash backend: %1</translation>
+            <translation>Scan voltooid · Afbeeldingshash-engine: %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描失败</source>
-            <translation>Scan failed</translation>
+            <translation>Scan mislukt</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选重复项</source>
-            <translation>Select all duplicates</translation>
+            <translation>Alle duplicaten aanvinken</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>反选</source>
-            <translation>Invert selection</translation>
+            <translation>Selectie omkeren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>清空结果</source>
-            <translation>Clear results</translation>
+            <translation>Resultaten wissen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Move to backup folder</translation>
+            <translation>Naar back-up verplaatsen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除所选</source>
-            <translation>Delete selected</translation>
+            <translation>Aangevinkte verwijderen</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制清单</source>
-            <translation>Copy list</translation>
+            <translation>Lijst kopiëren</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restore from backup...</translation>
+            <translation>Herstellen uit back-up...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2227,144 +2227,144 @@ Title: %1</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
-            <translation>File already in the target folder: %1</translation>
+            <translation>Bestand staat al in de doelmap: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>……另有 %1 项</source>
-            <translation>… and %1 more</translation>
+            <translation>… en nog %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation>Kan script niet schrijven.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>Skipped %1 paths holding a line feed:</translation>
+            <translation>%1 paden met een regeleinde overgeslagen:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制 %1 个文件</source>
-            <translation>Copied %1 files</translation>
+            <translation>%1 bestanden gekopieerd</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>失败 %1 个：</source>
-            <translation>%1 failed:</translation>
+            <translation>%1 mislukt:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro duplicate scan report</translation>
+            <translation>Kestro-rapport van dubbele bestanden</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>生成时间: %1</source>
-            <translation>Generated: %1</translation>
+            <translation>Gemaakt: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>扫描模式: %1</source>
-            <translation>Scan mode: %1</translation>
+            <translation>Scanmodus: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>范围: 仅已勾选文件</source>
-            <translation>Scope: checked files only</translation>
+            <translation>Bereik: alleen aangevinkte bestanden</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>Note: paths redacted (username hidden)</translation>
+            <translation>Opmerking: paden geanonimiseerd (gebruikersnaam verborgen)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>[组 %1]</source>
-            <translation>[Group %1]</translation>
+            <translation>[Groep %1]</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
-            <translation> Key: %1</translation>
+            <translation> Sleutel: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>  (%1 个文件)</source>
-            <translation>  (%1 files)</translation>
+            <translation>  (%1 bestanden)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>共 %1 组重复、%2 个文件</source>
-            <translation>%1 duplicate groups, %2 files</translation>
+            <translation>%1 duplicaatgroepen, %2 bestanden</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>List copied to clipboard (%1, paths redacted)</translation>
+            <translation>Lijst naar het klembord gekopieerd (%1, paden geanonimiseerd)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>仅勾选文件</source>
-            <translation>Checked files only</translation>
+            <translation>Alleen aangevinkte bestanden</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>全部重复文件</source>
-            <translation>All duplicate files</translation>
+            <translation>Alle dubbele bestanden</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation>Kan bestand niet schrijven.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>未知导出格式。</source>
-            <translation>Unknown export format.</translation>
+            <translation>Onbekend exportformaat.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>导出失败。</source>
-            <translation>Export failed.</translation>
+            <translation>Exporteren mislukt.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制文件到：%1
 %2</source>
-            <translation>Copied files to: %1
+            <translation>Bestanden gekopieerd naar: %1
 %2</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已导出：%1</source>
-            <translation>Exported: %1</translation>
+            <translation>Geëxporteerd: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Shell 脚本 (*.sh)</source>
-            <translation>Shell script (*.sh)</translation>
+            <translation>Shellscript (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成删除脚本 (.sh)</source>
-            <translation>Generate removal script (.sh)</translation>
+            <translation>Verwijderscript genereren (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>没有可导出的结果。</source>
-            <translation>No results to export.</translation>
+            <translation>Geen resultaten om te exporteren.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>请指定输出路径。</source>
-            <translation>Specify output path.</translation>
+            <translation>Geef een uitvoerpad op.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>错误</source>
-            <translation>Error</translation>
+            <translation>Fout</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2372,245 +2372,245 @@ Title: %1</translation>
 部分失败：
 </source>
             <translation>
-Partial failures:
+Gedeeltelijk mislukt:
 </translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
-            <translation>Cancelled: %1 files were not processed.</translation>
+            <translation>Geannuleerd: %1 bestanden zijn niet verwerkt.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Could not move to the trash: %1</translation>
+            <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>Same file as the kept one; skipped: %1</translation>
+            <translation>Zelfde bestand als het behouden bestand; overgeslagen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Changed since the scan; skipped: %1</translation>
+            <translation>Gewijzigd sinds de scan; overgeslagen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>The kept file of its group is gone or changed since the scan; skipped: %1</translation>
+            <translation>Het behouden bestand van de groep is weg of gewijzigd sinds de scan; overgeslagen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>No kept file in its group to link to; skipped: %1</translation>
+            <translation>Geen behouden bestand in de groep om naar te linken; overgeslagen: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>The target folder must be an absolute path; no file was moved.</translation>
+            <translation>De doelmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>The backup folder must be an absolute path; no file was moved.</translation>
+            <translation>De back-upmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>请重新扫描以刷新结果。</source>
-            <translation>Rescan to refresh results.</translation>
+            <translation>Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份移动 %1 个文件。%2
 请重新扫描以刷新结果。</source>
-            <translation>Moved %1 files to backup. %2
-Rescan to refresh.</translation>
+            <translation>%1 bestanden naar de back-up verplaatst. %2
+Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Backed up and removed %1 files. Rescan to refresh.</translation>
+            <translation>Back-up gemaakt van %1 bestanden en verwijderd. Scan opnieuw om de resultaten te vernieuwen.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已处理 %1 个文件。%2</source>
-            <translation>Processed %1 files. %2</translation>
+            <translation>%1 bestanden verwerkt. %2</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>部分文件备份失败：
 %1</source>
-            <translation>Some backups failed:
+            <translation>Back-up van sommige bestanden mislukt:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请稍候</source>
-            <translation>Please wait</translation>
+            <translation>Even geduld</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要删除的文件。</source>
-            <translation>Select files to delete first.</translation>
+            <translation>Vink eerst de te verwijderen bestanden aan.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认整组处理</source>
-            <translation>Confirm whole groups</translation>
+            <translation>Volledige groepen bevestigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
-Include these groups? No skips them and goes on with the other files.</translation>
+            <translation>In %1 groepen zijn alle bestanden aangevinkt; daarna blijft er van die bestanden geen kopie over.
+Deze groepen ook verwerken? ‘Nee’ slaat ze over en gaat verder met de overige bestanden.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Backup and remove… (%1/%2)</translation>
+            <translation>Back-up maken en verwijderen… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份警告</source>
-            <translation>Backup warning</translation>
+            <translation>Back-upwaarschuwing</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>永久删除确认</source>
-            <translation>Confirm permanent delete</translation>
+            <translation>Definitief verwijderen bevestigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+            <translation>%1 bestanden worden definitief verwijderd. Dit kan niet ongedaan worden gemaakt. Doorgaan?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>链接替换确认</source>
-            <translation>Confirm replace by links</translation>
+            <translation>Vervangen door links bevestigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+            <translation>%1 bestanden worden vervangen door links naar het behouden bestand van hun groep; de gegevens van deze kopieën worden vervangen. Doorgaan?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在移除文件… (%1/%2)</source>
-            <translation>Removing files… (%1/%2)</translation>
+            <translation>Bestanden verwijderen… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要处理的文件。</source>
-            <translation>Select files to process first.</translation>
+            <translation>Vink eerst de te verwerken bestanden aan.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认备份移动</source>
-            <translation>Confirm backup move</translation>
+            <translation>Verplaatsen naar back-up bevestigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>Move %1 files to backup folder:
+            <translation>%1 bestanden worden naar de back-upmap verplaatst:
 %2
-Continue?</translation>
+Doorgaan?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份移动文件… (%1/%2)</source>
-            <translation>Moving to backup… (%1/%2)</translation>
+            <translation>Naar back-up verplaatsen… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份索引为空。</source>
-            <translation>Backup index is empty.</translation>
+            <translation>De back-upindex is leeg.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>恢复备份</source>
-            <translation>Restore backup</translation>
+            <translation>Back-up herstellen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>选择要恢复的文件：</source>
-            <translation>Files to restore:</translation>
+            <translation>Te herstellen bestanden:</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认恢复</source>
-            <translation>Confirm restore</translation>
+            <translation>Herstellen bevestigen</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将恢复：
 %1</source>
-            <translation>Will restore:
+            <translation>Wordt hersteld:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>文件已恢复。</source>
-            <translation>File restored.</translation>
+            <translation>Bestand hersteld.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
-            <translation>Failed</translation>
+            <translation>Mislukt</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已按规则自动勾选待处理文件</source>
-            <translation>Auto-selected files by rule</translation>
+            <translation>Te verwerken bestanden automatisch aangevinkt volgens regel</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplicates checked in each group (first kept by default)</translation>
+            <translation>Duplicaten in elke groep aangevinkt (standaard blijft de eerste van elke groep behouden)</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已反选</source>
-            <translation>Selection inverted</translation>
+            <translation>Selectie omgekeerd</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Results cleared. Adjust rules and scan again.</translation>
+            <translation>Resultaten gewist. Pas de regels aan in de tabbladen en scan opnieuw.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>Export CSV / text / removal scripts</translation>
+            <translation>Exporteren naar CSV / tekst / verwijderscript enz.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
-            <translation>Removal script (.sh)</translation>
+            <translation>Verwijderscript (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
-            <translation>The output path must be absolute.</translation>
+            <translation>Het uitvoerpad moet absoluut zijn.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · Folders not read whole %1</translation>
+            <translation> · Niet volledig gelezen mappen %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
-            <translation> · Invalid file names skipped %1</translation>
+            <translation> · Overgeslagen ongeldige bestandsnamen %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+            <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
         </message>
     </context>
 </TS>

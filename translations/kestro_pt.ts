@@ -5,111 +5,111 @@
         <name>Kestro</name>
         <message>
             <source>扫描已取消</source>
-            <translation>Scan cancelled</translation>
+            <translation>Análise cancelada</translation>
         </message>
         <message>
             <source>扫描过程中发生未知错误</source>
-            <translation>An unknown error occurred during the scan.</translation>
+            <translation>Ocorreu um erro desconhecido durante a análise.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
-            <translation>Could not move to backup folder: %1</translation>
+            <translation>Não foi possível mover para a pasta de backup: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>恢复失败: %1</source>
-            <translation>Restore failed: %1</translation>
+            <translation>Falha na restauração: %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
-            <translation>A file already exists at the original path; restore cancelled: %1</translation>
+            <translation>Já existe um arquivo no caminho original; restauração cancelada: %1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>可移动磁盘</source>
-            <translation>Removable disk</translation>
+            <translation>Disco removível</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>本地磁盘</source>
-            <translation>Local disk</translation>
+            <translation>Disco local</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>网络驱动器</source>
-            <translation>Network drive</translation>
+            <translation>Unidade de rede</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>光驱</source>
-            <translation>Optical drive</translation>
+            <translation>Unidade óptica</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>内存盘</source>
-            <translation>RAM disk</translation>
+            <translation>Disco RAM</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
             <source>未知</source>
-            <translation>Unknown</translation>
+            <translation>Desconhecido</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
-            <translation>Could not create destination folder: %1</translation>
+            <translation>Não foi possível criar a pasta de destino: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接路径已存在: %1</source>
-            <translation>Link path already exists: %1</translation>
+            <translation>O caminho do link já existe: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
-            <translation>Could not create symbolic link: %1</translation>
+            <translation>Não foi possível criar o link simbólico: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件不存在: %1</source>
-            <translation>File not found: %1</translation>
+            <translation>Arquivo não encontrado: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Failed to send files to Recycle Bin (code %1, %2 files)</translation>
+            <translation>Falha ao mover os arquivos para a lixeira (código %1, %2 arquivos)</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法删除: %1</source>
-            <translation>Could not delete: %1</translation>
+            <translation>Não foi possível excluir: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>目标已存在: %1</source>
-            <translation>Destination already exists: %1</translation>
+            <translation>O destino já existe: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法移动: %1</source>
-            <translation>Could not move: %1</translation>
+            <translation>Não foi possível mover: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
-            <translation>Could not copy: %1</translation>
+            <translation>Não foi possível copiar: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建硬链接: %1</source>
-            <translation>Could not create hard link: %1</translation>
+            <translation>Não foi possível criar o link físico: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
-            <translation>Text (*.txt)</translation>
+            <translation>Texto (*.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -119,27 +119,27 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出扫描结果</source>
-            <translation>Export scan results</translation>
+            <translation>Exportar resultados da análise</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>导出格式</source>
-            <translation>Export format</translation>
+            <translation>Formato de exportação</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>CSV 清单 (.csv)</source>
-            <translation>CSV list (.csv)</translation>
+            <translation>Lista CSV (.csv)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本清单 (.txt)</source>
-            <translation>Text list (.txt)</translation>
+            <translation>Lista de texto (.txt)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>复制文件到文件夹</source>
-            <translation>Copy files to folder</translation>
+            <translation>Copiar arquivos para uma pasta</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -149,225 +149,225 @@
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>浏览...</source>
-            <translation>Browse...</translation>
+            <translation>Procurar...</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>输出路径：</source>
-            <translation>Output path:</translation>
+            <translation>Caminho de saída:</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>仅导出已勾选的文件</source>
-            <translation>Export checked files only</translation>
+            <translation>Exportar apenas os arquivos marcados</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>包含分组键与修改时间</source>
-            <translation>Include group key and modified time</translation>
+            <translation>Incluir chave do grupo e data de modificação</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>路径脱敏（隐藏用户名，便于分享）</source>
-            <translation>Redact paths (hide username)</translation>
+            <translation>Anonimizar caminhos (ocultar o nome de usuário, para compartilhar)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>选择目标文件夹</source>
-            <translation>Choose target folder</translation>
+            <translation>Escolher pasta de destino</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
-            <translation>Save</translation>
+            <translation>Salvar</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>图片对比</source>
-            <translation>Compare images</translation>
+            <translation>Comparar imagens</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 A</source>
-            <translation>File A</translation>
+            <translation>Arquivo A</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>文件 B</source>
-            <translation>File B</translation>
+            <translation>Arquivo B</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>路径: %1
 大小: %2 字节
 修改: %3</source>
-            <translation>Path: %1
-Size: %2 bytes
-Modified: %3</translation>
+            <translation>Caminho: %1
+Tamanho: %2 bytes
+Modificado: %3</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 尺寸: %1 × %2</source>
             <translation>
-Dimensions: %1 × %2</translation>
+Dimensões: %1 × %2</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
             <source>
 拍摄: %1</source>
             <translation>
-Shot: %1</translation>
+Capturada: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>选项 - Kestro</source>
-            <translation>Options - Kestro</translation>
+            <translation>Opções - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>⚙  常规</source>
-            <translation>⚙  General</translation>
+            <translation>⚙  Geral</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>🎨  主题</source>
-            <translation>🎨  Theme</translation>
+            <translation>🎨  Tema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>ℹ  关于程序</source>
-            <translation>ℹ  About</translation>
+            <translation>ℹ  Sobre</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>常规设置</source>
-            <translation>General settings</translation>
+            <translation>Configurações gerais</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭主窗口时</source>
-            <translation>When closing the main window</translation>
+            <translation>Ao fechar a janela principal</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>最小化到系统托盘（推荐）</source>
-            <translation>Minimize to system tray (recommended)</translation>
+            <translation>Minimizar para a bandeja do sistema (recomendado)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>退出程序</source>
-            <translation>Exit application</translation>
+            <translation>Sair do programa</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
-            <translation>Beep when scan completes</translation>
+            <translation>Emitir um som ao concluir a análise</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描开始前显示确认对话框</source>
-            <translation>Show confirmation before scan</translation>
+            <translation>Pedir confirmação antes da análise</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>关闭后点击「开始扫描」将直接执行；可在对话框中勾选「不再显示」</source>
-            <translation>If disabled, Start Scan runs immediately; use “Don't show again” in the dialog.</translation>
+            <translation>Se desativado, “Iniciar análise” começa imediatamente; na caixa de diálogo também é possível marcar “Não mostrar novamente”.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>内容指纹算法</source>
-            <translation>Content fingerprint algorithm</translation>
+            <translation>Algoritmo de impressão digital do conteúdo</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>MD5（默认，兼容已有指纹缓存）</source>
-            <translation>MD5 (default, keeps existing fingerprint cache)</translation>
+            <translation>MD5 (padrão, compatível com o cache de impressões existente)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>BLAKE3（更快、抗碰撞，切换后缓存会重算）</source>
-            <translation>BLAKE3 (faster, stronger; cache rebuilds after switch)</translation>
+            <translation>BLAKE3 (mais rápido, resistente a colisões; o cache é recalculado após a troca)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>仅影响「相同内容」精确查重的 quick/full 哈希；相似内容采样仍使用 MD5。</source>
-            <translation>Affects quick/full hashes for exact "same content" scans only; similar-content sampling still uses MD5.</translation>
+            <translation>Afeta apenas os hashes rápidos/completos da busca exata por “Mesmo conteúdo”; a amostragem de conteúdo semelhante continua usando MD5.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>缓存与数据</source>
-            <translation>Cache &amp; data</translation>
+            <translation>Cache e dados</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存用于加速重复图片扫描，位于：</source>
-            <translation>Image feature cache speeds up duplicate image scans. Location:</translation>
+            <translation>O cache de características de imagem acelera a busca de imagens duplicadas. Local:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>清空图片特征缓存</source>
-            <translation>Clear image feature cache</translation>
+            <translation>Limpar cache de características de imagem</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>删除已缓存的感知哈希与直方图，下次扫描将重新计算</source>
-            <translation>Clears cached perceptual hashes and histograms; next scan recalculates them</translation>
+            <translation>Exclui os hashes perceptuais e histogramas em cache; a próxima análise os recalculará</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>主题</source>
-            <translation>Theme</translation>
+            <translation>Tema</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>浅色（Fusion）</source>
-            <translation>Light (Fusion)</translation>
+            <translation>Claro (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>深色（Fusion）</source>
-            <translation>Dark (Fusion)</translation>
+            <translation>Escuro (Fusion)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>界面采用 Qt Fusion 风格；选择后立即生效并记住。</source>
-            <translation>Uses the Qt Fusion style. Applies immediately and is saved.</translation>
+            <translation>A interface usa o estilo Qt Fusion; a escolha é aplicada na hora e memorizada.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Portable mode (data in \Data next to the app)</translation>
+            <translation>Modo portátil (dados na pasta Data do programa)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standard mode (data in user AppData)</translation>
+            <translation>Modo padrão (dados na pasta de dados do usuário)</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>版本</source>
-            <translation>Version</translation>
+            <translation>Versão</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Fast, safe duplicate finder and cleaner. Supports general content, image similarity, audio fingerprint, and video thumbnail modes.</translation>
+            <translation>Ferramenta rápida e segura para encontrar e limpar arquivos duplicados. Quatro modos de busca: conteúdo geral, semelhança de imagens, impressão digital de áudio e miniaturas de vídeo.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>开源组件致谢</source>
-            <translation>Open source acknowledgments</translation>
+            <translation>Agradecimentos aos componentes de código aberto</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>感谢开源社区！本程序使用了以下开源项目：</source>
-            <translation>Thanks to the open-source community! This program uses the following open-source projects:</translation>
+            <translation>Obrigado à comunidade de código aberto! Este programa usa os seguintes projetos de código aberto:</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>各组件的版权归其作者所有。BLAKE3 以源代码编入程序，其余库均以动态链接方式使用；完整的许可证文本请见各项目网站。</source>
-            <translation>Each component is copyright of its authors. BLAKE3 is compiled into the program from source; the other libraries are linked dynamically. The full licence texts are on each project's website.</translation>
+            <translation>Os direitos autorais de cada componente pertencem aos seus autores. O BLAKE3 é compilado no programa a partir do código-fonte; as demais bibliotecas são vinculadas dinamicamente. Os textos completos das licenças estão no site de cada projeto.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -375,65 +375,65 @@ Shot: %1</translation>
 %1
 
 下次图片扫描会重新计算，可能稍慢。是否继续？</source>
-            <translation>Delete all image hash/histogram cache under:
+            <translation>Todo o cache de hashes/histogramas de imagem será excluído em:
 %1
 
-Next image scan will be slower. Continue?</translation>
+A próxima análise de imagens o recalculará e pode ficar um pouco mais lenta. Continuar?</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>完成</source>
-            <translation>Done</translation>
+            <translation>Concluído</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>图片特征缓存已清空。</source>
-            <translation>Image feature cache cleared.</translation>
+            <translation>Cache de características de imagem limpo.</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>文件移除</source>
-            <translation>Remove files</translation>
+            <translation>Remover arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>About to process %1 files. Choose removal method:</translation>
+            <translation>%1 arquivos serão processados. Escolha o método de remoção:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除方式</source>
-            <translation>Removal method</translation>
+            <translation>Método de remoção</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>目标文件夹：</source>
-            <translation>Target folder:</translation>
+            <translation>Pasta de destino:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>保留的文件路径（用于创建链接）</source>
-            <translation>Path to keep (for links)</translation>
+            <translation>Caminho do arquivo mantido (para os links)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>链接目标：</source>
-            <translation>Link target:</translation>
+            <translation>Destino do link:</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移除前先备份</source>
-            <translation>Backup before remove</translation>
+            <translation>Fazer backup antes de remover</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>哈希值工具 - Kestro</source>
-            <translation>Hash tool - Kestro</translation>
+            <translation>Ferramenta de hash - Kestro</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>扫描子目录</source>
-            <translation>Scan subfolders</translation>
+            <translation>Analisar subpastas</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
@@ -443,454 +443,454 @@ Next image scan will be slower. Continue?</translation>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>文件名</source>
-            <translation>File name</translation>
+            <translation>Nome do arquivo</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>算法</source>
-            <translation>Algorithm</translation>
+            <translation>Algoritmo</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>大小</source>
-            <translation>Size</translation>
+            <translation>Tamanho</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 0 个文件</source>
-            <translation>0 files</translation>
+            <translation>0 arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件</source>
-            <translation>Select files</translation>
+            <translation>Selecionar arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>选择文件夹</source>
-            <translation>Select folder</translation>
+            <translation>Selecionar pasta</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>正在计算哈希…</source>
-            <translation>Computing hash…</translation>
+            <translation>Calculando hash…</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>取消</source>
-            <translation>Cancel</translation>
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 files @ %2.%3 s</translation>
+            <translation>%1 arquivos @ %2.%3 s</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件</source>
-            <translation>+ Select files</translation>
+            <translation>+ Selecionar arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>+ 选择文件夹</source>
-            <translation>+ Select folder</translation>
+            <translation>+ Selecionar pasta</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>重新计算</source>
-            <translation>Recalculate</translation>
+            <translation>Recalcular</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>清空列表</source>
-            <translation>Clear list</translation>
+            <translation>Limpar lista</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：哈希值</source>
-            <translation>Copy: hash</translation>
+            <translation>Copiar: hash</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>复制：文件名</source>
-            <translation>Copy: file name</translation>
+            <translation>Copiar: nome do arquivo</translation>
         </message>
         <message>
             <location filename="../dialogs/hashtooldialog.cpp" />
             <source>在资源管理器中打开</source>
-            <translation>Open in Explorer</translation>
+            <translation>Abrir no gerenciador de arquivos</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移入回收站（可恢复）</source>
-            <translation>Move to Recycle Bin</translation>
+            <translation>Mover para a lixeira (recuperável)</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>永久删除</source>
-            <translation>Delete permanently</translation>
+            <translation>Excluir permanentemente</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>移动到指定文件夹</source>
-            <translation>Move to folder</translation>
+            <translation>Mover para uma pasta</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建符号链接</source>
-            <translation>Create symbolic link after delete</translation>
+            <translation>Criar link simbólico após excluir</translation>
         </message>
         <message>
             <location filename="../dialogs/removalmethoddialog.cpp" />
             <source>删除后创建硬链接</source>
-            <translation>Create hard link after delete</translation>
+            <translation>Criar link físico após excluir</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件查重 - Kestro</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Localizador de duplicados - Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选择一个路径开始查重</source>
-            <translation>Choose a folder to start</translation>
+            <translation>Escolha um caminho para começar</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>① 选择位置 → ② 匹配规则 → ③ 预览并清理</source>
-            <translation>① Location → ② Rules → ③ Preview &amp; clean</translation>
+            <translation>① Local → ② Regras → ③ Visualizar e limpar</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>配置匹配规则</source>
-            <translation>Configure match rules</translation>
+            <translation>Configurar regras de correspondência</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选好后点击左侧「开始扫描」</source>
-            <translation>Then click Start scan on the left</translation>
+            <translation>Depois clique em “Iniciar análise” à esquerda</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>预览重复项并清理</source>
-            <translation>Preview duplicates and clean up</translation>
+            <translation>Revisar e limpar duplicados</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>勾选要移除的副本，建议先备份再删除</source>
-            <translation>Select copies to remove; backup first if unsure</translation>
+            <translation>Marque as cópias a remover; é recomendável fazer backup antes</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>%1 · 本地运行 · 零广告 · 图片哈希: %2</source>
-            <translation>%1 · Local · No ads · Image hash: %2</translation>
+            <translation>%1 · Local · Sem anúncios · Hash de imagem: %2</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>便携模式</source>
-            <translation>Portable mode</translation>
+            <translation>Modo portátil</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>标准模式</source>
-            <translation>Standard mode</translation>
+            <translation>Modo padrão</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>文件</source>
-            <translation>File</translation>
+            <translation>Arquivo</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>查看操作日志</source>
-            <translation>View operation log</translation>
+            <translation>Ver registro de operações</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>打开数据目录</source>
-            <translation>Open data folder</translation>
+            <translation>Abrir pasta de dados</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键退出</source>
-            <translation>Exit completely</translation>
+            <translation>Sair completamente</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>工具</source>
-            <translation>Tools</translation>
+            <translation>Ferramentas</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>哈希值工具</source>
-            <translation>Hash tool</translation>
+            <translation>Ferramenta de hash</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>选项…</source>
-            <translation>Options…</translation>
+            <translation>Opções…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言</source>
-            <translation>Language</translation>
+            <translation>Idioma</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>帮助</source>
-            <translation>Help</translation>
+            <translation>Ajuda</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>关于 Kestro</source>
-            <translation>About Kestro</translation>
+            <translation>Sobre o Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>Kestro 文件查重</source>
-            <translation>Kestro Duplicate Finder</translation>
+            <translation>Kestro – Localizador de duplicados</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>显示主窗口</source>
-            <translation>Show main window</translation>
+            <translation>Mostrar janela principal</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>一键完整退出</source>
-            <translation>Exit completely</translation>
+            <translation>Sair completamente</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
-            <translation>Still running in tray. Use tray menu to exit completely.</translation>
+            <translation>O programa continua na bandeja do sistema. Use o menu dela para sair completamente.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>&lt;h3&gt;Kestro 文件查重&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Kestro Duplicate Finder&lt;/h3&gt;</translation>
+            <translation>&lt;h3&gt;Kestro – Localizador de duplicados&lt;/h3&gt;</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>图片哈希后端：</source>
-            <translation>Image hash backend: </translation>
+            <translation>Mecanismo de hash de imagem: </translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>产品准则：轻量专一、零广告、无后台驻留、文件不出本机。</source>
-            <translation>Principles: focused tool, no ads, no background service, files stay on your device.</translation>
+            <translation>Princípios: ferramenta leve e focada, sem anúncios, sem serviço em segundo plano, os arquivos não saem do seu dispositivo.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>扫描、哈希与图片比对全部本地完成，不会上传磁盘文件。</source>
-            <translation>Scanning, hashing, and image comparison run locally; files are never uploaded.</translation>
+            <translation>A análise, o cálculo de hashes e a comparação de imagens são feitos localmente; nenhum arquivo é enviado.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>界面语言</source>
-            <translation>UI language</translation>
+            <translation>Idioma da interface</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>语言已保存。是否立即重启 Kestro 以应用新语言？</source>
-            <translation>Language saved. Restart Kestro now to apply it?</translation>
+            <translation>Idioma salvo. Reiniciar o Kestro agora para aplicá-lo?</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
-            <translation>Local operation log</translation>
+            <translation>Registro local de operações</translation>
         </message>
         <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>暂无日志记录。</source>
-            <translation>No log entries yet.</translation>
+            <translation>Ainda não há entradas no registro.</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source> · 便携</source>
-            <translation> · Portable</translation>
+            <translation> · Portátil</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>重复文件清理</source>
-            <translation>Duplicate cleanup</translation>
+            <translation>Limpeza de duplicados</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>开始扫描</source>
-            <translation>Start scan</translation>
+            <translation>Iniciar análise</translation>
         </message>
         <message>
             <location filename="../app/kestrowizard.cpp" />
             <source>停止</source>
-            <translation>Stop</translation>
+            <translation>Parar</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>容差</source>
-            <translation>Tolerance</translation>
+            <translation>Tolerância</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>匹配文件夹路径深度</source>
-            <translation>Folder path depth</translation>
+            <translation>Profundidade do caminho da pasta</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文本匹配选项</source>
-            <translation>Text matching options</translation>
+            <translation>Opções de comparação de texto</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>相似文本 - 容差</source>
-            <translation>Similar text tolerance</translation>
+            <translation>Texto semelhante – tolerância</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选后参与分组：</source>
-            <translation>When checked, used for grouping:</translation>
+            <translation>Se marcado, é usado no agrupamento:</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Ignore content: the main grouping rule</translation>
+            <translation>• Ignorar conteúdo: como critério principal de agrupamento</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Same/similar content: splits content groups further</translation>
+            <translation>• Mesmo conteúdo/semelhante: subdivide os grupos de conteúdo</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>所有文件类型 (%1)</source>
-            <translation>All file types (%1)</translation>
+            <translation>Todos os tipos de arquivo (%1)</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>When checked, scan uses extensions for the current mode; when unchecked, only the Included list is used.</translation>
+            <translation>Se marcado, analisa as extensões do modo atual; se desmarcado, apenas as da lista “Incluídas”.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 jpg,png 或 *.*</source>
-            <translation>e.g. jpg,png or *.*</translation>
+            <translation>ex.: jpg,png ou *.*</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>如 tmp,log</source>
-            <translation>e.g. tmp,log</translation>
+            <translation>ex.: tmp,log</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Folder-name exclusion coming in a future version.</translation>
+            <translation>A exclusão por nome de pasta virá em uma versão futura.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>内置设定 ▾</source>
-            <translation>Presets ▾</translation>
+            <translation>Predefinições ▾</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已包含</source>
-            <translation>Included</translation>
+            <translation>Incluídas</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>已排除</source>
-            <translation>Excluded</translation>
+            <translation>Excluídas</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>不限</source>
-            <translation>No limit</translation>
+            <translation>Sem limite</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最小</source>
-            <translation>Min size</translation>
+            <translation>Tamanho mín.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>文件最大</source>
-            <translation>Max size</translation>
+            <translation>Tamanho máx.</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>至</source>
-            <translation>to</translation>
+            <translation>até</translation>
         </message>
         <message>
             <location filename="../app/criteriasections.cpp" />
             <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filters files during enumeration to speed up scanning.</translation>
+            <translation>Descarta na enumeração os arquivos que não atendem às condições, acelerando bastante a análise.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>否</source>
-            <translation>No</translation>
+            <translation>Não</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔒 已保护</source>
-            <translation>🔒 Protected</translation>
+            <translation>🔒 Protegida</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>锁 否</source>
-            <translation>Lock No</translation>
+            <translation>Sem proteção</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 是</source>
-            <translation>📂 Yes</translation>
+            <translation>📂 Sim</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📂 否</source>
-            <translation>📂 No</translation>
+            <translation>📂 Não</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>是</source>
-            <translation>Yes</translation>
+            <translation>Sim</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>本地磁盘 (%1)</source>
-            <translation>Local disk (%1)</translation>
+            <translation>Disco local (%1)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>可操作文件夹</source>
-            <translation>Browse folders</translation>
+            <translation>Navegar pelas pastas</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
 也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
-            <translation>Browse folders, then use → on the right to add to scan locations;
-or drag folders from Explorer into the scan list.</translation>
+            <translation>Expanda a árvore, selecione uma pasta e clique em → à direita para adicioná-la aos locais de busca;
+também é possível arrastar pastas do gerenciador de arquivos para a lista de locais.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将选中的文件夹加入搜索位置</source>
-            <translation>Add selected folders to scan locations</translation>
+            <translation>Adicionar as pastas selecionadas aos locais de busca</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>搜索位置</source>
-            <translation>Search locations</translation>
+            <translation>Locais de busca</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>每行一个扫描位置，状态列=启用/停用，已保护=不扫描。</source>
-            <translation>One scan location per row; Status = on/off; Protected = skip.</translation>
+            <translation>Um local por linha; Status = ativo/inativo; Protegida = não analisada.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>文件夹名称</source>
-            <translation>Folder name</translation>
+            <translation>Nome da pasta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -900,207 +900,207 @@ or drag folders from Explorer into the scan list.</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>已保护</source>
-            <translation>Protected</translation>
+            <translation>Protegida</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>查找重复</source>
-            <translation>Find duplicates</translation>
+            <translation>Localizar duplicados</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>显示其余文件</source>
-            <translation>Show remaining files</translation>
+            <translation>Mostrar arquivos restantes</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+文件夹</source>
-            <translation>+ Folder</translation>
+            <translation>+ Pasta</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+磁盘</source>
-            <translation>+ Drive</translation>
+            <translation>+ Unidade</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除所选</source>
-            <translation>Remove selected</translation>
+            <translation>Remover seleção</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除目录</source>
-            <translation>Excluded folders</translation>
+            <translation>Pastas excluídas</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>+ 排除</source>
-            <translation>+ Exclude</translation>
+            <translation>+ Excluir</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>移除</source>
-            <translation>Remove</translation>
+            <translation>Remover</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>高级选项（保留规则、备份等）</source>
-            <translation>Advanced (keep rules, backup, …)</translation>
+            <translation>Avançado (regras de conservação, backup…)</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最新文件</source>
-            <translation>Keep newest file</translation>
+            <translation>Manter o mais recente</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最旧文件</source>
-            <translation>Keep oldest file</translation>
+            <translation>Manter o mais antigo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最上层目录</source>
-            <translation>Keep shallowest path</translation>
+            <translation>Manter o caminho menos profundo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留最深路径</source>
-            <translation>Keep longest path</translation>
+            <translation>Manter o caminho mais profundo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>保留规则</source>
-            <translation>Keep rule</translation>
+            <translation>Regra de conservação</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>跳过隐藏文件</source>
-            <translation>Skip hidden files</translation>
+            <translation>Ignorar arquivos ocultos</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>排除系统目录</source>
-            <translation>Exclude system folders</translation>
+            <translation>Excluir pastas do sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>删除前自动备份</source>
-            <translation>Auto backup before delete</translation>
+            <translation>Backup automático antes de excluir</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选项</source>
-            <translation>Options</translation>
+            <translation>Opções</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>备份目录</source>
-            <translation>Backup folder</translation>
+            <translation>Pasta de backup</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
-            <translation>🔍 Duplicates</translation>
+            <translation>🔍 Duplicados</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>📄 相同文件名</source>
-            <translation>📄 Same file name</translation>
+            <translation>📄 Mesmo nome de arquivo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>🗑 空文件</source>
-            <translation>🗑 Empty files</translation>
+            <translation>🗑 Arquivos vazios</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择扫描文件夹</source>
-            <translation>Choose scan folders</translation>
+            <translation>Escolher pastas para analisar</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择排除文件夹</source>
-            <translation>Choose excluded folders</translation>
+            <translation>Escolher pastas para excluir</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择备份目录</source>
-            <translation>Choose backup folder</translation>
+            <translation>Escolher pasta de backup</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>提示</source>
-            <translation>Notice</translation>
+            <translation>Aviso</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
-            <translation>No scannable drives or partitions found.</translation>
+            <translation>Nenhum disco ou partição analisável foi encontrado.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Drives / partitions to scan</translation>
+            <translation>Discos / partições para analisar</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>勾选分区后加入扫描列表（不会立即开始扫描）。
 系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Checked partitions join the scan list (the scan does not start yet).
-System folders stay excluded by default. Think twice before scanning a whole system drive.</translation>
+            <translation>As partições marcadas entram na lista de análise (a análise ainda não começa).
+As pastas do sistema continuam excluídas por padrão. Pense bem antes de analisar um disco de sistema inteiro.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>加入扫描列表</source>
-            <translation>Add to scan list</translation>
+            <translation>Adicionar à lista de análise</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>容量未知</source>
-            <translation>Unknown size</translation>
+            <translation>Tamanho desconhecido</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 free</translation>
+            <translation>%1 / %2 livres</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>无标签</source>
-            <translation>No tags</translation>
+            <translation>Sem rótulo</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>  ·系统盘</source>
-            <translation>  ·System drive</translation>
+            <translation>  ·Disco do sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>未勾选任何磁盘。</source>
-            <translation>No drives selected.</translation>
+            <translation>Nenhum disco marcado.</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>系统盘确认</source>
-            <translation>System drive confirmation</translation>
+            <translation>Confirmar disco do sistema</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>你勾选了系统盘。整盘扫描耗时更长，且系统目录默认仍会排除。
 是否继续加入扫描列表？</source>
-            <translation>You selected a system drive. Full-disk scans take longer; system folders stay excluded.
-Add to scan list?</translation>
+            <translation>Você marcou o disco do sistema. A análise do disco inteiro demora mais, e as pastas do sistema continuam excluídas por padrão.
+Adicioná-lo mesmo assim à lista de análise?</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>确认添加</source>
-            <translation>Confirm add</translation>
+            <translation>Confirmar adição</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>将把以下 %1 个分区加入扫描列表（不会立即开始扫描）：
 %2</source>
-            <translation>Add %1 partition(s) to scan list (scan won't start yet):
+            <translation>As seguintes %1 partições serão adicionadas à lista de análise (a análise ainda não começa):
 %2</translation>
         </message>
         <message>
@@ -1111,192 +1111,192 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配</source>
-            <translation>Match</translation>
+            <translation>Comparar</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>勾选=启用标签匹配；取消=忽略本组标签，仅用其它条件分组</source>
-            <translation>Checked = tag matching on; unchecked = ignore tags in this group</translation>
+            <translation>Marcado = comparar tags; desmarcado = ignorar as tags deste grupo e agrupar só pelos demais critérios</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
-            <translation>+ Add</translation>
+            <translation>+ Adicionar</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅显示</source>
-            <translation>Show only</translation>
+            <translation>Mostrar apenas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>必须匹配</source>
-            <translation>Must match</translation>
+            <translation>Deve corresponder</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略</source>
-            <translation>Ignore</translation>
+            <translation>Ignorar</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>常规模式</source>
-            <translation>General mode</translation>
+            <translation>Modo geral</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片模式</source>
-            <translation>Image mode</translation>
+            <translation>Modo imagem</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频模式</source>
-            <translation>Audio mode</translation>
+            <translation>Modo áudio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频模式</source>
-            <translation>Video mode</translation>
+            <translation>Modo vídeo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>&lt;span style='font-size:15px;font-weight:600;'&gt;常规模式&lt;/span&gt;</source>
-            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;General mode&lt;/span&gt;</translation>
+            <translation>&lt;span style='font-size:15px;font-weight:600;'&gt;Modo geral&lt;/span&gt;</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>三种匹配方式互斥：</source>
-            <translation>The three match methods are exclusive:</translation>
+            <translation>Os três métodos de correspondência são mutuamente exclusivos:</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相同内容 = 字节精确匹配（默认）</source>
-            <translation>• Same content = exact byte match (default)</translation>
+            <translation>• Mesmo conteúdo = correspondência exata byte a byte (padrão)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 相似内容 = 近似字节级比较</source>
-            <translation>• Similar content = approximate byte comparison</translation>
+            <translation>• Conteúdo semelhante = comparação aproximada em nível de bytes</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组</source>
-            <translation>• Ignore content = group by the rules below only (name/size/date)</translation>
+            <translation>• Ignorar conteúdo = agrupar só pelas regras abaixo (nome/tamanho/data)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。</source>
-            <translation>Same-size files compared by sample byte match rate; 100% = identical sample fingerprint.</translation>
+            <translation>Arquivos do mesmo tamanho são comparados pela taxa de bytes de amostra iguais; 100% = impressão de amostra idêntica.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
-            <translation>Same content</translation>
+            <translation>Mesmo conteúdo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256 exact content match (default, most reliable).</translation>
+            <translation>Correspondência exata do conteúdo por SHA-256 (padrão, a mais confiável).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似内容</source>
-            <translation>Similar content</translation>
+            <translation>Conteúdo semelhante</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>忽略内容</source>
-            <translation>Ignore content</translation>
+            <translation>Ignorar conteúdo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>不读文件内容，仅用下方「更多判断重复的选项」分组（名称/大小/日期等）。</source>
-            <translation>Does not read file content; groups using duplicate criteria below.</translation>
+            <translation>Não lê o conteúdo; agrupa só pelos “Mais critérios de duplicado” abaixo (nome/tamanho/data…).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似度</source>
-            <translation>Similarity</translation>
+            <translation>Semelhança</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图像相似度</source>
-            <translation>Image similarity</translation>
+            <translation>Semelhança de imagem</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>完全相同匹配</source>
-            <translation>Exact match</translation>
+            <translation>Idênticas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>非常近似匹配</source>
-            <translation>Very close match</translation>
+            <translation>Muito parecidas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似匹配</source>
-            <translation>Approximate match</translation>
+            <translation>Aproximadas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相似匹配</source>
-            <translation>Similar match</translation>
+            <translation>Semelhantes</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽松相似</source>
-            <translation>Loosely similar</translation>
+            <translation>Vagamente semelhantes</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配精度</source>
-            <translation>Match precision</translation>
+            <translation>Precisão</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同尺寸</source>
-            <translation>Same dimensions</translation>
+            <translation>Mesmas dimensões</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>尺寸约束</source>
-            <translation>Dimension constraints</translation>
+            <translation>Restrições de dimensões</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>相同长宽比</source>
-            <translation>Same aspect ratio</translation>
+            <translation>Mesma proporção</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>宽高比</source>
-            <translation>Aspect ratio</translation>
+            <translation>Proporção</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找旋转过的</source>
-            <translation>Find rotated</translation>
+            <translation>Encontrar giradas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>查找翻转过的</source>
-            <translation>Find flipped</translation>
+            <translation>Encontrar espelhadas</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
-            <translation>Transform matching</translation>
+            <translation>Transformações</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>附加选项</source>
-            <translation>Additional options</translation>
+            <translation>Opções adicionais</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>Group by shot time</translation>
+            <source>按拍摄时间分组</source>
+            <translation>Agrupar por hora da captura</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1306,82 +1306,82 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时间分组</source>
-            <translation>Time grouping</translation>
+            <translation>Agrupamento por tempo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>按GPS地理位置分组</source>
-            <translation>Group by GPS location</translation>
+            <translation>Agrupar por localização GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>GPS分组</source>
-            <translation>Group by GPS</translation>
+            <translation>Agrupamento GPS</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配RAW图像时使用内嵌JPG图像（较快）</source>
-            <translation>Use embedded JPEG in RAW files (faster)</translation>
+            <translation>Usar o JPEG incorporado nos arquivos RAW (mais rápido)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>使用图片特征值缓存</source>
-            <translation>Use image feature cache</translation>
+            <translation>Usar o cache de características de imagem</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>性能</source>
-            <translation>Performance</translation>
+            <translation>Desempenho</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>图片标签</source>
-            <translation>Image tags</translation>
+            <translation>Tags de imagem</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件匹配配置</source>
-            <translation>Audio match settings</translation>
+            <translation>Comparação de arquivos de áudio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样指纹（多点哈希）</source>
-            <translation>Sample fingerprint (multi-point hash)</translation>
+            <translation>Impressão por amostras (hash multiponto)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈2分钟）</source>
-            <translation>Approximate (≈2 min opening sample)</translation>
+            <translation>Aproximada (amostra inicial ≈2 min)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>近似比较（开头采样≈30秒）</source>
-            <translation>Approximate (≈30 s opening sample)</translation>
+            <translation>Aproximada (amostra inicial ≈30 s)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>精确全文件哈希</source>
-            <translation>Full-file exact hash</translation>
+            <translation>Hash exato do arquivo inteiro</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>仅按标签匹配</source>
-            <translation>Match by tags only</translation>
+            <translation>Comparar só por tags</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>声学指纹为采样近似实现，非 Chromaprint 级声纹。</source>
-            <translation>Audio fingerprint is sample-based, not Chromaprint-grade.</translation>
+            <translation>A impressão acústica é uma aproximação por amostras, não do nível do Chromaprint.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配方式</source>
-            <translation>Match method</translation>
+            <translation>Método de comparação</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>匹配时长</source>
-            <translation>Match duration</translation>
+            <translation>Comparar duração</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1391,277 +1391,277 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>时长</source>
-            <translation>Duration</translation>
+            <translation>Duração</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>艺术家</source>
-            <translation>Artist</translation>
+            <translation>Artista</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>标题</source>
-            <translation>Title</translation>
+            <translation>Título</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>专辑</source>
-            <translation>Album</translation>
+            <translation>Álbum</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>年代</source>
-            <translation>Year</translation>
+            <translation>Ano</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>流派</source>
-            <translation>Genre</translation>
+            <translation>Gênero</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>歌词作者</source>
-            <translation>Lyricist</translation>
+            <translation>Letrista</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>比特率</source>
-            <translation>Bitrate</translation>
+            <translation>Taxa de bits</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>采样率</source>
-            <translation>Sample rate</translation>
+            <translation>Taxa de amostragem</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>音频文件标签</source>
-            <translation>Audio tags</translation>
+            <translation>Tags de áudio</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频匹配配置</source>
-            <translation>Video match settings</translation>
+            <translation>Comparação de arquivos de vídeo</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>片头采样哈希</source>
-            <translation>Opening sample hash</translation>
+            <translation>Hash de uma amostra inicial</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>全片多点采样哈希（较慢）</source>
-            <translation>Full-file multi-point hash (slower)</translation>
+            <translation>Hash multiponto do arquivo inteiro (mais lento)</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>当前为字节采样近似，非逐帧缩略图/感知视频指纹。</source>
-            <translation>Byte sampling approximation, not per-frame video fingerprint.</translation>
+            <translation>Por enquanto é uma aproximação por amostras de bytes, não miniaturas quadro a quadro nem uma impressão de vídeo perceptual.</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
             <source>视频文件标签</source>
-            <translation>Video tags</translation>
+            <translation>Tags de vídeo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件名</source>
-            <translation>Same file name</translation>
+            <translation>Mesmo nome de arquivo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
-            <translation>Same extension</translation>
+            <source>相同文件扩展名</source>
+            <translation>Mesma extensão</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相似文件名</source>
-            <translation>Similar file names</translation>
+            <translation>Nomes de arquivo semelhantes</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略文件名中「副本」字样</source>
-            <translation>Ignore “copy” words in file names</translation>
+            <translation>Ignorar as palavras “cópia” nos nomes</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件大小</source>
-            <translation>File size</translation>
+            <translation>Tamanho do arquivo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同文件大小</source>
-            <translation>Same file size</translation>
+            <translation>Mesmo tamanho</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>日期</source>
-            <translation>Date</translation>
+            <translation>Data</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同创建日期</source>
-            <translation>Same created date</translation>
+            <translation>Mesma data de criação</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>仅匹配日期</source>
-            <translation>Date only</translation>
+            <translation>Só a data</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同修改日期</source>
-            <translation>Same modified date</translation>
+            <translation>Mesma data de modificação</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>磁盘</source>
-            <translation>Drive</translation>
+            <translation>Unidade</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同磁盘</source>
-            <translation>Same drive</translation>
+            <translation>Mesma unidade</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文件夹与路径</source>
-            <translation>Folders and paths</translation>
+            <translation>Pastas e caminhos</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>相同的文件夹名称</source>
-            <translation>Same folder name</translation>
+            <translation>Mesmo nome de pasta</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配完整路径</source>
-            <translation>Match full path</translation>
+            <translation>Comparar o caminho completo</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>匹配扫描位置以下路径</source>
-            <translation>Match path under scan root</translation>
+            <translation>Comparar o caminho abaixo do local analisado</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>忽略在同一文件夹的重复组别</source>
-            <translation>Ignore duplicate groups in same folder</translation>
+            <translation>Ignorar grupos de duplicados na mesma pasta</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>文本匹配</source>
-            <translation>Text matching</translation>
+            <translation>Comparação de texto</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>大小写敏感</source>
-            <translation>Case sensitive</translation>
+            <translation>Diferenciar maiúsculas e minúsculas</translation>
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
             <source>更多判断重复的选项</source>
-            <translation>More duplicate criteria</translation>
+            <translation>Mais critérios de duplicado</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件类型</source>
-            <translation>File types</translation>
+            <translation>Tipos de arquivo</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>支持数字照片原生格式（RAW）</source>
-            <translation>Include camera RAW formats</translation>
+            <translation>Incluir formatos RAW de câmera</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Also apply exclude rules to folder names</translation>
+            <translation>Aplicar também as regras de exclusão aos nomes de pasta</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文档</source>
-            <translation>Documents</translation>
+            <translation>Documentos</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型</source>
-            <translation>Image types</translation>
+            <translation>Tipos de imagem</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>图片类型 - (RAW)</source>
-            <translation>Image types (RAW)</translation>
+            <translation>Tipos de imagem (RAW)</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>音频</source>
-            <translation>Audio</translation>
+            <translation>Áudio</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>视频</source>
-            <translation>Video</translation>
+            <translation>Vídeo</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意类型</source>
-            <translation>Any type</translation>
+            <translation>Qualquer tipo</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意文件大小</source>
-            <translation>Any file size</translation>
+            <translation>Qualquer tamanho</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>忽略零字节文件</source>
-            <translation>Skip zero-byte files</translation>
+            <translation>Ignorar arquivos de zero byte</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意日期</source>
-            <translation>Any date</translation>
+            <translation>Qualquer data</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件创建日期</source>
-            <translation>Created date</translation>
+            <translation>Data de criação</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>文件修改日期</source>
-            <translation>Modified date</translation>
+            <translation>Data de modificação</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>尺寸</source>
-            <translation>Dimensions</translation>
+            <translation>Dimensões</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>任意尺寸</source>
-            <translation>Any dimensions</translation>
+            <translation>Quaisquer dimensões</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>硬链接</source>
-            <translation>Hard links</translation>
+            <translation>Links físicos</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>统计所搜索文件硬链接数量</source>
-            <translation>Count hard links for scanned files</translation>
+            <translation>Contar os links físicos dos arquivos encontrados</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>排除重复列表内硬链接文件</source>
-            <translation>Exclude hard-linked files in duplicate list</translation>
+            <translation>Excluir da lista de duplicados os arquivos com link físico</translation>
         </message>
         <message>
             <location filename="../app/filtersection.cpp" />
             <source>搜索过滤器</source>
-            <translation>Search filters</translation>
+            <translation>Filtros de busca</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -1671,7 +1671,7 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>桌面</source>
-            <translation>Desktop</translation>
+            <translation>Área de trabalho</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1681,59 +1681,59 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>图片</source>
-            <translation>Pictures</translation>
+            <translation>Imagens</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>音乐</source>
-            <translation>Music</translation>
+            <translation>Música</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>选择位置</source>
-            <translation>Select location</translation>
+            <translation>Local</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>请选择要扫描的位置</source>
-            <translation>Select folders to scan</translation>
+            <translation>Escolha os locais a analisar</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>匹配规则</source>
-            <translation>Match rules</translation>
+            <translation>Regras</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>配置规则后点击「开始扫描」</source>
-            <translation>Configure rules, then click Start scan</translation>
+            <translation>Configure as regras e clique em “Iniciar análise”</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>预览清理</source>
-            <translation>Preview &amp; clean</translation>
+            <translation>Visualizar e limpar</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
             <source>勾选重复项并进行清理</source>
-            <translation>Select duplicates and clean up</translation>
+            <translation>Marque os duplicados e limpe</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>部分图片特征缓存未能删除：
 %1</source>
-            <translation>Some of the image feature cache could not be removed:
+            <translation>Não foi possível excluir parte do cache de características de imagem:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Could not restart Kestro. The new language is saved and applies at the next start.</translation>
+            <translation>Não foi possível reiniciar o Kestro. O novo idioma foi salvo e será aplicado na próxima inicialização.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
             <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>This desktop has no system tray; closing the main window exits the program.</translation>
+            <translation>Este ambiente não tem bandeja do sistema; fechar a janela principal encerrará o programa.</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1743,112 +1743,112 @@ Add to scan list?</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>The link target is this file itself; nothing was changed: %1</translation>
+            <translation>O destino do link é o próprio arquivo; nada foi alterado: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>The file was changed after it was checked; it was not replaced: %1</translation>
+            <translation>O arquivo foi alterado após a verificação; não foi substituído: %1</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Group #%1  (%2 files, reclaim %3)</translation>
+            <translation>Grupo nº %1  (%2 arquivos, %3 recuperáveis)</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>选择</source>
-            <translation>Select</translation>
+            <translation>Seleção</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>文件 / 分组</source>
-            <translation>File / group</translation>
+            <translation>Arquivo / grupo</translation>
         </message>
         <message>
             <location filename="../app/resultmodels.cpp" />
             <source>修改时间</source>
-            <translation>Modified</translation>
+            <translation>Modificado</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>No scan yet. Choose a mode, add folders, then click Scan now.</translation>
+            <translation>Nenhuma análise ainda. Escolha um modo, adicione pastas e clique em “Iniciar análise”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>视图：</source>
-            <translation>View:</translation>
+            <translation>Exibição:</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>列表</source>
-            <translation>List</translation>
+            <translation>Lista</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>缩略图</source>
-            <translation>Thumbnails</translation>
+            <translation>Miniaturas</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件</source>
-            <translation>Duplicate files</translation>
+            <translation>Arquivos duplicados</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>分组</source>
-            <translation>Group</translation>
+            <translation>Grupo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹路径</source>
-            <translation>Folder path</translation>
+            <translation>Caminho da pasta</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件数</source>
-            <translation>File count</translation>
+            <translation>Nº de arquivos</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹</source>
-            <translation>Duplicate folders</translation>
+            <translation>Pastas duplicadas</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余 / 唯一文件</source>
-            <translation>Remaining / unique files</translation>
+            <translation>Arquivos restantes / únicos</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>就绪</source>
-            <translation>Ready</translation>
+            <translation>Pronto</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件预览</source>
-            <translation>Preview</translation>
+            <translation>Visualização</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>选择文件以预览</source>
-            <translation>Select a file to preview</translation>
+            <translation>Selecione um arquivo para visualizar</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>批量操作</source>
-            <translation>Batch actions</translation>
+            <translation>Ações em lote</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Copy duplicate list to clipboard (paths redacted)</translation>
+            <translation>Copiar a lista de duplicados para a área de transferência (caminhos anonimizados, para compartilhar)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 ▾</source>
-            <translation>Export ▾</translation>
+            <translation>Exportar ▾</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1863,52 +1863,52 @@ Add to scan list?</translation>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件到文件夹…</source>
-            <translation>Copy files to folder…</translation>
+            <translation>Copiar arquivos para uma pasta…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>高级导出选项…</source>
-            <translation>Advanced export options…</translation>
+            <translation>Opções avançadas de exportação…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹组 #%1</source>
-            <translation>Folder group #%1</translation>
+            <translation>Grupo de pastas nº %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描进行中，批量操作已暂停。</source>
-            <translation>Scan in progress; batch actions paused.</translation>
+            <translation>Análise em andamento; ações em lote pausadas.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>“Duplicate folders” is read-only; delete/export on the Duplicates tab.</translation>
+            <translation>“Pastas duplicadas” é somente leitura; para excluir/exportar, vá para a aba “Arquivos duplicados”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>“Remaining files” is read-only; switch to the Duplicates tab to select items.</translation>
+            <translation>“Arquivos restantes” é somente leitura; vá para a aba “Arquivos duplicados” para marcar.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>After scan, check duplicates on the left, then batch actions.</translation>
+            <translation>Após a análise, marque os duplicados à esquerda e depois use as ações em lote.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>Duplicate folders view is read-only; delete on Duplicates tab.</translation>
+            <translation>A exibição de pastas duplicadas é somente leitura; para excluir, marque na aba “Arquivos duplicados”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Remaining files are read-only; use the Duplicates tab for batch actions.</translation>
+            <translation>Os arquivos restantes/únicos são somente leitura; para ações em lote, marque na aba “Arquivos duplicados”.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>文件夹: %1</source>
-            <translation>Folder: %1</translation>
+            <translation>Pasta: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
@@ -1916,308 +1916,308 @@ Add to scan list?</translation>
 大小: %2
 修改: %3
 后缀: %4</source>
-            <translation>Path: %1
-Size: %2
-Modified: %3
-Ext: %4</translation>
+            <translation>Caminho: %1
+Tamanho: %2
+Modificado: %3
+Extensão: %4</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 艺术家: %1</source>
             <translation>
-Artist: %1</translation>
+Artista: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>
 标题: %1</source>
             <translation>
-Title: %1</translation>
+Título: %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>无图像预览
 %1</source>
-            <translation>No image preview
+            <translation>Sem visualização de imagem
 %1</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制文件夹路径</source>
-            <translation>Copy folder path</translation>
+            <translation>Copiar caminho da pasta</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开文件</source>
-            <translation>Open file</translation>
+            <translation>Abrir arquivo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>打开所在文件夹</source>
-            <translation>Open containing folder</translation>
+            <translation>Abrir pasta do arquivo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制路径</source>
-            <translation>Copy path</translation>
+            <translation>Copiar caminho</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>对比图片 (选 2 个)</source>
-            <translation>Compare images (pick 2)</translation>
+            <translation>Comparar imagens (escolha 2)</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选本组重复项</source>
-            <translation>Select all duplicates in group</translation>
+            <translation>Marcar todos os duplicados do grupo</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>按规则自动勾选</source>
-            <translation>Auto-select by rule</translation>
+            <translation>Marcar pela regra</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>Select two images in the same group to compare.</translation>
+            <translation>Selecione duas imagens do mesmo grupo para comparar.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>枚举文件</source>
-            <translation>Enumerating files</translation>
+            <translation>Enumerando arquivos</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>读取元数据</source>
-            <translation>Reading metadata</translation>
+            <translation>Lendo metadados</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>快速哈希</source>
-            <translation>Quick hash</translation>
+            <translation>Hash rápido</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>完整哈希</source>
-            <translation>Full hash</translation>
+            <translation>Hash completo</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>相似内容比对</source>
-            <translation>Similar content compare</translation>
+            <translation>Comparação de conteúdo semelhante</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>前缀采样哈希</source>
-            <translation>Prefix sample hash</translation>
+            <translation>Hash de amostra inicial</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>采样指纹哈希</source>
-            <translation>Sample fingerprint hash</translation>
+            <translation>Hash de impressão por amostras</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>图片感知哈希</source>
-            <translation>Image perceptual hash</translation>
+            <translation>Hash perceptual de imagem</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Enumerated %3  Processed %4/%5</translation>
+            <translation>[%1] %2  Enumerados %3  Processados %4/%5</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Files %1 · Dup groups %2 · Folder groups %3 · Remaining %4 · Reclaim ~%5 · %6 s</translation>
+            <translation>Arquivos %1 · Grupos duplicados %2 · Grupos de pastas %3 · Restantes %4 · Recuperável ~%5 · Tempo %6 s</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>请确认以下扫描设置：</source>
-            <translation>Confirm scan settings:</translation>
+            <translation>Confirme as seguintes configurações de análise:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 模式：%1</source>
-            <translation>• Mode: %1</translation>
+            <translation>• Modo: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相同内容（字节级）</source>
-            <translation>• Match: same content (byte-level)</translation>
+            <translation>• Correspondência: mesmo conteúdo (byte a byte)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• Match: similar content (≥ %1% sample match)</translation>
+            <translation>• Correspondência: conteúdo semelhante (≥ %1% de amostras iguais)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Match: ignore content (name/size/date rules)</translation>
+            <translation>• Correspondência: ignorar conteúdo (regras de nome/tamanho/data)</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 图片相似度：%1</source>
-            <translation>• Image similarity: %1</translation>
+            <translation>• Semelhança de imagem: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>旋转</source>
-            <translation>Rotation</translation>
+            <translation>Rotação</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>翻转</source>
-            <translation>Flip</translation>
+            <translation>Espelhamento</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 变体：%1</source>
-            <translation>• Variants: %1</translation>
+            <translation>• Variantes: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 音频比对：%1</source>
-            <translation>• Audio compare: %1</translation>
+            <translation>• Comparação de áudio: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 视频比对：%1</source>
-            <translation>• Video compare: %1</translation>
+            <translation>• Comparação de vídeo: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 扫描位置：%1 个</source>
-            <translation>• Scan locations: %1</translation>
+            <translation>• Locais de análise: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>    … 另有 %1 个</source>
-            <translation>    … %1 more</translation>
+            <translation>    … mais %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 排除目录：%1 个</source>
-            <translation>• Excluded folders: %1</translation>
+            <translation>• Pastas excluídas: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 大小限制：</source>
-            <translation>• Size limits:</translation>
+            <translation>• Limites de tamanho:</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式白名单：%1</source>
-            <translation>• Include extensions: %1</translation>
+            <translation>• Extensões incluídas: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 格式黑名单：%1</source>
-            <translation>• Exclude extensions: %1</translation>
+            <translation>• Extensões excluídas: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>隐藏文件</source>
-            <translation>Hidden files</translation>
+            <translation>Arquivos ocultos</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>系统目录</source>
-            <translation>System folders</translation>
+            <translation>Pastas do sistema</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>• 跳过：%1</source>
-            <translation>• Skip: %1</translation>
+            <translation>• Ignorar: %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>Scanning is local; files are not uploaded.</translation>
+            <translation>A análise é feita localmente; nenhum arquivo é enviado para a rede.</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
             <source>不再显示此确认</source>
-            <translation>Don't show again</translation>
+            <translation>Não mostrar esta confirmação novamente</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>确认开始扫描</source>
-            <translation>Confirm scan</translation>
+            <translation>Confirmar início da análise</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Local · Image hash: %2</translation>
+            <translation>%1 · Local · Hash de imagem: %2</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Enable at least one scan location.</translation>
+            <translation>Ative primeiro pelo menos um local de análise.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>备份文件夹必须是完整路径：
 %1</source>
-            <translation>The backup folder must be a full path:
+            <translation>A pasta de backup deve ser um caminho completo:
 %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>正在取消...</source>
-            <translation>Cancelling...</translation>
+            <translation>Cancelando...</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan in progress: rules and locations locked.</translation>
+            <translation>Análise em andamento: regras e locais bloqueados; não altere os parâmetros.</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>Scan complete · Image hash backend: %1</translation>
+            <translation>Análise concluída · Mecanismo de hash de imagem: %1</translation>
         </message>
         <message>
             <location filename="../app/kestroscanrun.cpp" />
             <source>扫描失败</source>
-            <translation>Scan failed</translation>
+            <translation>Falha na análise</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>全选重复项</source>
-            <translation>Select all duplicates</translation>
+            <translation>Marcar todos os duplicados</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>反选</source>
-            <translation>Invert selection</translation>
+            <translation>Inverter seleção</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>清空结果</source>
-            <translation>Clear results</translation>
+            <translation>Limpar resultados</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>移动到备份文件夹</source>
-            <translation>Move to backup folder</translation>
+            <translation>Mover para o backup</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除所选</source>
-            <translation>Delete selected</translation>
+            <translation>Excluir marcados</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>复制清单</source>
-            <translation>Copy list</translation>
+            <translation>Copiar lista</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>从备份恢复...</source>
-            <translation>Restore from backup...</translation>
+            <translation>Restaurar do backup...</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
@@ -2227,144 +2227,144 @@ Title: %1</translation>
         <message>
             <location filename="../services/fileoperations.cpp" />
             <source>文件已在目标文件夹中: %1</source>
-            <translation>File already in the target folder: %1</translation>
+            <translation>O arquivo já está na pasta de destino: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>……另有 %1 项</source>
-            <translation>… and %1 more</translation>
+            <translation>… e mais %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入脚本。</source>
-            <translation>Cannot write script.</translation>
+            <translation>Não é possível gravar o script.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>Skipped %1 paths holding a line feed:</translation>
+            <translation>%1 caminhos com quebra de linha ignorados:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制 %1 个文件</source>
-            <translation>Copied %1 files</translation>
+            <translation>%1 arquivos copiados</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>失败 %1 个：</source>
-            <translation>%1 failed:</translation>
+            <translation>%1 com falha:</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro duplicate scan report</translation>
+            <translation>Relatório de análise de duplicados do Kestro</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>生成时间: %1</source>
-            <translation>Generated: %1</translation>
+            <translation>Gerado em: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>扫描模式: %1</source>
-            <translation>Scan mode: %1</translation>
+            <translation>Modo de análise: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>范围: 仅已勾选文件</source>
-            <translation>Scope: checked files only</translation>
+            <translation>Escopo: apenas arquivos marcados</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>Note: paths redacted (username hidden)</translation>
+            <translation>Observação: caminhos anonimizados (nome de usuário oculto)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>[组 %1]</source>
-            <translation>[Group %1]</translation>
+            <translation>[Grupo %1]</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source> 键: %1</source>
-            <translation> Key: %1</translation>
+            <translation> Chave: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>  (%1 个文件)</source>
-            <translation>  (%1 files)</translation>
+            <translation>  (%1 arquivos)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>共 %1 组重复、%2 个文件</source>
-            <translation>%1 duplicate groups, %2 files</translation>
+            <translation>%1 grupos de duplicados, %2 arquivos</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>List copied to clipboard (%1, paths redacted)</translation>
+            <translation>Lista copiada para a área de transferência (%1, caminhos anonimizados)</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>仅勾选文件</source>
-            <translation>Checked files only</translation>
+            <translation>Apenas arquivos marcados</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>全部重复文件</source>
-            <translation>All duplicate files</translation>
+            <translation>Todos os arquivos duplicados</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>无法写入文件。</source>
-            <translation>Cannot write file.</translation>
+            <translation>Não é possível gravar o arquivo.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>未知导出格式。</source>
-            <translation>Unknown export format.</translation>
+            <translation>Formato de exportação desconhecido.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>导出失败。</source>
-            <translation>Export failed.</translation>
+            <translation>Falha na exportação.</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已复制文件到：%1
 %2</source>
-            <translation>Copied files to: %1
+            <translation>Arquivos copiados para: %1
 %2</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>已导出：%1</source>
-            <translation>Exported: %1</translation>
+            <translation>Exportado: %1</translation>
         </message>
         <message>
             <location filename="../services/resultexport.cpp" />
             <source>Shell 脚本 (*.sh)</source>
-            <translation>Shell script (*.sh)</translation>
+            <translation>Script de shell (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>生成删除脚本 (.sh)</source>
-            <translation>Generate removal script (.sh)</translation>
+            <translation>Gerar script de remoção (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>没有可导出的结果。</source>
-            <translation>No results to export.</translation>
+            <translation>Não há resultados para exportar.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>请指定输出路径。</source>
-            <translation>Specify output path.</translation>
+            <translation>Informe um caminho de saída.</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>错误</source>
-            <translation>Error</translation>
+            <translation>Erro</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
@@ -2372,245 +2372,245 @@ Title: %1</translation>
 部分失败：
 </source>
             <translation>
-Partial failures:
+Falhas parciais:
 </translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已取消：%1 个文件未处理。</source>
-            <translation>Cancelled: %1 files were not processed.</translation>
+            <translation>Cancelado: %1 arquivos não foram processados.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>无法移入回收站: %1</source>
-            <translation>Could not move to the trash: %1</translation>
+            <translation>Não foi possível mover para a lixeira: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>Same file as the kept one; skipped: %1</translation>
+            <translation>É o mesmo arquivo que o mantido; ignorado: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Changed since the scan; skipped: %1</translation>
+            <translation>Alterado desde a análise; ignorado: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>The kept file of its group is gone or changed since the scan; skipped: %1</translation>
+            <translation>O arquivo mantido do grupo não existe mais ou foi alterado desde a análise; ignorado: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>No kept file in its group to link to; skipped: %1</translation>
+            <translation>Não há arquivo mantido no grupo para criar o link; ignorado: %1</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>The target folder must be an absolute path; no file was moved.</translation>
+            <translation>A pasta de destino deve ser um caminho absoluto; nenhum arquivo foi movido.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>The backup folder must be an absolute path; no file was moved.</translation>
+            <translation>A pasta de backup deve ser um caminho absoluto; nenhum arquivo foi movido.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>请重新扫描以刷新结果。</source>
-            <translation>Rescan to refresh results.</translation>
+            <translation>Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份移动 %1 个文件。%2
 请重新扫描以刷新结果。</source>
-            <translation>Moved %1 files to backup. %2
-Rescan to refresh.</translation>
+            <translation>%1 arquivos movidos para o backup. %2
+Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Backed up and removed %1 files. Rescan to refresh.</translation>
+            <translation>Foi feito o backup de %1 arquivos, que foram removidos. Analise novamente para atualizar os resultados.</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>已处理 %1 个文件。%2</source>
-            <translation>Processed %1 files. %2</translation>
+            <translation>%1 arquivos processados. %2</translation>
         </message>
         <message>
             <location filename="../services/batchactions.cpp" />
             <source>部分文件备份失败：
 %1</source>
-            <translation>Some backups failed:
+            <translation>Falha no backup de alguns arquivos:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请稍候</source>
-            <translation>Please wait</translation>
+            <translation>Aguarde</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要删除的文件。</source>
-            <translation>Select files to delete first.</translation>
+            <translation>Marque primeiro os arquivos a excluir.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认整组处理</source>
-            <translation>Confirm whole groups</translation>
+            <translation>Confirmar grupos inteiros</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
 是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groups every file is checked; acting on them leaves no copy of those files.
-Include these groups? No skips them and goes on with the other files.</translation>
+            <translation>Em %1 grupos todos os arquivos estão marcados; após o processamento não restará nenhuma cópia deles.
+Processar também esses grupos? “Não” os ignora e continua com os demais arquivos.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Backup and remove… (%1/%2)</translation>
+            <translation>Fazendo backup e removendo arquivos… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份警告</source>
-            <translation>Backup warning</translation>
+            <translation>Aviso de backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>永久删除确认</source>
-            <translation>Confirm permanent delete</translation>
+            <translation>Confirmar exclusão permanente</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>Permanently delete %1 files? This cannot be undone.</translation>
+            <translation>%1 arquivos serão excluídos permanentemente. Esta ação não pode ser desfeita. Continuar?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>链接替换确认</source>
-            <translation>Confirm replace by links</translation>
+            <translation>Confirmar substituição por links</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>Replace %1 files by links to the kept file of their group? The copies' data will be replaced.</translation>
+            <translation>%1 arquivos serão substituídos por links para o arquivo mantido do seu grupo; os dados dessas cópias serão substituídos. Continuar?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在移除文件… (%1/%2)</source>
-            <translation>Removing files… (%1/%2)</translation>
+            <translation>Removendo arquivos… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>请先勾选要处理的文件。</source>
-            <translation>Select files to process first.</translation>
+            <translation>Marque primeiro os arquivos a processar.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认备份移动</source>
-            <translation>Confirm backup move</translation>
+            <translation>Confirmar movimentação para o backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将把 %1 个文件移动到备份目录：
 %2
 是否继续？</source>
-            <translation>Move %1 files to backup folder:
+            <translation>%1 arquivos serão movidos para a pasta de backup:
 %2
-Continue?</translation>
+Continuar?</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>正在备份移动文件… (%1/%2)</source>
-            <translation>Moving to backup… (%1/%2)</translation>
+            <translation>Movendo para o backup… (%1/%2)</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>备份索引为空。</source>
-            <translation>Backup index is empty.</translation>
+            <translation>O índice de backups está vazio.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>恢复备份</source>
-            <translation>Restore backup</translation>
+            <translation>Restaurar backup</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>选择要恢复的文件：</source>
-            <translation>Files to restore:</translation>
+            <translation>Arquivos a restaurar:</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>确认恢复</source>
-            <translation>Confirm restore</translation>
+            <translation>Confirmar restauração</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>将恢复：
 %1</source>
-            <translation>Will restore:
+            <translation>Será restaurado:
 %1</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>文件已恢复。</source>
-            <translation>File restored.</translation>
+            <translation>Arquivo restaurado.</translation>
         </message>
         <message>
             <location filename="../app/batchactionrunner.cpp" />
             <source>失败</source>
-            <translation>Failed</translation>
+            <translation>Falha</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已按规则自动勾选待处理文件</source>
-            <translation>Auto-selected files by rule</translation>
+            <translation>Arquivos a processar marcados automaticamente pela regra</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplicates checked in each group (first kept by default)</translation>
+            <translation>Duplicados marcados em cada grupo (por padrão o primeiro de cada grupo é mantido)</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>已反选</source>
-            <translation>Selection inverted</translation>
+            <translation>Seleção invertida</translation>
         </message>
         <message>
             <location filename="../app/kestroactions.cpp" />
             <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Results cleared. Adjust rules and scan again.</translation>
+            <translation>Resultados limpos. Ajuste as regras nas abas e analise novamente.</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>Export CSV / text / removal scripts</translation>
+            <translation>Exportar CSV / texto / script de remoção…</translation>
         </message>
         <message>
             <location filename="../app/resultspage.cpp" />
             <source>删除脚本 (.sh)</source>
-            <translation>Removal script (.sh)</translation>
+            <translation>Script de remoção (.sh)</translation>
         </message>
         <message>
             <location filename="../app/exportactions.cpp" />
             <source>输出路径必须是绝对路径。</source>
-            <translation>The output path must be absolute.</translation>
+            <translation>O caminho de saída deve ser absoluto.</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · Folders not read whole %1</translation>
+            <translation> · Pastas não lidas por completo %1</translation>
         </message>
         <message>
             <location filename="../app/scanrun.cpp" />
             <source> · 跳过的无效文件名 %1</source>
-            <translation> · Invalid file names skipped %1</translation>
+            <translation> · Nomes de arquivo inválidos ignorados %1</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
             <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>The backup copy is no longer in the backup folder; cannot restore: %1</translation>
+            <translation>A cópia de backup não está mais na pasta de backup; não é possível restaurar: %1</translation>
         </message>
     </context>
 </TS>

@@ -1295,8 +1295,8 @@
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
-            <source>按摄制时间分组</source>
-            <translation>按攝製時間分組</translation>
+            <source>按拍摄时间分组</source>
+            <translation>按拍攝時間分組</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1470,7 +1470,7 @@
         </message>
         <message>
             <location filename="../app/criteriasection.cpp" />
-            <source>相同文件拓展名</source>
+            <source>相同文件扩展名</source>
             <translation>相同副檔名</translation>
         </message>
         <message>

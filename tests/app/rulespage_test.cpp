@@ -222,7 +222,7 @@ TEST_F(RulesPageTest, SimilarContentEnablesTheSimilaritySpinAndMarksTheCard)
 
 TEST_F(RulesPageTest, RuleChecksEnableTheirValueWidget)
 {
-    auto *check = byText<QCheckBox>("按摄制时间分组");
+    auto *check = byText<QCheckBox>("按拍摄时间分组");
     ASSERT_NE(check, nullptr);
     QSpinBox *spin = nullptr;
     for (QSpinBox *box : window->findChildren<QSpinBox *>())

@@ -252,8 +252,9 @@ TEST(FileMoves, AFailedCopyLeavesTheSourceAndNoTrace)
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(readFile(source), content);
         EXPECT_EQ(allEntries(folder), c.takeTargetMidway ? QStringList { QStringLiteral("big.bin") } : QStringList());
-        if (c.takeTargetMidway)
+        if (c.takeTargetMidway) {
             EXPECT_EQ(readFile(target), "theirs");
+        }
     }
 }
 

@@ -182,10 +182,11 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
         }
         EXPECT_FALSE(entryExists(c.source));
         EXPECT_EQ(QFileInfo(landed).absolutePath(), c.trash + QStringLiteral("/files"));
-        if (k.landsAs && *k.landsAs)
+        if (k.landsAs && *k.landsAs) {
             EXPECT_EQ(QFileInfo(landed).fileName(), QLatin1String(k.landsAs));
-        else if (k.landsAs)
+        } else if (k.landsAs) {
             EXPECT_TRUE(QFileInfo(landed).fileName().endsWith(QLatin1String(".txt"))); // shortened, suffix kept
+        }
         EXPECT_EQ(readFile(landed), content);
         const QString infoName = QFileInfo(landed).fileName() + QStringLiteral(".trashinfo");
         EXPECT_LE(QFile::encodeName(infoName).size(), 255);

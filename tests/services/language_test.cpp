@@ -142,7 +142,7 @@ TEST_F(ApplyLanguage, AMissingToolkitCatalogueLeavesTheProgramCatalogueInstalled
     QTemporaryDir emptyToolkit;
     catalogueFolders().toolkit = emptyToolkit.path();
     applyUiLanguage(currentUiLanguage(), QStringLiteral("fr_FR"));
-    EXPECT_EQ(trText(kCancelled), QStringLiteral("Scan cancelled"));
+    EXPECT_EQ(trText(kCancelled), QStringLiteral("Analyse annulée"));
     EXPECT_EQ(toolkitCancel(), QStringLiteral("Cancel"));
 
     catalogueFolders().toolkit.clear();

@@ -283,8 +283,9 @@ TEST_F(LogTest, TwoProcessesAppendingLoseNothing)
     for (const char *who : { "first", "second" }) {
         int next = 0;
         for (const OperationLogEntry &e : entries) {
-            if (e.detail.startsWith(QLatin1String(who)))
+            if (e.detail.startsWith(QLatin1String(who))) {
                 EXPECT_EQ(e.detail, QStringLiteral("%1 %2").arg(QLatin1String(who)).arg(next++));
+            }
         }
         EXPECT_EQ(next, kEach);
     }

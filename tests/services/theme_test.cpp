@@ -1,8 +1,10 @@
 #include "platform/titlebar.h"
+#include "services/language.h"
 #include "services/theme.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -52,6 +54,11 @@ QString resourceText(const char *name)
 {
     QFile f(QString::fromLatin1(name));
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString appliedSheet(const char *name)
+{
+    return resourceText(name).replace(QLatin1String("@interface-fonts@"), interfaceFontFamilies(currentUiLanguage()));
 }
 
 } // namespace
@@ -120,7 +127,7 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         "QWidget#SearchModePage", "QLabel#ModeTabHintLabel", "QTabWidget#SearchModeTabs::pane {",
         "QTreeView#DuplicateFilesTree QHeaderView::section", "QTreeView#DuplicateFilesTree {",
         "#ScanLocationSplitter::handle:horizontal", "QPushButton#LocationTreeAddButton {",
-        "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "\"Noto Sans CJK SC\"",
+        "QPushButton#LocationTreeAddButton:hover", "#ScanProgressFooter", "@interface-fonts@",
     };
     for (const char *s : selectors)
         EXPECT_TRUE(light.contains(QLatin1String(s))) << s;
@@ -136,13 +143,13 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     applyTheme(QStringLiteral("dark"));
     EXPECT_TRUE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
-    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme-dark.qss"));
+    EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme-dark.qss"));
 
     applyTheme(QStringLiteral("Dark")); // the setting is matched exactly
     EXPECT_FALSE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
-    EXPECT_EQ(qApp->styleSheet(), resourceText(":/resources/theme.qss"));
+    EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme.qss"));
 
     // Setting a style deletes the one it replaces: a live pointer proves
     // no theme change installed a new Fusion.
@@ -199,4 +206,38 @@ TEST(Theme, TheHookColoursEveryWindowWhenShown)
     applyTitleBarTheme(&plain, true);
     EXPECT_FALSE(plain.testAttribute(Qt::WA_WState_Created));
     KestroPlatform::setTitleBarBackendForTesting(&titleBars);
+}
+
+// fontconfig draws Han characters in whichever CJK variant comes first, so
+// each CJK language must name its own, or Taiwan's texts get mainland forms.
+TEST(Theme, EachInterfaceLanguageDrawsInItsOwnFontVariant)
+{
+    ensureFusionStyle();
+    const QString saved = currentUiLanguage();
+    const struct {
+        const char *language;
+        const char *family;
+    } cases[] = {
+        {"zh_CN", "Noto Sans CJK SC"},
+        {"zh_TW", "Noto Sans CJK TC"},
+        {"ja_JP", "Noto Sans CJK JP"},
+        {"ko_KR", "Noto Sans CJK KR"},
+    };
+    for (const auto &c : cases) {
+        currentUiLanguage() = QLatin1String(c.language);
+        applyTheme(QStringLiteral("light"));
+        EXPECT_TRUE(interfaceFontFamilies(currentUiLanguage()).startsWith(u'"' + QLatin1String(c.family) + u'"'));
+        QLabel label(QStringLiteral("重複檔案，"));
+        label.ensurePolished();
+        EXPECT_EQ(QFontInfo(label.font()).family(), QLatin1String(c.family)) << c.language;
+    }
+    for (const char *latin : {"en_US", "de_DE", "pt_BR"}) {
+        currentUiLanguage() = QLatin1String(latin);
+        applyTheme(QStringLiteral("dark"));
+        QLabel label(QStringLiteral("Duplicate files"));
+        label.ensurePolished();
+        EXPECT_FALSE(QFontInfo(label.font()).family().contains(QLatin1String("CJK"))) << latin;
+    }
+    currentUiLanguage() = saved;
+    applyTheme(QStringLiteral("light"));
 }
