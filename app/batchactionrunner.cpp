@@ -1,13 +1,21 @@
 #include "app/batchactionrunner.h"
 
 #include "app/longmessagebox.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "services/backupstore.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -75,10 +83,47 @@ BatchActionRunner::BatchActionRunner(QWidget *window, BackupStore &store, Operat
     };
     runRemovalDialog = [](FileRemovalDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     chooseItem = [this](const QString &title, const QString &label, const QStringList &items) {
-        bool ok = false;
-        const QString item = QInputDialog::getItem(m_window, title, label, items, 0, false, &ok);
-        return ok ? item : QString();
+        return chooseFromList(m_window, title, label, items);
     };
+}
+
+QString chooseFromList(QWidget *parent, const QString &title, const QString &label, const QStringList &items)
+{
+    // A list rather than a combo box: an item as long as two paths wraps
+    // within the screen instead of making a window wider than it.
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *caption = new QLabel(label, &dialog);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+    auto *list = new QListWidget(&dialog);
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setAlternatingRowColors(true);
+    for (const QString &item : items) {
+        auto *row = new QListWidgetItem(item, list);
+        row->setToolTip(item);
+    }
+    list->setCurrentRow(0);
+    layout->addWidget(list, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int width = std::clamp(widest + 60, 480, room.width() * 4 / 5);
+    dialog.resize(width, std::min(360, room.height() * 3 / 4));
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return QString();
+    return list->currentItem()->text();
 }
 
 bool BatchActionRunner::refuseUnusableFolder(const BatchRequest &request)

@@ -20,6 +20,10 @@ class QWidget;
 // the label at most every 50 ms, the cancel state at every call.
 FileProgressCallback bindFileProgressDialog(QProgressDialog &dialog, const QString &labelFormat, int total);
 
+// Asks for one of items in a modal list over parent, sized to fit the
+// screen; the chosen item, or an empty string when cancelled.
+QString chooseFromList(QWidget *parent, const QString &title, const QString &label, const QStringList &items);
+
 // The results page's three actions that change files on disk: remove the
 // checked files by the method the removal dialog asks for, move them into
 // the backup folder, restore one backed-up file. Each asks, runs under a

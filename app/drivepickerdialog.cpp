@@ -37,7 +37,7 @@ DrivePickerDialog::DrivePickerDialog(const QList<DriveInfo> &drives, QWidget *pa
             ? trText("容量未知")
             : trText("%1 / 可用 %2").arg(formatDriveSize(drive.totalBytes), formatDriveSize(drive.freeBytes));
         const QString text = QStringLiteral("%1  %2  [%3]  %4  %5%6")
-                                 .arg(drive.root, drive.volumeLabel.isEmpty() ? trText("无标签") : drive.volumeLabel,
+                                 .arg(drive.root, drive.volumeLabel.isEmpty() ? trText("无卷标") : drive.volumeLabel,
                                       drive.typeText.isEmpty() ? QString() : trText(drive.typeText.toUtf8().constData()),
                                       drive.fileSystem.isEmpty() ? QStringLiteral("-") : drive.fileSystem, capacity,
                                       drive.systemDrive ? trText("  ·系统盘") : QString());

@@ -1,6 +1,10 @@
 #include "app/duplicatefilestreedelegate.h"
 
+#include "app/resultmodels.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +17,40 @@ bool hasCheckBox(const QModelIndex &index)
 }
 
 } // namespace
+
+QString DuplicateFilesTreeDelegate::elidedPath(const QFontMetrics &metrics, const QString &path, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const QString ellipsis(QChar(0x2026));
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (slash < 0 || nameWidth + metrics.horizontalAdvance(ellipsis) > width)
+        return metrics.elidedText(path, Qt::ElideMiddle, width);
+    QString folder = metrics.elidedText(path.left(slash + 1), Qt::ElideMiddle, width - nameWidth);
+    if (!folder.contains(ellipsis))
+        folder = ellipsis; // too narrow for even one letter beside it
+    return folder + name;
+}
+
+void DuplicateFilesTreeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // Only a file row's path cell, and only where it is painted (a size hint
+    // asks with an empty rectangle).
+    if (index.column() == 0 || option->rect.width() <= 0)
+        return;
+    const QVariant path = index.data(PathRole);
+    if (path.typeId() != QMetaType::QString || path.toString() != option->text)
+        return;
+    const QWidget *widget = option->widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    // The style draws the text inside this rectangle less a focus margin on each side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int width = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+    option->text = elidedPath(QFontMetrics(option->font), option->text, width);
+}
 
 QRect DuplicateFilesTreeDelegate::checkBoxRect(const QStyleOptionViewItem &option)
 {
@@ -53,6 +91,16 @@ void DuplicateFilesTreeDelegate::paint(QPainter *painter, const QStyleOptionView
 bool DuplicateFilesTreeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                              const QStyleOptionViewItem &option, const QModelIndex &index)
 {
+    // Space or Select toggles the box of the current file row, whichever of
+    // its cells is current; a group row has none.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex box = index.siblingAtColumn(0);
+        if ((key != Qt::Key_Space && key != Qt::Key_Select) || !hasCheckBox(box))
+            return false;
+        const bool checked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
     if (!hasCheckBox(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (event->type() != QEvent::MouseButtonRelease)

@@ -6,6 +6,7 @@
 #include "app/scanrun.h"
 #include "app/rulespage.h"
 #include "app/threadshutdown.h"
+#include "app/wheelguard.h"
 #include "app/wizardsidebar.h"
 #include "dialogs/hashtooldialog.h"
 #include "dialogs/optionsdialog.h"
@@ -21,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,9 +30,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 
 #include <algorithm>
@@ -40,6 +47,42 @@ namespace {
 // How long teardown waits for a scan to notice its cancel flag.
 constexpr unsigned long kScanThreadStopMs = 3000;
 
+// The window's size, and its smallest, on a screen with room for them.
+constexpr QSize kWindowSize(1280, 800);
+
+// A page that scrolls once the window is smaller than the page needs, so
+// that nothing of it is cut on a small screen.
+QScrollArea *scrollingPage(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("WizardPageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+// A language's entry of the language menu: its own name with a mnemonic,
+// the letter marked in a Latin name, put after the others.
+QString languageMenuText(const LanguageEntry &entry)
+{
+    static const QHash<QString, QChar> letters = {
+        { QStringLiteral("zh_TW"), QLatin1Char('T') }, { QStringLiteral("zh_CN"), QLatin1Char('S') },
+        { QStringLiteral("en_US"), QLatin1Char('E') }, { QStringLiteral("de_DE"), QLatin1Char('D') },
+        { QStringLiteral("ja_JP"), QLatin1Char('J') }, { QStringLiteral("fr_FR"), QLatin1Char('F') },
+        { QStringLiteral("es_ES"), QLatin1Char('O') }, { QStringLiteral("pt_BR"), QLatin1Char('P') },
+        { QStringLiteral("ko_KR"), QLatin1Char('K') }, { QStringLiteral("it_IT"), QLatin1Char('I') },
+        { QStringLiteral("nl_NL"), QLatin1Char('N') },
+    };
+    const QChar letter = letters.value(entry.code);
+    if (letter.isNull())
+        return entry.nativeName;
+    const qsizetype at = entry.nativeName.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return QString(entry.nativeName).insert(at, QLatin1Char('&'));
+    return QStringLiteral("%1 (&%2)").arg(entry.nativeName, letter);
+}
+
 } // namespace
 
 QIcon makeAppIcon()
@@ -47,10 +90,17 @@ QIcon makeAppIcon()
     return QIcon(QStringLiteral(":/resources/app.svg"));
 }
 
+std::function<bool()> &systemTrayAvailable()
+{
+    static std::function<bool()> available = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return available;
+}
+
 Kestro::Kestro()
     : QMainWindow(nullptr)
 {
     KestroCore::registerScanMetaTypes();
+    installWheelGuard();
 
     AppSettings &settings = AppSettings::instance();
     backupStore = std::make_unique<BackupStore>(settings.backupRoot, settings.dataDirectory());
@@ -67,6 +117,10 @@ Kestro::Kestro()
     };
     quitApplication = [] { QCoreApplication::quit(); };
     showWarning = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    showTrayMessage = [this](const QString &title, const QString &text) {
+        if (trayIcon)
+            trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 2500);
+    };
     askScanConfirmation = [this](const QString &title, const QString &text, bool *dontAskAgain) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
         QPushButton *start = box.addButton(trText("开始扫描"), QMessageBox::AcceptRole);
@@ -114,8 +168,7 @@ void Kestro::buildUi()
     applyTheme(settings.appTheme);
     setWindowIcon(makeAppIcon());
     setWindowTitle(trText("文件查重 - Kestro"));
-    resize(1280, 800);
-    setMinimumSize(1280, 800);
+    fitToScreen();
 
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -132,13 +185,14 @@ void Kestro::buildUi()
     locations = new LocationsPage;
     connect(locations, &LocationsPage::backupRootPicked, this,
             [this](const QString &folder) { backupStore->setRoot(folder); });
-    wizardPages->addWidget(makeWizardPage(locations, trText("选择一个路径开始查重"),
-                                          trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理")));
+    wizardPages->addWidget(scrollingPage(makeWizardPage(locations, trText("选择一个路径开始查重"),
+                                                        trText("① 选择位置 → ② 匹配规则 → ③ 预览并清理"))));
     rules = new RulesPage;
-    wizardPages->addWidget(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」")));
+    wizardPages->addWidget(
+        scrollingPage(makeWizardPage(rules, trText("配置匹配规则"), trText("选好后点击左侧「开始扫描」"))));
     results = new ResultsPage;
-    wizardPages->addWidget(makeWizardPage(results, trText("预览重复项并清理"),
-                                          trText("勾选要移除的副本，建议先备份再删除")));
+    wizardPages->addWidget(scrollingPage(makeWizardPage(results, trText("预览重复项并清理"),
+                                                        trText("勾选要移除的副本，建议先备份再删除"))));
     connectResultsPage();
     layout->addWidget(wizardPages, 1);
     setCentralWidget(central);
@@ -157,23 +211,25 @@ void Kestro::buildUi()
 
 void Kestro::buildMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(trText("文件"));
-    connect(fileMenu->addAction(trText("查看操作日志")), &QAction::triggered, this, &Kestro::onViewLogs);
-    connect(fileMenu->addAction(trText("打开数据目录")), &QAction::triggered, this, &Kestro::onOpenDataFolder);
+    // Mnemonics only, no shortcuts: Alt and a letter open a menu, a letter
+    // picks its entry.
+    QMenu *fileMenu = menuBar()->addMenu(trText("文件(&F)"));
+    connect(fileMenu->addAction(trText("查看操作日志(&L)")), &QAction::triggered, this, &Kestro::onViewLogs);
+    connect(fileMenu->addAction(trText("打开数据目录(&D)")), &QAction::triggered, this, &Kestro::onOpenDataFolder);
     fileMenu->addSeparator();
-    connect(fileMenu->addAction(trText("一键退出")), &QAction::triggered, this, &Kestro::onQuitFully);
+    connect(fileMenu->addAction(trText("一键退出(&X)")), &QAction::triggered, this, &Kestro::onQuitFully);
 
-    QMenu *toolsMenu = menuBar()->addMenu(trText("工具"));
-    connect(toolsMenu->addAction(trText("哈希值工具")), &QAction::triggered, this, &Kestro::onOpenHashTool);
+    QMenu *toolsMenu = menuBar()->addMenu(trText("工具(&T)"));
+    connect(toolsMenu->addAction(trText("哈希值工具(&H)")), &QAction::triggered, this, &Kestro::onOpenHashTool);
     toolsMenu->addSeparator();
-    connect(toolsMenu->addAction(trText("选项…")), &QAction::triggered, this, &Kestro::onOpenOptions);
+    connect(toolsMenu->addAction(trText("选项(&O)…")), &QAction::triggered, this, &Kestro::onOpenOptions);
 
-    QMenu *languageMenu = menuBar()->addMenu(trText("语言"));
+    QMenu *languageMenu = menuBar()->addMenu(trText("语言(&L)"));
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     const QString current = normalizeLanguage(AppSettings::instance().uiLanguage);
     for (const LanguageEntry &entry : languageTable()) {
-        QAction *action = languageMenu->addAction(entry.nativeName);
+        QAction *action = languageMenu->addAction(languageMenuText(entry));
         action->setCheckable(true);
         action->setData(entry.code);
         action->setChecked(entry.code == current);
@@ -181,13 +237,13 @@ void Kestro::buildMenus()
     }
     connect(languageGroup, &QActionGroup::triggered, this, &Kestro::onUiLanguageActionTriggered);
 
-    QMenu *helpMenu = menuBar()->addMenu(trText("帮助"));
-    connect(helpMenu->addAction(trText("关于 Kestro")), &QAction::triggered, this, &Kestro::onAbout);
+    QMenu *helpMenu = menuBar()->addMenu(trText("帮助(&H)"));
+    connect(helpMenu->addAction(trText("关于 Kestro(&A)")), &QAction::triggered, this, &Kestro::onAbout);
 }
 
 void Kestro::setupTray()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || !AppSettings::instance().trayEnabled)
+    if (!systemTrayAvailable()() || !AppSettings::instance().trayEnabled)
         return;
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setIcon(makeAppIcon());
@@ -206,12 +262,17 @@ void Kestro::showAndActivate()
     activateWindow();
 }
 
+// The quit closes every window: once quitting, the close goes through as it
+// is, or the balloon it would show keeps the toolkit running.
 void Kestro::closeEvent(QCloseEvent *event)
 {
-    if (!quitting && trayIcon && trayIcon->isVisible() && AppSettings::instance().closeToTray) {
+    if (quitting) {
+        event->accept();
+        return;
+    }
+    if (trayIcon && trayIcon->isVisible() && AppSettings::instance().closeToTray) {
         hide();
-        trayIcon->showMessage(QStringLiteral("Kestro"), trText("程序仍在托盘运行。可通过托盘菜单一键完整退出。"),
-                              QSystemTrayIcon::Information, 2500);
+        showTrayMessage(QStringLiteral("Kestro"), trText("程序仍在托盘运行。可通过托盘菜单一键完整退出。"));
         event->ignore();
         return;
     }
@@ -219,9 +280,32 @@ void Kestro::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The available geometry of the screen the window is on, less the frame the
+// window manager draws round it (known once the window has been shown).
+void Kestro::fitToScreen()
+{
+    QSize room = kWindowSize;
+    if (const QScreen *onScreen = screen())
+        room = onScreen->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const QSize smallest = kWindowSize.boundedTo(room);
+    setMinimumSize(smallest);
+    if (!isVisible())
+        resize(smallest);
+    else if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+}
+
 void Kestro::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        fitToScreen();
+        // The window manager tells the frame only once it has mapped the
+        // window, and another screen has other room.
+        QTimer::singleShot(0, this, &Kestro::fitToScreen);
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &Kestro::fitToScreen, Qt::UniqueConnection);
+    }
     applyTitleBarTheme(this, AppSettings::instance().appTheme == QLatin1String("dark"));
 }
 
@@ -233,9 +317,7 @@ void Kestro::onAbout()
     if (!icon.isNull())
         box.setIconPixmap(icon);
     box.setText(trText("<h3>Kestro 文件查重</h3>"));
-    const bool portable = AppSettings::instance().portable;
-    const QString mode =
-        portable ? trText("便携模式（数据在程序目录 \\Data）") : trText("标准模式（数据在用户 AppData）");
+    const QString mode = AppSettings::instance().dataModeText();
     // Paragraphs of texts the catalogues already hold, escaped one by one.
     const QStringList paragraphs = {
         trText("版本") + QLatin1Char(' ') + QCoreApplication::applicationVersion(),
@@ -297,7 +379,8 @@ void Kestro::onUiLanguageChanged()
         showWarning(trText("界面语言"), trText("无法重新启动 Kestro。新语言已保存，下次启动时生效。"));
         return;
     }
-    quitApplication();
+    // The new instance writes its own start; this one leaves without a quit entry.
+    quitForGood();
 }
 
 void Kestro::onOpenDataFolder()
@@ -309,11 +392,17 @@ void Kestro::onOpenDataFolder()
 
 void Kestro::onQuitFully()
 {
+    if (!quitting)
+        operationLog->append(QStringLiteral("app_quit"), QStringLiteral("user quit"));
+    quitForGood();
+}
+
+void Kestro::quitForGood()
+{
     quitting = true;
-    operationLog->append(QStringLiteral("app_quit"), QStringLiteral("user quit"));
     if (trayIcon)
         trayIcon->hide();
-    QCoreApplication::quit();
+    quitApplication();
 }
 
 void Kestro::onTrayActivated(QSystemTrayIcon::ActivationReason reason)

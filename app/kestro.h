@@ -35,6 +35,10 @@ class WizardSidebar;
 // The program's icon.
 QIcon makeAppIcon();
 
+// Whether the window finds a system tray when it is built; by default the
+// desktop is asked. Tests put a tray where the platform has none.
+std::function<bool()> &systemTrayAvailable();
+
 // The log as the viewer lists it: newest first, one "[time] action  detail"
 // line each, every line ending in a line feed.
 QString operationLogText(const QList<OperationLogEntry> &entries);
@@ -71,12 +75,14 @@ public:
     // The restart question, replaceable so tests can answer it; true only
     // for Yes. The default is a modal box over the window.
     std::function<bool(const QString &title, const QString &text)> askYesNo;
-    // The restart's launch (true when the new process started), the quit
-    // that follows it and the warning when it did not start; replaceable so
-    // tests can take either road.
+    // The restart's launch (true when the new process started), the quit of
+    // every real exit (QCoreApplication::quit by default) and the warning
+    // when the launch failed; replaceable so tests can take either road.
     std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
     std::function<void()> quitApplication;
     std::function<void(const QString &title, const QString &text)> showWarning;
+    // The balloon of a window closed to the tray.
+    std::function<void(const QString &title, const QString &text)> showTrayMessage;
 
     // The scan's options from the pages as they stand; changes nothing.
     KestroCore::ScanOptions collectScanOptions() const;
@@ -109,12 +115,7 @@ public:
     std::function<bool(const QString &title, const QString &text, bool *dontAskAgain)> askScanConfirmation;
 
     WizardSidebar *sidebar() const { return wizardSidebar; }
-    ResultsPage *resultsPage() const { return results; }
-    // Removal, backup and restore, with their prompt seams.
-    BatchActionRunner *batchActions() const { return batchRunner; }
     KestroCore::ScanWorker *worker() const { return scanWorker; }
-    LocationsPage *locationsPage() const { return locations; }
-    RulesPage *rulesPage() const { return rules; }
     QStackedWidget *pages() const { return wizardPages; }
     QPushButton *startButton() const;
     QPushButton *stopButton() const;
@@ -156,10 +157,15 @@ private slots:
 
 private:
     void buildUi();
+    // The minimum size: 1280 x 800, or the room the screen has when that is less.
+    void fitToScreen();
     void buildMenus();
     void setupTray();
     void onThemeChanged();
     void showAndActivate();
+    // Ends the program for good: the close events the quit sends then pass
+    // the tray by, so no hidden instance stays behind.
+    void quitForGood();
     void connectResultsPage();
     // The backup folder a start uses: the edit's text trimmed, the data
     // folder's "Backup" when empty; empty when the text is relative.

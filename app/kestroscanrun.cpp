@@ -65,7 +65,6 @@ KestroCore::ScanOptions Kestro::collectScanOptions() const
         options.minFileBytes = qint64(filters->minSizeMb()) << 20;
         options.maxFileBytes = qint64(filters->maxSizeMb()) << 20;
     }
-    options.largeFileMinBytes = 104857600;
     collectCriteriaAndFilters(options.criteria, options.filter);
     if (!options.filter.allTypes)
         options.includeExts = parseExtensionList(filters->includedExtsText());

@@ -30,7 +30,6 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -140,6 +139,16 @@ T *cellChild(const QTableWidget *table, int row, int column)
     return holder ? holder->findChild<T *>() : nullptr;
 }
 
+// A cell widget tells the header nothing when it is set or its text changes,
+// so the switch columns are fitted to their boxes by hand.
+void fitSwitchColumns(QTableWidget *table)
+{
+    for (int c = StatusColumn; c <= OtherFilesColumn; ++c) {
+        if (!table->isColumnHidden(c))
+            table->resizeColumnToContents(c);
+    }
+}
+
 void styleFolderCell(QTableWidget *table, int row, bool included, const QColor &onColour)
 {
     QTableWidgetItem *cell = table->item(row, FolderColumn);
@@ -165,9 +174,20 @@ QList<KestroCore::ScanRoot> LocationsPage::scanRootsFromLocations() const
 QTreeWidget *LocationsPage::buildFolderTree()
 {
     auto *tree = new QTreeWidget;
+    tree->setObjectName(QStringLiteral("FolderTree"));
     tree->setHeaderHidden(true);
     tree->setUniformRowHeights(true);
     tree->setIconSize(QSize(18, 18));
+    // A Linux machine's top level: the home folder, the standard folders in
+    // it that exist, and the mounted volumes the drive picker offers.
+    QSet<QString> shown;
+    const auto addTop = [tree, &shown](const QString &path, const QString &label) {
+        if (path.isEmpty() || shown.contains(KestroPlatform::pathKey(path)) || !QFileInfo(path).isDir())
+            return;
+        shown.insert(KestroPlatform::pathKey(path));
+        tree->addTopLevelItem(makeFolderItem(path, label, iconForPath(path, iconProvider())));
+    };
+    addTop(KestroPlatform::cleanPath(QDir::homePath()), trText("主文件夹"));
     const struct {
         const char *label;
         QStandardPaths::StandardLocation location;
@@ -179,20 +199,14 @@ QTreeWidget *LocationsPage::buildFolderTree()
         {QT_TRANSLATE_NOOP("Kestro", "音乐"), QStandardPaths::MusicLocation},
         {QT_TRANSLATE_NOOP("Kestro", "视频"), QStandardPaths::MoviesLocation},
     };
-    for (const auto &entry : standard) {
-        const QString path = QStandardPaths::writableLocation(entry.location);
-        if (!path.isEmpty())
-            tree->addTopLevelItem(makeFolderItem(path, trText(entry.label), iconForPath(path, iconProvider())));
-    }
-    for (const QFileInfo &drive : QDir::drives()) {
-        const QString path = drive.absolutePath();
-        const QString name = QStorageInfo(path).displayName();
-        QString label;
-        if (!name.isEmpty() && name != path)
-            label = name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (%1)").arg(path.left(2));
-        else
-            label = trText("本地磁盘 (%1)").arg(path.left(2));
-        tree->addTopLevelItem(makeFolderItem(path, label, iconForPath(path, iconProvider())));
+    for (const auto &entry : standard)
+        addTop(KestroPlatform::cleanPath(QStandardPaths::writableLocation(entry.location)), trText(entry.label));
+    for (const DriveInfo &drive : listScanDrives()) {
+        const QString path = KestroPlatform::cleanPath(drive.root);
+        const QString name = !drive.volumeLabel.isEmpty() ? drive.volumeLabel
+                             : drive.typeText.isEmpty()   ? QString()
+                                                          : trText(drive.typeText.toUtf8().constData());
+        addTop(path, name.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(name, path));
     }
     connect(tree, &QTreeWidget::itemExpanded, tree, [](QTreeWidgetItem *item) { loadChildFolders(item); });
     return tree;
@@ -226,7 +240,7 @@ LocationsPage::LocationsPage(QWidget *parent)
 
     // Pane 1: the folder tree.
     auto *treeBox = new QGroupBox(trText("可操作文件夹"));
-    treeBox->setToolTip(trText("展开浏览目录，选中后点右侧 → 加入搜索位置；\n也可直接从资源管理器拖拽文件夹到搜索位置列表。"));
+    treeBox->setToolTip(trText("展开浏览目录，选中后点右侧 → 加入搜索位置；\n也可直接从文件管理器拖拽文件夹到搜索位置列表。"));
     auto *treeLayout = new QGridLayout(treeBox);
     treeLayout->setContentsMargins(4, 8, 4, 4);
     treeLayout->setSpacing(0);
@@ -282,6 +296,9 @@ LocationsPage::LocationsPage(QWidget *parent)
     table->viewport()->setAcceptDrops(true);
     table->viewport()->installEventFilter(this);
     table->setAlternatingRowColors(true);
+    // Tab goes on to the next control, as everywhere else; the arrows move
+    // between the cells.
+    table->setTabKeyNavigation(false);
     connect(table, &QTableWidget::cellChanged, this, &LocationsPage::onLocationCellChanged);
     locationLayout->addWidget(table, 2);
     auto *locationButtons = new QHBoxLayout;
@@ -400,6 +417,7 @@ void LocationsPage::addLocationRow(const LocationRow &row)
             if (updatingLocations)
                 return;
             box->setText(text(checked));
+            fitSwitchColumns(table);
             saveScanLocations();
         });
     };
@@ -420,6 +438,7 @@ void LocationsPage::addLocationRow(const LocationRow &row)
         styleFolderCell(table, r, false, QColor());
     updatingLocations = false;
     table->resizeRowToContents(r);
+    fitSwitchColumns(table);
 }
 
 LocationRow LocationsPage::readLocationRow(int row) const
@@ -464,6 +483,7 @@ void LocationsPage::setLocationIncluded(int row, bool included)
     if (QCheckBox *status = cellChild<QCheckBox>(table, row, StatusColumn))
         status->setText(statusText(included));
     styleFolderCell(table, row, included, palette().color(QPalette::Text));
+    fitSwitchColumns(table);
     updatingLocations = false;
     saveScanLocations();
 }

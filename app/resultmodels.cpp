@@ -44,8 +44,12 @@ bool storeCheck(Model *model, ResultStore *store, const QModelIndex &index, int 
 }
 
 // The path, size and time cells of a file's row, numbered in that order.
+// Every cell of the row shows the whole path as its tooltip: the path cell
+// may be elided.
 QVariant fileCell(const KestroCore::FileEntry &entry, int cell, int role, FileTypeIcons *icons)
 {
+    if (role == Qt::ToolTipRole)
+        return entry.path;
     switch (cell) {
     case 0:
         if (role == Qt::DisplayRole || role == PathRole)
@@ -189,6 +193,8 @@ QVariant DuplicateGroupModel::data(const QModelIndex &index, int role) const
             return checkStateOf(*m_store, g, f);
         if (role == PathRole)
             return f;
+        if (role == Qt::ToolTipRole)
+            return group.files.at(f).path;
         return {};
     }
     return fileCell(group.files.at(f), column - NameColumn, role, m_icons);

@@ -150,7 +150,7 @@ QWidget *ResultsPage::buildResultsPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    m_summaryLabel = new QLabel(trText("尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。"));
+    m_summaryLabel = new QLabel(trText("尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。"));
     m_summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
     m_summaryLabel->setWordWrap(true);
     layout->addWidget(m_summaryLabel);
@@ -180,7 +180,8 @@ QWidget *ResultsPage::buildResultsPanel()
     m_groupTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_groupTree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_groupTree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_groupTree->setTextElideMode(Qt::ElideNone);
+    // The delegate keeps a path's file name whole; the "…" shows what is hidden.
+    m_groupTree->setTextElideMode(Qt::ElideMiddle);
     m_groupTree->setRootIsDecorated(true);
     m_groupTree->setIndentation(14);
     m_groupTree->setIconSize(QSize(18, 18));
@@ -239,6 +240,7 @@ QWidget *ResultsPage::buildResultsPanel()
     m_otherFilesTree->setRootIsDecorated(false);
     m_otherFilesTree->setUniformRowHeights(true);
     m_otherFilesTree->setIconSize(QSize(18, 18));
+    m_otherFilesTree->setTextElideMode(Qt::ElideMiddle);
     m_otherFilesTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_otherFilesTree->header()->setStretchLastSection(false);
     m_otherFilesTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -483,7 +485,6 @@ void ResultsPage::onTwinCheck(QObject *from, int group, int file)
         m_thumbnailModel->refreshCheck(group, file);
     else
         m_groupModel->refreshCheck(group, file);
-    emit checkStateChanged(group, file);
 }
 
 QList<ResultFileRef> ResultsPage::selectedFiles() const
@@ -710,16 +711,6 @@ void ResultsPage::resetPreview()
     m_detailsEdit->clear();
 }
 
-QString ResultsPage::previewDetails() const
-{
-    return m_detailsEdit->toPlainText();
-}
-
-QString ResultsPage::previewPlaceholderText() const
-{
-    return m_previewPixmap.isNull() ? m_previewLabel->text() : QString();
-}
-
 void ResultsPage::showPreviewText(const QString &text)
 {
     m_previewPixmap = QPixmap();
@@ -748,7 +739,7 @@ QMenu *ResultsPage::buildContextMenu(int kind, const QPoint &viewportPos)
 {
     auto *menu = new QMenu(this);
     if (kind == FoldersMenu) {
-        connect(menu->addAction(trText("在资源管理器中打开")), &QAction::triggered, this, [this] {
+        connect(menu->addAction(trText("在文件管理器中显示")), &QAction::triggered, this, [this] {
             const QString folder = selectedFolderPath();
             if (!folder.isEmpty())
                 prompts.openUrl(QUrl::fromLocalFile(folder));

@@ -95,7 +95,6 @@ public:
 
     // ---- scan run
     void setScanRunning(bool running);
-    bool isScanRunning() const { return m_scanRunning; }
     // Before a scan: no result, bar at 0, no summary, throttle reset.
     void resetForScan();
     // One progress report: text at most every 150 ms per phase, bar always.
@@ -113,10 +112,6 @@ public:
     void showPreview(const QString &path);
     // Back to "选择文件以预览".
     void resetPreview();
-    QString previewDetails() const;
-    // The text shown instead of an image; empty while an image is on show.
-    QString previewPlaceholderText() const;
-    bool previewHasImage() const { return !m_previewPixmap.isNull(); }
 
     // Opening a file never runs it: a program, a script or a launcher opens
     // its folder instead. True when path would be opened as a document.
@@ -136,7 +131,6 @@ public:
     QLabel *batchHintLabel() const { return m_batchHintLabel; }
     QWidget *resultsPanel() const { return m_resultsPanel; }
     ThumbnailLoader *thumbnailLoader() const { return m_loader.get(); }
-    QMenu *exportMenu() const { return m_exportMenu; }
     // The nine batch buttons in their table order.
     QList<QAbstractButton *> batchButtons() const;
     // The entries of a view's context menu (kind 0 duplicates, 1 remaining
@@ -164,8 +158,6 @@ signals:
     // A quick export entry: its ExportFormat.
     void quickExportRequested(int format);
     void restoreRequested();
-    // A mark changed by hand in one of the views.
-    void checkStateChanged(int group, int file);
     // For the window's status bar.
     void statusMessage(const QString &text, int timeoutMs);
 

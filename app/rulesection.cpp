@@ -2,13 +2,33 @@
 
 #include "services/language.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+VerticalScrollArea::VerticalScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize VerticalScrollArea::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (const QWidget *body = widget()) {
+        const int needed = body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        hint.setWidth(std::max(hint.width(), needed));
+    }
+    return hint;
+}
 
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body)
 {
@@ -35,19 +55,54 @@ QFrame *makeRuleSection(const QString &title, const QString &iconText, const QSt
     help->setText(QStringLiteral("?"));
     help->setFixedSize(22, 22);
     help->setToolTip(helpText);
+    QObject::connect(help, &QToolButton::clicked, help, [help] { showHelpTip(help); });
     headerLayout->addWidget(help);
 
     body->setObjectName(QStringLiteral("SearchRuleSectionBody"));
-    auto *scroll = new QScrollArea(frame);
+    auto *scroll = new VerticalScrollArea(frame);
     scroll->setObjectName(QStringLiteral("SearchRuleSectionScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
 
     layout->addWidget(header, 0);
     layout->addWidget(scroll, 1);
     return frame;
+}
+
+void showHelpTip(QWidget *anchor)
+{
+    QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), anchor->toolTip(), anchor);
+}
+
+namespace {
+
+class HelpKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        showHelpTip(static_cast<QWidget *>(watched));
+        return true;
+    }
+};
+
+} // namespace
+
+void makeHelpLink(QLabel *link)
+{
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(link, &QLabel::linkActivated, link, [link] { showHelpTip(link); });
+    link->installEventFilter(new HelpKeys(link));
 }
 
 QLabel *makeGroupIcon(QWidget *parent, const QString &iconText, const QString &toolTip)

@@ -1,14 +1,33 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QString>
 
 class QFrame;
+class QLabel;
 class QWidget;
+
+// Scrolls its widget up and down only, so it asks for the width the widget
+// needs: the longest row of a language then widens the area instead of
+// running under its edge.
+class VerticalScrollArea : public QScrollArea
+{
+public:
+    explicit VerticalScrollArea(QWidget *parent = nullptr);
+    QSize minimumSizeHint() const override;
+};
 
 // A titled rule section: header (icon text, title, help button) over the
 // body in a scroll area. Made without parent.
 QFrame *makeRuleSection(const QString &title, const QString &iconText, const QString &helpText, QWidget *body);
+
+// Shows the tooltip of a "?" help control at the control itself, for a click
+// or a key: the pointer's hover is not the only way to read it.
+void showHelpTip(QWidget *anchor);
+// Makes a "?" link label a control of its own: Tab reaches it, and a click
+// on the link or Space, Return or Enter shows its tooltip there.
+void makeHelpLink(QLabel *link);
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -106,6 +106,8 @@ QString scanSummaryText(const KestroCore::ScanResult &result)
         text += trText(" · 未能完整读取的文件夹 %1").arg(result.unreadableFolders.size());
     if (result.skippedNames > 0)
         text += trText(" · 跳过的无效文件名 %1").arg(result.skippedNames);
+    if (result.unreachableFiles > 0)
+        text += trText(" · 路径过长而无法打开的文件 %1").arg(result.unreachableFiles);
     return text;
 }
 

@@ -3,11 +3,13 @@
 #include "app/rulesection.h"
 #include "app/tagtable.h"
 
+#include "core/enginesettings.h"
 #include "services/language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -32,6 +34,31 @@ namespace {
 constexpr int kMinModeTabHeight = 88;
 constexpr int kMaxModeTabHeight = 420;
 
+// The same-content tooltip names the algorithm the next scan uses; the
+// options dialog may change it while the page is open, so it is written
+// when the tooltip is about to show.
+class ContentHashTip : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static QString text()
+    {
+        const bool blake3 = KestroCore::EngineSettings::contentHashAlgorithm()
+                            == KestroCore::EngineSettings::ContentHashAlgorithm::Blake3;
+        return trText("%1 精确匹配文件内容（默认、最可靠）。")
+            .arg(blake3 ? QStringLiteral("BLAKE3") : QStringLiteral("MD5"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            static_cast<QWidget *>(watched)->setToolTip(text());
+        return false;
+    }
+};
+
 QIcon modeTabIcon(const QString &name)
 {
     return QIcon(QStringLiteral(":/resources/%1.svg").arg(name));
@@ -40,11 +67,10 @@ QIcon modeTabIcon(const QString &name)
 QScrollArea *wrapInScrollPage(QWidget *page)
 {
     page->setObjectName(QStringLiteral("SearchModePage"));
-    auto *scroll = new QScrollArea;
+    auto *scroll = new VerticalScrollArea;
     scroll->setObjectName(QStringLiteral("SearchModeScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
     return scroll;
 }
@@ -215,6 +241,8 @@ QWidget *SearchModeTabs::buildGeneralModePage()
                                  trText("• 相似内容 = 近似字节级比较"),
                                  trText("• 忽略内容 = 仅用下方通用规则（文件名/大小/日期）分组")}
                          .join(QLatin1Char('\n')));
+    help->setObjectName(QStringLiteral("GeneralModeHelp"));
+    makeHelpLink(help);
     titleRow->addWidget(help);
     titleRow->addStretch();
     layout->addLayout(titleRow);
@@ -228,7 +256,8 @@ QWidget *SearchModeTabs::buildGeneralModePage()
 
     const QString similarTip = trText("同大小文件按采样字节一致率比对；100% 表示采样指纹完全相同。");
     sameContentCheck = new QCheckBox(trText("相同内容"));
-    sameContentCheck->setToolTip(trText("SHA-256 精确匹配文件内容（默认、最可靠）。"));
+    sameContentCheck->setToolTip(ContentHashTip::text());
+    sameContentCheck->installEventFilter(new ContentHashTip(sameContentCheck));
     similarContentCheck = new QCheckBox(trText("相似内容"));
     similarContentCheck->setToolTip(similarTip);
     ignoreContentCheck = new QCheckBox(trText("忽略内容"));

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -26,6 +28,8 @@ TagTable::TagTable(const QList<TagField> &addChoices, QWidget *parent)
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     verticalHeader()->hide();
+    // Rows beyond the height bring the scroll bar, which takes the width.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
 }
 
 TagTable::~TagTable() = default;
@@ -43,6 +47,7 @@ void TagTable::addTagRow(const QList<TagField> &choices, const QString &currentK
     if (!choices.isEmpty())
         nameCombo->setCurrentIndex(std::max(current, 0));
     setCellWidget(row, 0, nameCombo);
+    connect(nameCombo, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
 
     auto *modeCombo = new QComboBox(this);
     modeCombo->addItem(trText("仅显示"), int(KestroCore::TagRuleMode::ShowOnly));
@@ -65,7 +70,45 @@ void TagTable::addTagRow(const QList<TagField> &choices, const QString &currentK
         const int at = rowOfButton(this, removeButton);
         if (at >= 0)
             removeRow(at);
+        updateGeometry();
     });
+    updateGeometry();
+}
+
+int TagTable::sizeHintForColumn(int column) const
+{
+    // The match and remove columns fit their contents, which are widgets:
+    // the items alone would fit only the header's text.
+    int width = QTableWidget::sizeHintForColumn(column);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const QWidget *widget = cellWidget(row, column))
+            width = std::max(width, widget->sizeHint().width());
+    }
+    return width;
+}
+
+QSize TagTable::minimumSizeHint() const
+{
+    // The name column stretches into what the match and remove columns
+    // leave, so the table asks for room enough to show every name whole.
+    int names = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto *combo = qobject_cast<const QComboBox *>(cellWidget(row, 0));
+        if (!combo)
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
+        names = std::max(names, style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+    }
+    names = std::max(names, horizontalHeader()->sectionSizeHint(0));
+    QSize hint = QTableWidget::minimumSizeHint();
+    int width = 2 * frameWidth() + names + horizontalHeader()->sectionSize(1) + horizontalHeader()->sectionSize(2);
+    if (verticalScrollBar()->isVisible())
+        width += verticalScrollBar()->width();
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
 }
 
 void TagTable::onAddTag()

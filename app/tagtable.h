@@ -29,6 +29,11 @@ public:
     // the first choice).
     void addTagRow(const QList<TagField> &choices, const QString &currentKey = QString());
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    int sizeHintForColumn(int column) const override;
+
 public slots:
     void onAddTag();
 

@@ -144,6 +144,8 @@ WizardSidebar::WizardSidebar(QWidget *parent)
 
     auto *sectionTitle = new QLabel(trText("重复文件清理"), this);
     sectionTitle->setObjectName(QStringLiteral("WizardSectionTitle"));
+    // The sidebar's width is fixed; a longer name takes a second line.
+    sectionTitle->setWordWrap(true);
     layout->addWidget(sectionTitle);
 
     for (int number = 1; number <= kWizardStepCount; ++number) {

@@ -4,11 +4,13 @@
 // generated tree of small files.
 //
 //   kestro-batch-bench [--files N] [--group-size K] [--dir PARENT]
-//   (N files in groups of K, every file but the first of a group checked)
+//   (N files in groups of K, every file but the first of a group checked;
+//   the trash used is one made in the work folder)
 
 #include "core/removalplan.h"
 #include "core/selection.h"
 #include "services/backupstore.h"
+#include "services/fileoperations.h"
 #include "services/batchactions.h"
 #include "services/operationlog.h"
 #include "tests/support/scanfixtures.h"
@@ -125,5 +127,19 @@ int main(int argc, char **argv)
     BackupStore store(root + QStringLiteral("/backup"));
     std::printf("back up through the store alone: %d files\n", int(paths.size()));
     timed("  moveToBackup", int(paths.size()), [&] { return store.moveToBackup(paths, {}).moved; });
+    const QList<BackupRecord> records = store.readIndex();
+    timed("  restoreAll", int(records.size()), [&] { return store.restoreAll(records, {}).restored; });
+
+    // The trash of the work folder's volume is the home trash here: the
+    // data home points into the work folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.path() + QStringLiteral("/data")));
+    const QString trashRoot = work.path() + QStringLiteral("/trash_batch");
+    const ScanResult trashResult = makeTree(trashRoot, files, groupSize);
+    CheckStates trashChecks;
+    selectAllDuplicates(trashResult, trashChecks);
+    const QStringList trashPaths = checkedFilePaths(trashResult, trashChecks);
+    std::printf("move to the trash: %d files\n", int(trashPaths.size()));
+    timed("  moveToRecycleBin", int(trashPaths.size()),
+          [&] { return moveToRecycleBin(trashPaths, {}).succeeded; });
     return 0;
 }

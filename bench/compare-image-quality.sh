@@ -17,7 +17,11 @@ bench="$build/bench/kestro-image-bench"
 [[ -x "$bench" ]] || { echo "build kestro-image-bench first: $bench" >&2; exit 1; }
 mkdir -p "$work"
 set_dir="$work/set"
-[[ -d "$set_dir" ]] || bash "$here/make-image-set.sh" "$set_dir"
+if [[ ! -d "$set_dir" ]]; then
+    # Screenshots of this program's own pages: alike, and no copies.
+    KESTRO_BUILD_DIR="$build" bash "$here/../scripts/screenshots.sh" "$work/shots" >/dev/null
+    bash "$here/make-image-set.sh" "$set_dir" "$work/shots"
+fi
 if ! command -v findimagedupes >/dev/null; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends findimagedupes >/dev/null
 fi

@@ -25,6 +25,11 @@
 //       the header's and the decode's, which the image mode uses; prints
 //       every file where they differ
 //
+//   kestro-image-bench --dump-features DIR
+//       per image of DIR, one tab-separated line: the path, the spread of
+//       its 32x32 grey reduction, its variant hashes (rotations and mirror
+//       on) and its 64 histogram bins, for tuning the pair tests offline
+//
 //   kestro-image-bench --check-variants DIR
 //       per file of DIR: the variants as the pass makes them (reduced decode,
 //       turns of the 32x32 reduction) against turning the full-size decode,
@@ -55,6 +60,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
@@ -395,6 +401,35 @@ int checkVariants(const QString &folder)
     return 0;
 }
 
+int dumpFeatures(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    for (const QString &path : std::as_const(paths)) {
+        DecodedImage decoded;
+        if (!decodeForHashing(path, decoded))
+            continue;
+        const ImageFeature feature = featureFromDecoded(decoded, true, true, true);
+        QByteArray histogram;
+        histogramFromDecoded(decoded, histogram);
+        QStringList variants;
+        for (const quint64 v : feature.variantHashes)
+            variants.append(QStringLiteral("%1").arg(v, 16, 16, QLatin1Char('0')));
+        QStringList bins;
+        for (int b = 0; b < histogram.size() / 4; ++b) {
+            float f = 0;
+            std::memcpy(&f, histogram.constData() + b * 4, 4);
+            bins.append(QString::number(double(f), 'g', 6));
+        }
+        std::printf("%s\t%.4f\t%s\t%s\n", qPrintable(path), double(feature.spread), qPrintable(variants.join(QLatin1Char(','))),
+                    qPrintable(bins.join(QLatin1Char(','))));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -413,6 +448,7 @@ int main(int argc, char **argv)
     BenchOptions bench;
     QString checkDir;
     QString dimensionsDir;
+    QString dumpDir;
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == QLatin1String("--threshold") && hasValue) {
@@ -429,6 +465,10 @@ int main(int argc, char **argv)
         }
         if (args[i] == QLatin1String("--check-dimensions") && hasValue) {
             dimensionsDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--dump-features") && hasValue) {
+            dumpDir = args[++i];
             continue;
         }
         if (args[i] == QLatin1String("--check-variants") && hasValue) {
@@ -470,7 +510,8 @@ int main(int argc, char **argv)
             mode = args[++i];
         else {
             std::fprintf(stderr, "usage: kestro-image-bench [--images N] [--size WxH] | --grouping N | "
-                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR | --check-dimensions DIR\n"
+                                 "--scan DIR [--mode image|audio|video] | --check-variants DIR | --check-dimensions DIR |\n"
+                                 "    --dump-features DIR\n"
                                  "    [--threshold T | --precision P] [--data-dir DIR] [--no-variants] "
                                  "[--hash-form mean|median] [--pass-only] [--window-tags] [--threads N]\n");
             return 2;
@@ -478,6 +519,8 @@ int main(int argc, char **argv)
     }
     if (!checkDir.isEmpty())
         return checkVariants(checkDir);
+    if (!dumpDir.isEmpty())
+        return dumpFeatures(dumpDir);
     if (!dimensionsDir.isEmpty())
         return checkDimensions(dimensionsDir);
     if (!scanDir.isEmpty())

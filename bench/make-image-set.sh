@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Builds the similar-image quality set from photographs that Debian packages
+# Builds the similar-image quality set from pictures that Debian packages
 # ship: each picture as found (the original) and 11 transformed copies made
-# with ImageMagick. Nothing of it is committed; run it where it is needed.
+# with ImageMagick. Beside the photographs it holds the pictures a perceptual
+# hash confuses: paper and wallpaper textures (tex-), drawn patterns and
+# blurred plasma (pat-), gradients (grad-), flat colours (flat-) and, when
+# a folder of them is given, screenshots of this program's pages (shot-),
+# which are alike without being copies. Nothing of it is committed; run it
+# where it is needed.
 #
-#   bench/make-image-set.sh OUT_DIR
+#   bench/make-image-set.sh OUT_DIR [SCREENSHOT_DIR]
 #
-# OUT_DIR/<name>/orig.<ext> and OUT_DIR/<name>/<transform>.jpg|png.
+# SCREENSHOT_DIR is the output of scripts/screenshots.sh; its light English
+# pages are taken. OUT_DIR/<name>/orig.<ext> and
+# OUT_DIR/<name>/<transform>.jpg|png.
 set -euo pipefail
-out="${1:?usage: make-image-set.sh OUT_DIR}"
+out="${1:?usage: make-image-set.sh OUT_DIR [SCREENSHOT_DIR]}"
+shots="${2:-}"
 
 packages=(imagemagick mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers
-          lomiri-wallpapers-16.04 lomiri-wallpapers-20.04 python3-skimage)
+          lomiri-wallpapers-16.04 lomiri-wallpapers-20.04 python3-skimage
+          mypaint-data-extras gnome-backgrounds webp gsfonts)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -37,13 +46,17 @@ photos=(
     $sk/{hubble_deep_field,retina,rocket}.jpg
 )
 
-mkdir -p "$out"
-n=0
-for src in "${photos[@]}"; do
-    [[ -f "$src" ]] || { echo "missing: $src" >&2; continue; }
+textures=(
+    /usr/share/mypaint/backgrounds/*/*.png
+    $bg/mate/desktop/{MATE-Stripes-Dark,MATE-Stripes-Light,Stripes}.png
+    $bg/{analogpattern,greentock}_by_Peter_Nerlich.jpg
+)
+
+# make_copies SOURCE NAME: the picture and its 11 copies in OUT_DIR/NAME.
+make_copies() {
+    local src="$1" name="$2"
+    local base ext d o w h cw ch pt
     base=$(basename "$src")
-    name=${base%.*}
-    [[ "$name" == 2560x1600 ]] && name=$(basename "$(dirname "$(dirname "$(dirname "$src")")")")
     ext=${base##*.}
     d="$out/$name"
     mkdir -p "$d"
@@ -65,5 +78,56 @@ for src in "${photos[@]}"; do
     $convert "$o" -gravity southeast -pointsize "$pt" -fill white -stroke black -strokewidth 1 \
         -annotate +20+20 'Kestro sample' "$d/watermark.$ext"
     n=$((n + 1))
+}
+
+mkdir -p "$out"
+n=0
+for src in "${photos[@]}"; do
+    [[ -f "$src" ]] || { echo "missing: $src" >&2; continue; }
+    base=$(basename "$src")
+    name=${base%.*}
+    [[ "$name" == 2560x1600 ]] && name=$(basename "$(dirname "$(dirname "$(dirname "$src")")")")
+    make_copies "$src" "$name"
 done
+
+made=$(mktemp -d)
+trap 'rm -rf "$made"' EXIT
+for src in "${textures[@]}"; do
+    [[ -f "$src" ]] || { echo "missing: $src" >&2; continue; }
+    base=$(basename "$src")
+    make_copies "$src" "tex-${base%.*}"
+done
+# The light forms of GNOME's wallpapers (the dark ones are the same
+# drawings), reduced from 4096 pixels.
+for kind in grid licorice pixels symbolic truchet wood; do
+    src=$bg/gnome/$kind-l.webp
+    [[ -f "$src" ]] || { echo "missing: $src" >&2; continue; }
+    dwebp -quiet "$src" -o "$made/$kind.png"
+    $convert "$made/$kind.png" -resize 1280x1280 "$made/$kind-l.png"
+    make_copies "$made/$kind-l.png" "tex-gnome-$kind"
+done
+for seed in 1 2 3 4 5 6; do
+    $convert -size 800x600 -seed "$seed" plasma:fractal -blur 0x6 "$made/plasma$seed.png"
+    make_copies "$made/plasma$seed.png" "pat-plasma$seed"
+done
+for p in checkerboard bricks hexagons crosshatch45 circles hs_diagcross; do
+    $convert -size 800x600 "pattern:$p" -blur 0x1 "$made/$p.png"
+    make_copies "$made/$p.png" "pat-$p"
+done
+$convert -size 800x600 gradient:black-white "$made/grad-bw.png"
+$convert -size 800x600 gradient:navy-orange "$made/grad-navy.png"
+$convert -size 800x600 -define gradient:angle=45 gradient:white-gray30 "$made/grad-side.png"
+$convert -size 800x600 radial-gradient:white-black "$made/grad-radial.png"
+for g in bw navy side radial; do make_copies "$made/grad-$g.png" "grad-$g"; done
+for c in black white red green gray50 navy; do
+    $convert -size 640x480 "xc:$c" "$made/flat-$c.png"
+    make_copies "$made/flat-$c.png" "flat-$c"
+done
+if [[ -n "$shots" ]]; then
+    for src in "$shots"/en_US-light-page*.png; do
+        [[ -f "$src" ]] || continue
+        base=$(basename "$src" .png)
+        make_copies "$src" "shot-${base#en_US-light-}"
+    done
+fi
 echo "$n pictures, $(find "$out" -type f | wc -l) files, $(du -sh "$out" | cut -f1) in $out"

@@ -75,15 +75,17 @@ int contentHashLength(int algorithm)
     return algorithm == EngineSettings::Blake3 ? 32 : 16;
 }
 
-bool forEachFileChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk)
+bool forEachFileChunk(const QString &path, const std::function<void(const char *, qint64)> &onChunk,
+                      const CancelCheck &isCancelled)
 {
     const FileReader file(path);
-    return file.isOpen() && file.readSequential(onChunk);
+    return file.isOpen() && file.readSequential(onChunk, -1, 0, isCancelled);
 }
 
-bool hashWholeFile(const QString &path, QCryptographicHash &hash)
+bool hashWholeFile(const QString &path, QCryptographicHash &hash, const CancelCheck &isCancelled)
 {
-    return forEachFileChunk(path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
+    return forEachFileChunk(
+        path, [&](const char *data, qint64 n) { hash.addData(QByteArrayView(data, n)); }, isCancelled);
 }
 
 QByteArray fullContentHash(const QString &path, int algorithm, const FileCheck &check, const CancelCheck &isCancelled)
@@ -97,9 +99,9 @@ QByteArray fullContentHash(const QString &path, int algorithm, const FileCheck &
     return digest.result();
 }
 
-QByteArray fullContentHashBlake3(const QString &path)
+QByteArray fullContentHashBlake3(const QString &path, const CancelCheck &isCancelled)
 {
-    return fullContentHash(path, EngineSettings::Blake3);
+    return fullContentHash(path, EngineSettings::Blake3, {}, isCancelled);
 }
 
 QByteArray quickContentHash(const QString &path, int algorithm, const FileCheck &check)
@@ -321,10 +323,11 @@ bool samplesReach(const QByteArray &a, const QByteArray &b, int percent)
     return true;
 }
 
-QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm)
+QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm,
+                                 const CancelCheck &isCancelled)
 {
     QCryptographicHash hash(algorithm);
-    return hashWholeFile(path, hash) ? hash.result() : QByteArray();
+    return hashWholeFile(path, hash, isCancelled) ? hash.result() : QByteArray();
 }
 
 } // namespace KestroCore

@@ -44,14 +44,16 @@ int contentHashLength(int algorithm);
 
 // Every byte of the file, in file order, read into a reused buffer (a mapping
 // of a file that another process truncates would raise SIGBUS). True when
-// every byte was handed on (an empty file hands on nothing).
-bool hashWholeFile(const QString &path, QCryptographicHash &hash);
-bool forEachFileChunk(const QString &path, const std::function<void(const char *data, qint64 length)> &onChunk);
+// every byte was handed on (an empty file hands on nothing); false once
+// isCancelled says true between two chunks.
+bool hashWholeFile(const QString &path, QCryptographicHash &hash, const CancelCheck &isCancelled = {});
+bool forEachFileChunk(const QString &path, const std::function<void(const char *data, qint64 length)> &onChunk,
+                      const CancelCheck &isCancelled = {});
 
 // The plain digest of the whole file, as checksum tools print it.
 QByteArray fullContentHash(const QString &path, int algorithm, const FileCheck &check = {},
                            const CancelCheck &isCancelled = {});
-QByteArray fullContentHashBlake3(const QString &path);
+QByteArray fullContentHashBlake3(const QString &path, const CancelCheck &isCancelled = {});
 
 // Size text, the first block and, when the file is larger than one block,
 // the last block. Empty for an empty file.
@@ -107,7 +109,8 @@ struct BlockCompareState {
 QPair<int, int> compareBlockAt(BlockCompareState &state, qint64 offset);
 
 // The whole file with a QCryptographicHash algorithm (the hash tool's MD5,
-// SHA-1 and SHA-256 rows).
-QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm);
+// SHA-1 and SHA-256 rows); no digest once isCancelled says true.
+QByteArray hashFileWithAlgorithm(const QString &path, QCryptographicHash::Algorithm algorithm,
+                                 const CancelCheck &isCancelled = {});
 
 } // namespace KestroCore

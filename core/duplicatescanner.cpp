@@ -7,7 +7,9 @@
 //   applyDimensionFilter  files without fitting width and height
 //   applyDateFilter       files outside the created/modified ranges
 //   findDuplicateFolders  on the filtered list, before the comparison, so
-//                         that the comparison can own the list
+//                         that the comparison can own the list; in the
+//                         same-content mode after it instead, on the
+//                         contents the exact pass found
 //   comparison            per location kind: the search mode's pass, the
 //                         name pass, or the "empty" group
 //   collapseHardLinks     repeated paths of one physical file
@@ -54,7 +56,8 @@ ScanOptions nameOptions(const ScanOptions &opts)
     return nameOpts;
 }
 
-ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context, QList<FileEntry> files)
+ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context, QList<FileEntry> files,
+                   std::vector<quint32> *contentClasses)
 {
     switch (kind) {
     case FindMode::SameFileName:
@@ -62,7 +65,7 @@ ScanResult runKind(int kind, const ScanOptions &opts, const ScanContext &context
     case FindMode::EmptyFiles:
         return DuplicateScanner::groupEmptyFiles(std::move(files));
     default:
-        return DuplicateScanner::scanByMode(opts, context, std::move(files));
+        return DuplicateScanner::scanByMode(opts, context, std::move(files), contentClasses);
     }
 }
 
@@ -135,10 +138,23 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         }
     }
 
+    QList<FileEntry> files;
+    QList<FileEntry> allFiles;
+    ScanResult result;
+    // What a stopped scan held goes off this thread, so that the stop is at once.
+    const auto stopped = [&] {
+        if (!isCancelledNow(isCancelled))
+            return false;
+        releaseInBackground(std::move(files));
+        releaseInBackground(std::move(allFiles));
+        releaseInBackground(std::move(result));
+        return true;
+    };
+
     reportProgress(onProgress, 0, 0, 0, QString(), Phase::Enumerating);
     qint64 counter = 0;
     WalkReport walkReport;
-    QList<FileEntry> files = collectFiles(
+    files = collectFiles(
         opts,
         [&](const FileEntry &entry, qint64 count) {
             counter = count;
@@ -148,7 +164,7 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         isCancelled, &walkReport, context.pool());
     if (counter >= 1)
         reportProgress(onProgress, counter, 0, 0, QString(), Phase::Enumerating);
-    if (isCancelledNow(isCancelled))
+    if (stopped())
         return {};
 
     dropZeroByteFiles(files, opts.filter);
@@ -159,27 +175,19 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
         MediaMetadata::enrich(files, opts, context, [&](qint64 done, qint64 total, const QString &path) {
             reportProgress(onProgress, n, done, total, path, Phase::Metadata);
         });
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
     if (!opts.filter.anyDimensions) {
         applyDimensionFilter(files, opts.filter);
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
     if (!opts.filter.anyDate) {
         applyDateFilter(files, opts.filter);
-        if (isCancelledNow(isCancelled))
+        if (stopped())
             return {};
     }
-
-    // The duplicate folders rest on the filtered list alone, so they are
-    // found before the comparison: then the comparison pass can own the list
-    // and move its entries into the groups instead of copying them.
-    const qint64 filesScanned = files.size();
-    QList<FolderGroup> folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool());
-    if (isCancelledNow(isCancelled))
-        return {};
 
     bool present[3] = {false, false, false};
     if (opts.roots.isEmpty())
@@ -190,32 +198,67 @@ ScanResult DuplicateScanner::scan(const ScanOptions &options, const ScanContext 
     bool wanted = false;
     for (const ScanRoot &root : std::as_const(opts.roots))
         wanted = wanted || root.showOtherFiles;
-    QList<FileEntry> allFiles;
-    if (wanted || kinds > 1)
+
+    // Where contents are compared, two folders are duplicates only when
+    // their files are equal in content, so their folder pass waits for the
+    // exact pass's digests. Elsewhere the duplicate folders rest on the
+    // filtered list alone and are found before the comparison: then the
+    // comparison pass can own the list and move its entries into the groups
+    // instead of copying them.
+    const bool foldersByContent = present[FindMode::Duplicates] && opts.searchMode == SearchMode::General
+        && opts.contentMatch == ContentMatch::SameContent;
+    const qint64 filesScanned = files.size();
+    QList<FolderGroup> folderGroups;
+    if (!foldersByContent) {
+        folderGroups = findDuplicateFolders(files, opts.rootPaths, context.pool(), nullptr, isCancelled);
+        if (stopped())
+            return {};
+    }
+    if (wanted || kinds > 1 || foldersByContent)
         allFiles = files;
 
-    ScanResult result;
+    std::vector<quint32> contentClasses; // per file of allFiles
+    std::vector<quint32> *classesOut = foldersByContent ? &contentClasses : nullptr;
     if (kinds == 1) {
         const int kind = present[0] ? 0 : (present[1] ? 1 : 2);
-        result = runKind(kind, opts, context, std::move(files));
+        result = runKind(kind, opts, context, std::move(files), classesOut);
     } else {
         files.clear();
         for (int kind = 0; kind < 3; ++kind) {
-            if (present[kind])
-                mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind)));
+            if (!present[kind])
+                continue;
+            if (kind != FindMode::Duplicates || !classesOut) {
+                mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind), nullptr));
+                continue;
+            }
+            // Files of the other kinds were never compared: class 0.
+            QList<int> indices;
+            std::vector<quint32> ofKind;
+            mergeResult(result, runKind(kind, opts, context, filesWithFindMode(allFiles, opts, kind, &indices), &ofKind));
+            contentClasses.assign(size_t(allFiles.size()), 0);
+            for (qsizetype i = 0; i < indices.size() && size_t(i) < ofKind.size(); ++i)
+                contentClasses[size_t(indices[i])] = ofKind[size_t(i)];
         }
     }
 
     // The rest of a cancelled scan would only delay the stop: the worker
     // throws the result away.
-    if (isCancelledNow(isCancelled))
+    if (stopped())
         return {};
+
+    if (foldersByContent) {
+        folderGroups = findDuplicateFolders(allFiles, opts.rootPaths, context.pool(), &contentClasses, isCancelled);
+        std::vector<quint32>().swap(contentClasses);
+        if (stopped())
+            return {};
+    }
 
     if (opts.filter.excludeHardLinked)
         collapseHardLinks(result);
     result.filesScanned = filesScanned;
     result.unreadableFolders = std::move(walkReport.unreadableFolders);
     result.skippedNames = walkReport.skippedNames;
+    result.unreachableFiles = walkReport.unreachableFiles;
     result.folderGroups = std::move(folderGroups);
     result.remainingFiles = collectRemainingFiles(allFiles, result.groups, wanted);
     result.elapsedMs = timer.elapsed();
@@ -270,14 +313,15 @@ void DuplicateScanner::applyDateFilter(QList<FileEntry> &files, const SearchFilt
     });
 }
 
-ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files)
+ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files,
+                                        std::vector<quint32> *contentClasses)
 {
     const CancelPredicate &isCancelled = context.isCancelled();
     switch (options.searchMode) {
     case SearchMode::General:
         switch (options.contentMatch) {
         case ContentMatch::SameContent:
-            return scanExact(std::move(files), options, context);
+            return scanExact(std::move(files), options, context, contentClasses);
         case ContentMatch::SimilarContent:
             return scanSimilarContent(std::move(files), options, context);
         case ContentMatch::IgnoreContent:
@@ -315,15 +359,18 @@ ScanResult DuplicateScanner::scanByMode(const ScanOptions &options, const ScanCo
 }
 
 QList<FileEntry> DuplicateScanner::filesWithFindMode(const QList<FileEntry> &files, const ScanOptions &options,
-                                                     int findMode)
+                                                     int findMode, QList<int> *indices)
 {
+    if (indices)
+        indices->clear();
     QStringList roots;
     roots.reserve(options.rootPaths.size());
     for (const QString &r : options.rootPaths)
         roots.append(KestroPlatform::cleanPath(r));
 
     QList<FileEntry> out;
-    for (const FileEntry &file : files) {
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const FileEntry &file = files.at(index);
         const QString p = KestroPlatform::cleanPath(file.path);
         qsizetype best = -1;
         int kind = FindMode::Duplicates;
@@ -335,8 +382,11 @@ QList<FileEntry> DuplicateScanner::filesWithFindMode(const QList<FileEntry> &fil
                                                 : int(FindMode::Duplicates);
             }
         }
-        if (kind == findMode)
+        if (kind == findMode) {
             out.append(file);
+            if (indices)
+                indices->append(int(index));
+        }
     }
     return out;
 }
@@ -351,14 +401,13 @@ void DuplicateScanner::mergeResult(ScanResult &total, ScanResult part)
 ScanResult DuplicateScanner::groupEmptyFiles(QList<FileEntry> files)
 {
     ScanResult result;
-    DuplicateGroup group;
-    group.key = QStringLiteral("empty");
+    QList<FileEntry> empty;
     for (FileEntry &e : files) {
         if (e.size == 0)
-            group.files.append(std::move(e));
+            empty.append(std::move(e));
     }
-    if (!group.files.isEmpty())
-        result.groups.append(std::move(group));
+    if (!empty.isEmpty())
+        result.groups.append(ScanContext::makeGroup(QStringLiteral("empty"), std::move(empty)));
     return result;
 }
 
@@ -382,8 +431,7 @@ void DuplicateScanner::collapseHardLinks(ScanResult &result)
         }
         if (files.size() < 2)
             continue;
-        group.reclaimableBytes = reclaimableBytesOf(files);
-        group.files = std::move(files);
+        group = ScanContext::makeGroup(group.key, std::move(files));
         total += group.reclaimableBytes;
         kept.append(std::move(group));
     }

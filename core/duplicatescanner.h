@@ -28,9 +28,12 @@ public:
     static void dropZeroByteFiles(QList<FileEntry> &files, const SearchFilter &filter);
     static void applyDimensionFilter(QList<FileEntry> &files, const SearchFilter &filter);
     static void applyDateFilter(QList<FileEntry> &files, const SearchFilter &filter);
-    static ScanResult scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files);
+    // contentClasses: see scanExact; filled only by the same-content pass.
+    static ScanResult scanByMode(const ScanOptions &options, const ScanContext &context, QList<FileEntry> files,
+                                 std::vector<quint32> *contentClasses = nullptr);
+    // indices, when given, receives the position in files of each file returned.
     static QList<FileEntry> filesWithFindMode(const QList<FileEntry> &files, const ScanOptions &options,
-                                              int findMode);
+                                              int findMode, QList<int> *indices = nullptr);
     static void mergeResult(ScanResult &total, ScanResult part);
     static ScanResult groupEmptyFiles(QList<FileEntry> files);
     static void collapseHardLinks(ScanResult &result);

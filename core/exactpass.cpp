@@ -106,190 +106,251 @@ private:
     QMutex m_mutex;
 };
 
-} // namespace
+// The runs of equal full digests, each of two files or more: run g holds
+// the files members[start[g]] .. members[start[g + 1] - 1] (positions in the
+// file list, in input order) and the g-th digest of digests.
+struct DigestRuns {
+    QByteArray digests; // back to back, digestLength bytes each
+    QList<qsizetype> start;
+    QList<int> members;
 
-ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+    qsizetype count() const { return start.size() - 1; }
+};
+
+// The candidates: every file whose size (> 0) another file shares, as
+// positions in the list. Indices, because the caller usually still shares
+// the list, and copying or moving entries out of it would cost a copy of each.
+QList<int> filesOfSharedSizeIndices(const QList<FileEntry> &files)
 {
-    const CancelPredicate &isCancelled = context.isCancelled();
-    ScanResult result;
-    result.filesScanned = files.size();
-
     QHash<qint64, int> sizeCounts;
-    for (const FileEntry &f : std::as_const(files)) {
+    for (const FileEntry &f : files) {
         if (f.size > 0)
             ++sizeCounts[f.size];
     }
-    // Candidates are indices: the caller usually still shares the list, and
-    // copying or moving entries out of it would cost a copy of each.
     QList<int> candidates;
     for (int i = 0; i < files.size(); ++i) {
         const qint64 size = files.at(i).size;
         if (size > 0 && sizeCounts.value(size) >= 2)
             candidates.append(i);
     }
-    sizeCounts.clear();
-    result.candidateFiles = candidates.size();
+    return candidates;
+}
 
-    QThreadPool *pool = context.pool();
-    const int algorithm = context.algorithm();
-    const int digestLength = contentHashLength(algorithm);
-    FingerprintCache cache(context.dataDirectory(), algorithm);
-    // Small files are hashed every time (FingerprintCache::keeps): a tree of
-    // them makes no cache folder at all.
-    const bool anyKept = std::any_of(candidates.cbegin(), candidates.cend(),
-                                     [&](int i) { return FingerprintCache::keeps(files.at(i).size); });
-    if (anyKept) {
-        cache.prepare(pool);
-        // Listing the cache left its name blocks free in the pool threads'
-        // heaps; the slots below come on top of the whole file list.
-        KestroPlatform::releaseFreedMemory();
+// The two hashing stages over the candidates of one call, with their
+// digests (one slot per candidate) and the fingerprint cache. The file list
+// is only read while the object lives.
+class DigestStages
+{
+public:
+    DigestStages(const QList<FileEntry> &files, const ScanContext &context)
+        : m_context(context)
+        , m_isCancelled(context.isCancelled())
+        , m_algorithm(context.algorithm())
+        , m_digestLength(contentHashLength(m_algorithm))
+        , m_allEntries(files.constData())
+        , m_candidates(filesOfSharedSizeIndices(files))
+        , m_cache(context.dataDirectory(), m_algorithm)
+    {
+        // Small files are hashed every time (FingerprintCache::keeps): a
+        // tree of them makes no cache folder at all.
+        const bool anyKept = std::any_of(m_candidates.cbegin(), m_candidates.cend(), [&](int i) {
+            return FingerprintCache::keeps(m_allEntries[i].size);
+        });
+        if (anyKept) {
+            m_cache.prepare(m_context.pool());
+            // Listing the cache left its name blocks free in the pool
+            // threads' heaps; the slots below come on top of the whole list.
+            KestroPlatform::releaseFreedMemory();
+        }
+        // Sized once, and written through a raw pointer, so that no map item
+        // can make the list move under another.
+        m_slots.resize(size_t(m_candidates.size()));
+        m_hashes = m_slots.data();
     }
 
-    // Sized once, and written through a raw pointer, so that no map item can
-    // make the list detach under another.
-    std::vector<ExactHashSlot> slotList(size_t(candidates.size()));
-    ExactHashSlot *const hashes = slotList.data();
-    const FileEntry *const allEntries = std::as_const(files).constData();
-    const int *const candidateIndex = candidates.constData();
-    const auto entry = [&](int c) -> const FileEntry & { return allEntries[candidateIndex[c]]; };
+    int digestLength() const { return m_digestLength; }
+    qsizetype candidateCount() const { return m_candidates.size(); }
 
-    // Every candidate shares its size with another one.
-    QList<int> quickWork(candidates.size());
-    std::iota(quickWork.begin(), quickWork.end(), 0);
+    // Quick digests of every candidate, with the full digests the cache
+    // keeps beside them. Returns every candidate.
+    QList<int> hashQuick(qint64 filesScanned)
     {
-        MapProgress progress(context, result.filesScanned, quickWork.size(), kQuickReportInterval,
-                             Phase::QuickHash);
-        QtConcurrent::blockingMap(pool, quickWork, [&](int i) {
-            if (isCancelledNow(isCancelled))
+        // Every candidate shares its size with another one.
+        QList<int> work(m_candidates.size());
+        std::iota(work.begin(), work.end(), 0);
+        MapProgress progress(m_context, filesScanned, work.size(), kQuickReportInterval, Phase::QuickHash);
+        QtConcurrent::blockingMap(m_context.pool(), work, [&](int i) {
+            if (isCancelledNow(m_isCancelled))
                 return;
             const FileEntry &f = entry(i);
-            ExactHashSlot &slot = hashes[i];
+            ExactHashSlot &slot = m_hashes[i];
             // The full digest comes with the same read of the entry, so the
             // full stage needn't read it again.
             QByteArray quick;
             QByteArray cachedFull;
             if (FingerprintCache::keeps(f.size))
-                cache.loadBoth(f.path, stampOf(f), quick, cachedFull);
+                m_cache.loadBoth(f.path, stampOf(f), quick, cachedFull);
             if (quick.isEmpty()) {
-                quick = quickContentHash(f.path, algorithm, fileCheckOf(f));
+                quick = quickContentHash(f.path, m_algorithm, fileCheckOf(f));
                 slot.quickIsNew = FingerprintCache::keeps(f.size);
             }
             slot.quick.set(quick);
             slot.full.set(cachedFull);
             progress.finished(f.path);
         });
+        return work;
     }
-    if (isCancelledNow(isCancelled))
-        return result;
 
-    // Runs of equal (size, quick digest) by sorting, not hashing: a hash of
-    // keys per candidate costs more memory than the whole file list. An
-    // empty quick digest leaves the size alone as the key.
-    const auto quickLess = [&](int a, int b) {
-        const qint64 sa = entry(a).size;
-        const qint64 sb = entry(b).size;
-        if (sa != sb)
-            return sa < sb;
-        const int c = hashes[a].quick.compare(hashes[b].quick);
-        return c != 0 ? c < 0 : a < b;
-    };
-    std::sort(quickWork.begin(), quickWork.end(), quickLess);
-    QList<int> fullWork;
-    QList<int> quickOnly;
-    for (qsizetype i = 0; i < quickWork.size();) {
-        qsizetype j = i + 1;
-        while (j < quickWork.size() && entry(quickWork[i]).size == entry(quickWork[j]).size
-               && hashes[quickWork[i]].quick.compare(hashes[quickWork[j]].quick) == 0)
-            ++j;
-        QList<int> &into = j - i > 1 ? fullWork : quickOnly;
-        for (qsizetype k = i; k < j; ++k)
-            into.append(quickWork[k]);
-        i = j;
-    }
-    quickWork = QList<int>();
-    // A file that goes on to the full stage stores both digests there in
-    // one write; on a first scan the entry writes are most of the cost.
-    QtConcurrent::blockingMap(pool, quickOnly, [&](int i) {
-        ExactHashSlot &slot = hashes[i];
-        if (slot.quickIsNew && !isCancelledNow(isCancelled)) {
-            const FileEntry &f = entry(i);
-            cache.store(f.path, stampOf(f), slot.quick.toByteArray(), slot.full.toByteArray());
-        }
-        slot.quick.clear();
-        slot.full.clear();
-    });
-    quickOnly = QList<int>();
-    // Largest first, so that the longest reads don't start last and leave
-    // the other threads idle at the end.
-    std::stable_sort(fullWork.begin(), fullWork.end(),
-                     [&](int a, int b) { return entry(a).size > entry(b).size; });
-
+    // The candidates that share (size, quick digest) with another, largest
+    // first; the others leave, their new quick digests stored.
+    QList<int> quickCollisions(QList<int> quickWork)
     {
-        MapProgress progress(context, result.filesScanned, fullWork.size(), kFullReportInterval,
-                             Phase::FullHash);
-        QtConcurrent::blockingMap(pool, fullWork, [&](int i) {
-            if (isCancelledNow(isCancelled))
+        // Runs of equal (size, quick digest) by sorting, not hashing: a hash
+        // of keys per candidate costs more memory than the whole file list.
+        // An empty quick digest leaves the size alone as the key.
+        const auto quickLess = [&](int a, int b) {
+            const qint64 sa = entry(a).size;
+            const qint64 sb = entry(b).size;
+            if (sa != sb)
+                return sa < sb;
+            const int c = m_hashes[a].quick.compare(m_hashes[b].quick);
+            return c != 0 ? c < 0 : a < b;
+        };
+        std::sort(quickWork.begin(), quickWork.end(), quickLess);
+        QList<int> fullWork;
+        QList<int> quickOnly;
+        for (qsizetype i = 0; i < quickWork.size();) {
+            qsizetype j = i + 1;
+            while (j < quickWork.size() && entry(quickWork[i]).size == entry(quickWork[j]).size
+                   && m_hashes[quickWork[i]].quick.compare(m_hashes[quickWork[j]].quick) == 0)
+                ++j;
+            QList<int> &into = j - i > 1 ? fullWork : quickOnly;
+            for (qsizetype k = i; k < j; ++k)
+                into.append(quickWork[k]);
+            i = j;
+        }
+        quickWork = QList<int>();
+        // A file that goes on to the full stage stores both digests there in
+        // one write; on a first scan the entry writes are most of the cost.
+        QtConcurrent::blockingMap(m_context.pool(), quickOnly, [&](int i) {
+            ExactHashSlot &slot = m_hashes[i];
+            if (slot.quickIsNew && !isCancelledNow(m_isCancelled)) {
+                const FileEntry &f = entry(i);
+                m_cache.store(f.path, stampOf(f), slot.quick.toByteArray(), slot.full.toByteArray());
+            }
+            slot.quick.clear();
+            slot.full.clear();
+        });
+        quickOnly = QList<int>();
+        // Largest first, so that the longest reads don't start last and leave
+        // the other threads idle at the end.
+        std::stable_sort(fullWork.begin(), fullWork.end(),
+                         [&](int a, int b) { return entry(a).size > entry(b).size; });
+        return fullWork;
+    }
+
+    // Full digests of the work list's candidates that the cache did not have.
+    void hashFull(const QList<int> &work, qint64 filesScanned)
+    {
+        MapProgress progress(m_context, filesScanned, work.size(), kFullReportInterval, Phase::FullHash);
+        QtConcurrent::blockingMap(m_context.pool(), work, [&](int i) {
+            if (isCancelledNow(m_isCancelled))
                 return;
             const FileEntry &f = entry(i);
-            ExactHashSlot &slot = hashes[i];
+            ExactHashSlot &slot = m_hashes[i];
             if (slot.full.isEmpty()) {
-                const QByteArray full = fullContentHash(f.path, algorithm, fileCheckOf(f), isCancelled);
+                const QByteArray full = fullContentHash(f.path, m_algorithm, fileCheckOf(f), m_isCancelled);
                 slot.full.set(full);
-                if (full.size() == digestLength && FingerprintCache::keeps(f.size))
-                    cache.store(f.path, stampOf(f), slot.quick.toByteArray(), full);
-                else if (slot.quickIsNew && !isCancelledNow(isCancelled))
-                    cache.store(f.path, stampOf(f), slot.quick.toByteArray(), {});
+                if (full.size() == m_digestLength && FingerprintCache::keeps(f.size))
+                    m_cache.store(f.path, stampOf(f), slot.quick.toByteArray(), full);
+                else if (slot.quickIsNew && !isCancelledNow(m_isCancelled))
+                    m_cache.store(f.path, stampOf(f), slot.quick.toByteArray(), {});
             }
             slot.quick.clear();
             progress.finished(f.path);
         });
     }
-    if (isCancelledNow(isCancelled))
-        return result;
 
-    // Equal full digests by sorting too; members go back to input order, and
-    // the final sort breaks ties by path, so no order rests on hashing.
-    QList<int> byFull;
-    byFull.reserve(fullWork.size());
-    for (const int i : std::as_const(fullWork)) {
-        if (!hashes[i].full.isEmpty())
-            byFull.append(i);
-    }
-    fullWork = QList<int>();
-    std::sort(byFull.begin(), byFull.end(), [&](int a, int b) {
-        const int c = hashes[a].full.compare(hashes[b].full);
-        return c != 0 ? c < 0 : a < b;
-    });
-    // The runs of equal digests, as candidate indices and one key each; the
-    // slots go before a single group is made, so that the two never take
-    // memory at the same time.
-    QByteArray runDigests; // one digest per run, back to back
-    QList<qsizetype> runStart;
-    QList<int> members;
-    for (qsizetype i = 0; i < byFull.size();) {
-        qsizetype j = i + 1;
-        while (j < byFull.size() && hashes[byFull[i]].full.compare(hashes[byFull[j]].full) == 0)
-            ++j;
-        if (j - i > 1) {
-            runDigests += hashes[byFull[i]].full.toByteArray();
-            runStart.append(members.size());
-            for (qsizetype k = i; k < j; ++k)
-                members.append(candidateIndex[byFull[k]]);
+    // The runs of equal full digests among the work list's candidates. The
+    // slots and candidates go before a single group is made, so that the two
+    // never take memory at the same time.
+    DigestRuns runsOfEqualFullDigest(QList<int> fullWork)
+    {
+        // Equal full digests by sorting too; members go back to input order,
+        // and the final sort breaks ties by path, so no order rests on hashing.
+        QList<int> byFull;
+        byFull.reserve(fullWork.size());
+        for (const int i : std::as_const(fullWork)) {
+            if (!m_hashes[i].full.isEmpty())
+                byFull.append(i);
         }
-        i = j;
+        fullWork = QList<int>();
+        std::sort(byFull.begin(), byFull.end(), [&](int a, int b) {
+            const int c = m_hashes[a].full.compare(m_hashes[b].full);
+            return c != 0 ? c < 0 : a < b;
+        });
+        DigestRuns runs;
+        for (qsizetype i = 0; i < byFull.size();) {
+            qsizetype j = i + 1;
+            while (j < byFull.size() && m_hashes[byFull[i]].full.compare(m_hashes[byFull[j]].full) == 0)
+                ++j;
+            if (j - i > 1) {
+                runs.digests += m_hashes[byFull[i]].full.toByteArray();
+                runs.start.append(runs.members.size());
+                for (qsizetype k = i; k < j; ++k)
+                    runs.members.append(m_candidates[byFull[k]]);
+            }
+            i = j;
+        }
+        runs.start.append(runs.members.size());
+        byFull = QList<int>();
+        std::vector<ExactHashSlot>().swap(m_slots);
+        m_hashes = nullptr;
+        m_candidates = QList<int>();
+        return runs;
     }
-    runStart.append(members.size());
-    byFull = QList<int>();
-    std::vector<ExactHashSlot>().swap(slotList);
-    candidates = QList<int>();
 
-    // When the pass owns the list (the scan hands it over), entries are moved
-    // into the groups instead of copied, and those that join no group are
-    // let go first, so that their room is free for the groups.
+    // After a stop: the slots are let go off the scan thread.
+    void releaseSlotsInBackground()
+    {
+        m_hashes = nullptr;
+        releaseInBackground(std::move(m_slots));
+    }
+
+private:
+    const FileEntry &entry(int c) const { return m_allEntries[m_candidates.constData()[c]]; }
+
+    const ScanContext &m_context;
+    const CancelPredicate &m_isCancelled;
+    const int m_algorithm;
+    const int m_digestLength;
+    const FileEntry *const m_allEntries;
+    QList<int> m_candidates;
+    FingerprintCache m_cache;
+    std::vector<ExactHashSlot> m_slots;
+    ExactHashSlot *m_hashes = nullptr;
+};
+
+// Each file of a run gets the run's number from kFirstContentClass on.
+void markContentClasses(const DigestRuns &runs, std::vector<quint32> &contentClasses)
+{
+    for (qsizetype g = 0; g < runs.count(); ++g) {
+        for (qsizetype k = runs.start[g]; k < runs.start[g + 1]; ++k)
+            contentClasses[size_t(runs.members[k])] = kFirstContentClass + quint32(g);
+    }
+}
+
+// One group per run, keyed by its digest in hex. When the pass owns the list
+// (the scan hands it over), entries are moved into the groups instead of
+// copied, and those that join no group are let go first, so that their room
+// is free for the groups.
+QList<DuplicateGroup> groupsOfRuns(QList<FileEntry> &files, DigestRuns runs, int digestLength)
+{
+    const FileEntry *const allEntries = std::as_const(files).constData();
     FileEntry *const ownEntries = files.isDetached() ? files.data() : nullptr;
     if (ownEntries) {
         std::vector<bool> grouped(size_t(files.size()), false);
-        for (const int m : std::as_const(members))
+        for (const int m : std::as_const(runs.members))
             grouped[size_t(m)] = true;
         for (qsizetype i = 0; i < files.size(); ++i) {
             if (!grouped[size_t(i)])
@@ -300,33 +361,70 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
     // free but still resident; hand them back before the groups take room.
     KestroPlatform::releaseFreedMemory();
     QList<DuplicateGroup> groups;
-    const qsizetype runs = runStart.size() - 1;
-    groups.reserve(runs);
-    for (qsizetype g = 0; g < runs; ++g) {
+    groups.reserve(runs.count());
+    for (qsizetype g = 0; g < runs.count(); ++g) {
         QList<FileEntry> groupFiles;
-        groupFiles.reserve(runStart[g + 1] - runStart[g]);
-        for (qsizetype k = runStart[g]; k < runStart[g + 1]; ++k) {
+        groupFiles.reserve(runs.start[g + 1] - runs.start[g]);
+        for (qsizetype k = runs.start[g]; k < runs.start[g + 1]; ++k) {
             if (ownEntries)
-                groupFiles.append(std::move(ownEntries[members[k]]));
+                groupFiles.append(std::move(ownEntries[runs.members[k]]));
             else
-                groupFiles.append(allEntries[members[k]]);
+                groupFiles.append(allEntries[runs.members[k]]);
         }
-        const QByteArray digest = runDigests.mid(g * digestLength, digestLength);
-        groups.append(context.makeGroup(QString::fromLatin1(digest.toHex()), std::move(groupFiles)));
+        const QByteArray digest = runs.digests.mid(g * digestLength, digestLength);
+        groups.append(ScanContext::makeGroup(QString::fromLatin1(digest.toHex()), std::move(groupFiles)));
     }
-    runDigests = QByteArray();
-    members = QList<int>();
+    return groups;
+}
 
+// The groups split by the general match rules, totalled and sorted into the
+// result, largest reclaimable first; ties go by the first path, so that the
+// order never rests on hashing.
+void refineAndSortInto(ScanResult &result, QList<DuplicateGroup> groups, const ScanOptions &options,
+                       const CancelPredicate &isCancelled)
+{
     groups = refineGroupsByKeys(std::move(groups), options, isCancelled);
     for (const DuplicateGroup &g : std::as_const(groups))
         result.reclaimableBytes += g.reclaimableBytes;
-    // Ties go by the first path, so that the order never rests on hashing.
     std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup &a, const DuplicateGroup &b) {
         if (a.reclaimableBytes != b.reclaimableBytes)
             return a.reclaimableBytes > b.reclaimableBytes;
         return a.files.constFirst().path < b.files.constFirst().path;
     });
     result.groups = std::move(groups);
+}
+
+} // namespace
+
+ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context,
+                     std::vector<quint32> *contentClasses)
+{
+    if (contentClasses)
+        contentClasses->assign(size_t(files.size()), 0);
+    ScanResult result;
+    result.filesScanned = files.size();
+
+    DigestStages stages(std::as_const(files), context);
+    result.candidateFiles = stages.candidateCount();
+    QList<int> work = stages.hashQuick(result.filesScanned);
+    if (context.cancelled()) {
+        stages.releaseSlotsInBackground();
+        releaseInBackground(std::move(files));
+        return result;
+    }
+    work = stages.quickCollisions(std::move(work));
+    stages.hashFull(work, result.filesScanned);
+    if (context.cancelled()) {
+        stages.releaseSlotsInBackground();
+        releaseInBackground(std::move(files));
+        return result;
+    }
+
+    DigestRuns runs = stages.runsOfEqualFullDigest(std::move(work));
+    if (contentClasses)
+        markContentClasses(runs, *contentClasses);
+    QList<DuplicateGroup> groups = groupsOfRuns(files, std::move(runs), stages.digestLength());
+    refineAndSortInto(result, std::move(groups), options, context.isCancelled());
     return result;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <algorithm>
 
 namespace KestroCore {
 namespace {
@@ -153,10 +156,14 @@ QString shellQuoted(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-RemovalScript removalScript(const QStringList &paths)
+RemovalScript removalScript(const QStringList &paths, const QString &note)
 {
     RemovalScript script;
     script.bytes = "#!/bin/sh\n";
+    if (!note.isEmpty()) {
+        for (const QString &line : note.split(QLatin1Char('\n')))
+            script.bytes += "# " + line.toUtf8() + '\n';
+    }
     for (const QString &path : paths) {
         if (path.contains(QLatin1Char('\n'))) {
             script.skipped.append(path);
@@ -167,6 +174,20 @@ RemovalScript removalScript(const QStringList &paths)
         script.bytes += '\n';
     }
     return script;
+}
+
+QList<int> fullyCheckedGroups(const QList<DuplicateGroup> &groups, const QStringList &checkedPaths)
+{
+    const QSet<QString> checked(checkedPaths.cbegin(), checkedPaths.cend());
+    QList<int> full;
+    for (int g = 0; g < groups.size(); ++g) {
+        const QList<FileEntry> &files = groups.at(g).files;
+        const bool all = !files.isEmpty()
+            && std::all_of(files.cbegin(), files.cend(), [&](const FileEntry &f) { return checked.contains(f.path); });
+        if (all)
+            full.append(g);
+    }
+    return full;
 }
 
 QString numberedCopyName(const QString &name, int n)

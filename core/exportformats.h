@@ -56,14 +56,20 @@ void forEachListedFile(const QList<DuplicateGroup> &groups, const QStringList &c
 QByteArray csvExport(const QList<DuplicateGroup> &groups, const QStringList &checkedPaths,
                      const ExportOptions &options);
 
-// A POSIX sh script that removes exactly the given files: "#!/bin/sh", then
-// one "rm -f -- '<path>'" per path, LF line ends. A path holding a line feed
-// can't be written safely on one line; it is left out and named in skipped.
+// A POSIX sh script that removes exactly the given files: "#!/bin/sh", the
+// note's lines as "# " comments, then one "rm -f -- '<path>'" per path, LF
+// line ends. A path holding a line feed can't be written safely on one
+// line; it is left out and named in skipped.
 struct RemovalScript {
     QByteArray bytes;
     QStringList skipped;
 };
-RemovalScript removalScript(const QStringList &paths);
+RemovalScript removalScript(const QStringList &paths, const QString &note = QString());
+
+// The positions of the groups whose every file is checked. A script runs
+// later, elsewhere, with nobody to ask: it leaves such groups out, or it
+// would remove every copy.
+QList<int> fullyCheckedGroups(const QList<DuplicateGroup> &groups, const QStringList &checkedPaths);
 
 // The text single-quoted for sh, with each ' written as '\''.
 QString shellQuoted(const QString &text);

@@ -84,15 +84,48 @@ QStringList cleanedNonEmpty(const QStringList &paths)
     return out;
 }
 
-// Folders listed at once by a parallel walk, each holding a descriptor while
-// it waits: beyond this a task walks the sub-folder itself.
+// The folder rule of the walk: excluded folders, system folders, hidden
+// names. Prepared once per walk; isExcludedPath asks the same rule.
+struct ExclusionRule {
+    QStringList excluded;
+    QStringList system;
+    bool skipHidden = false;
+
+    explicit ExclusionRule(const ScanOptions &o)
+        : excluded(cleanedNonEmpty(o.excludeDirs))
+        , skipHidden(o.skipHidden)
+    {
+        if (o.skipSystemDirs)
+            system = systemExcludedFolders();
+    }
+
+    // path in clean form.
+    bool covers(const QString &path) const
+    {
+        for (const QString &e : excluded) {
+            if (underPrefix(path, e))
+                return true;
+        }
+        for (const QString &s : system) {
+            if (underPrefix(path, s))
+                return true;
+        }
+        return skipHidden && isHiddenName(path);
+    }
+};
+
+// Folders listed at once on a pool, each holding a descriptor while it
+// waits: beyond this a task walks the sub-folder itself.
 constexpr int kMaxQueuedFolders = 256;
 // Bytes of the listed tree let go between two returns of memory to the system.
 constexpr size_t kTrimEveryBytes = 4 << 20;
+// Files put in the list between two questions to the stop check.
+constexpr size_t kStopCheckFiles = 1024;
 
-// One folder as a parallel walk listed it. The files and sub-folders are put
-// in order afterwards, on the calling thread, so the list, the reports and
-// which of two aliases stays are the same as in a walk on one thread.
+// One folder as the walk listed it. The files and sub-folders are put in
+// order afterwards, on the calling thread, so the list, the reports and
+// which of two aliases stays are the same whether the folders were listed
+// on a pool or one after the other.
 struct Node {
     const Node *parent = nullptr;
     QString path;
@@ -101,6 +134,7 @@ struct Node {
     bool listed = false; // false: not opened, a pseudo file system, or cancelled
     int error = 0;       // errno of a failed open or of a listing cut short
     qint64 skippedNames = 0;
+    qint64 unreachableFiles = 0;
     // What the entry will be made of: a third of a FileEntry, so the listed
     // tree and the list made from it don't hold the whole list twice.
     struct Listed {
@@ -119,17 +153,18 @@ struct Node {
     std::vector<std::pair<size_t, std::unique_ptr<Node>>> children;
 };
 
-// Everything a walk needs from the options, prepared once per call.
+// The one walk: every folder is listed into a Node (on the pool when there is
+// one, else at once, depth first), then the tree is put in walk order.
 struct Walk {
     const ScanOptions &options;
     QList<FileEntry> &out;
     qint64 &count;
     const FileCallback &onFile;
     const CancelPredicate &isCancelled;
+    QThreadPool *const pool;
     WalkReport report;
 
-    QStringList excluded;
-    QStringList system;
+    const ExclusionRule rule;
     QSet<QString> includeExts;
     QSet<QString> excludeExts;
     QHash<QString, bool> recursionByRoot;
@@ -137,13 +172,17 @@ struct Walk {
     // (volume, inode, index among the files found) of every file with one link.
     std::vector<std::tuple<quint32, quint64, qsizetype>> singleLinked;
 
+    size_t freedSinceTrim = 0;
+    size_t untilStopCheck = 0;
+    std::atomic<int> queued {0};
+    QMutex doneMutex;
+    QWaitCondition allDone;
+    int outstanding = 0;
+
     Walk(const ScanOptions &o, QList<FileEntry> &out_, qint64 &count_, const FileCallback &onFile_,
-         const CancelPredicate &cancel)
-        : options(o), out(out_), count(count_), onFile(onFile_), isCancelled(cancel)
+         const CancelPredicate &cancel, QThreadPool *pool_)
+        : options(o), out(out_), count(count_), onFile(onFile_), isCancelled(cancel), pool(pool_), rule(o)
     {
-        excluded = cleanedNonEmpty(o.excludeDirs);
-        if (o.skipSystemDirs)
-            system = systemExcludedFolders();
         for (const QString &e : o.includeExts)
             includeExts.insert(e.toLower());
         for (const QString &e : o.excludeExts)
@@ -156,19 +195,6 @@ struct Walk {
     }
 
     bool cancelled() const { return isCancelledNow(isCancelled); }
-
-    bool excludedFolder(const QString &path) const
-    {
-        for (const QString &e : excluded) {
-            if (underPrefix(path, e))
-                return true;
-        }
-        for (const QString &s : system) {
-            if (underPrefix(path, s))
-                return true;
-        }
-        return options.skipHidden && isHiddenName(path);
-    }
 
     bool admits(const QString &name, qint64 size) const
     {
@@ -191,98 +217,10 @@ struct Walk {
             report.unreadableFolders.append(folder);
     }
 
-    void walkLocation(const QString &location)
-    {
-        Folder folder = Folder::openLocation(QFile::encodeName(location));
-        // A location that is missing or a file yields nothing, silently.
-        if (!folder.isOpen()) {
-            if (folder.openError() != ENOENT && folder.openError() != ENOTDIR)
-                unreadable(location, folder.openError());
-            return;
-        }
-        walk(folder, location);
-    }
-
-    void walk(const Folder &dir, const QString &folder)
-    {
-        if (cancelled())
-            return;
-        QList<DirEntry> entries;
-        KestroPlatform::DirInfo info;
-        if (!dir.list(entries, info) || info.pseudoFileSystem)
-            return;
-        if (info.error != 0)
-            unreadable(folder, info.error);
-        if (info.device != 0 || info.inode != 0) {
-            const QPair<quint64, quint64> id(info.device, info.inode);
-            if (visitedFolders.contains(id))
-                return;
-            visitedFolders.insert(id);
-        }
-        const auto rec = recursionByRoot.constFind(folder);
-        const bool recurse = rec == recursionByRoot.constEnd() ? true : rec.value();
-
-        for (const DirEntry &e : std::as_const(entries)) {
-            if (cancelled())
-                return;
-            if (e.kind != DirEntry::Regular && !(recurse && e.kind == DirEntry::Directory))
-                continue;
-            QString name;
-            if (isAscii(e.name)) {
-                name = QString::fromLatin1(e.name);
-            } else {
-                name = QFile::decodeName(e.name);
-                // A name that does not survive the round trip would name
-                // another path (or none) later; leave it out, never alias it.
-                if (QFile::encodeName(name) != e.name) {
-                    ++report.skippedNames;
-                    continue;
-                }
-            }
-            const QString path = childPath(folder, name);
-            if (e.kind == DirEntry::Directory) {
-                if (excludedFolder(path))
-                    continue;
-                const Folder child = dir.openChild(e.name);
-                if (child.isOpen())
-                    walk(child, path);
-                else
-                    unreadable(path, child.openError());
-                continue;
-            }
-            if (options.skipHidden && name.startsWith(QLatin1Char('.')))
-                continue;
-            if (!admits(name, e.size))
-                continue;
-            FileEntry entry;
-            entry.path = path;
-            entry.size = e.size;
-            entry.modifiedMs = e.modifiedMs;
-            entry.createdMs = e.createdMs;
-            entry.changedNs = e.changedNs;
-            entry.volumeSerial = KestroPlatform::foldDevice(e.device);
-            entry.fileIndex = e.inode;
-            entry.hasFileId = true;
-            if (e.linkCount == 1)
-                singleLinked.emplace_back(entry.volumeSerial, entry.fileIndex, out.size());
-            out.append(std::move(entry));
-            ++count;
-            if (onFile)
-                onFile(out.constLast(), count);
-        }
-    }
-
-    // ---- The same walk, listing folders on a pool ----
-
-    QThreadPool *pool = nullptr;
-    size_t freedSinceTrim = 0;
-    std::atomic<int> queued {0};
-    QMutex doneMutex;
-    QWaitCondition allDone;
-    int outstanding = 0;
-
-    // Admits one listed regular file into node, or counts a bad name.
-    bool entryName(const DirEntry &e, QString &name, qint64 &skipped) const
+    // The listed name as a path component, or false for a name that does
+    // not survive the round trip: it would name another path (or none)
+    // later, so it is left out, never aliased.
+    static bool decodedName(const DirEntry &e, QString &name, qint64 &skipped)
     {
         if (isAscii(e.name)) {
             name = QString::fromLatin1(e.name);
@@ -302,10 +240,11 @@ struct Walk {
             return;
         QList<DirEntry> entries;
         KestroPlatform::DirInfo info;
-        if (!dir.list(entries, info) || info.pseudoFileSystem)
+        if (!dir.list(entries, info, isCancelled) || info.pseudoFileSystem || info.stopped)
             return;
-        // A folder mounted inside itself: the walk on one thread would find
-        // it visited; here only its ancestors are sure to be listed already.
+        // A folder mounted inside itself: only the ancestors are sure to be
+        // listed already; the rest of the aliases go when the tree is put
+        // in order.
         for (const Node *up = node.parent; up; up = up->parent) {
             if ((info.device != 0 || info.inode != 0) && up->device == info.device && up->inode == info.inode)
                 return;
@@ -316,6 +255,9 @@ struct Walk {
         node.inode = info.inode;
         const auto rec = recursionByRoot.constFind(node.path);
         const bool recurse = rec == recursionByRoot.constEnd() ? true : rec.value();
+        // Bytes of a name's path as the system calls take it: the folder's,
+        // a '/', the name.
+        const qsizetype folderBytes = dir.path().size() + (dir.path().endsWith('/') ? 0 : 1);
         node.files.reserve(size_t(entries.size()));
         for (const DirEntry &e : std::as_const(entries)) {
             if (cancelled())
@@ -323,11 +265,11 @@ struct Walk {
             if (e.kind != DirEntry::Regular && !(recurse && e.kind == DirEntry::Directory))
                 continue;
             QString name;
-            if (!entryName(e, name, node.skippedNames))
+            if (!decodedName(e, name, node.skippedNames))
                 continue;
             if (e.kind == DirEntry::Directory) {
                 QString path = childPath(node.path, name);
-                if (excludedFolder(path))
+                if (rule.covers(path))
                     continue;
                 auto child = std::make_unique<Node>();
                 child->parent = &node;
@@ -344,15 +286,24 @@ struct Walk {
                 continue;
             if (!admits(name, e.size))
                 continue;
+            // Listed through its folder, but no read, hash or removal can
+            // name it: counted, never offered.
+            if (folderBytes + e.name.size() > KestroPlatform::kMaxPathBytes) {
+                ++node.unreachableFiles;
+                continue;
+            }
             node.files.push_back({std::move(name), e.size, e.modifiedMs, e.createdMs, e.changedNs, e.inode,
                                   KestroPlatform::foldDevice(e.device), e.linkCount == 1});
         }
     }
 
+    // Lists the folder on the pool, or at once when there is none or the
+    // pool has enough folders waiting.
     void schedule(Node &node, std::shared_ptr<Folder> folder)
     {
-        if (queued.fetch_add(1) >= kMaxQueuedFolders) {
-            queued.fetch_sub(1);
+        if (!pool || queued.fetch_add(1) >= kMaxQueuedFolders) {
+            if (pool)
+                queued.fetch_sub(1);
             listNode(node, *folder);
             return;
         }
@@ -400,26 +351,40 @@ struct Walk {
         return n;
     }
 
-    // Puts the listed tree in the order of a walk on one thread.
-    void assemble(Node &node)
+    bool cancelledNowAndThen()
     {
+        if (++untilStopCheck < kStopCheckFiles)
+            return false;
+        untilStopCheck = 0;
+        return cancelled();
+    }
+
+    // Puts the listed tree in the order of a depth-first walk. False when a
+    // stop came: the rest is left as it is.
+    bool assemble(Node &node)
+    {
+        if (cancelled())
+            return false;
         if (!node.listed) {
             if (node.error != 0)
                 unreadable(node.path, node.error);
-            return;
+            return true;
         }
         if (node.error != 0)
             unreadable(node.path, node.error);
         if (node.device != 0 || node.inode != 0) {
             const QPair<quint64, quint64> id(node.device, node.inode);
             if (visitedFolders.contains(id))
-                return;
+                return true;
             visitedFolders.insert(id);
         }
         report.skippedNames += node.skippedNames;
+        report.unreachableFiles += node.unreachableFiles;
         size_t next = 0;
         const auto emitUpTo = [&](size_t end) {
             for (; next < end; ++next) {
+                if (cancelledNowAndThen())
+                    return false;
                 Node::Listed &listed = node.files[next];
                 FileEntry entry;
                 entry.path = childPath(node.path, listed.name);
@@ -438,13 +403,15 @@ struct Walk {
                 if (onFile)
                     onFile(out.constLast(), count);
             }
+            return true;
         };
         for (auto &[position, child] : node.children) {
-            emitUpTo(position);
-            assemble(*child);
+            if (!emitUpTo(position) || !assemble(*child))
+                return false;
             child.reset();
         }
-        emitUpTo(node.files.size());
+        if (!emitUpTo(node.files.size()))
+            return false;
         freedSinceTrim += node.files.capacity() * sizeof(Node::Listed);
         std::vector<Node::Listed>().swap(node.files);
         // The list grows as the listed tree shrinks; hand back what the
@@ -453,6 +420,39 @@ struct Walk {
             freedSinceTrim = 0;
             KestroPlatform::releaseFreedMemory();
         }
+        return true;
+    }
+
+    // Lists every location (in parallel on a pool), then puts them in order.
+    // After a stop nothing more is put in order: the list is what it holds.
+    void run(const QStringList &locations)
+    {
+        std::vector<std::unique_ptr<Node>> roots;
+        for (const QString &location : locations) {
+            if (cancelled())
+                break;
+            roots.push_back(startLocation(location));
+        }
+        waitForNodes();
+        if (cancelled()) {
+            releaseInBackground(std::move(roots));
+            return;
+        }
+        size_t total = 0;
+        for (const auto &root : roots)
+            total += filesBelow(*root);
+        out.reserve(out.size() + qsizetype(total));
+        for (auto &root : roots) {
+            if (!assemble(*root)) {
+                releaseInBackground(std::move(roots));
+                return;
+            }
+            root.reset();
+        }
+        // The listing's own blocks were freed into the pool threads' heaps;
+        // give them back before the passes take memory of their own.
+        if (pool)
+            KestroPlatform::releaseFreedMemory();
     }
 
     // One inode with one link under two paths is one file reached twice
@@ -478,10 +478,13 @@ struct Walk {
 
     void finish(WalkReport *into)
     {
+        if (cancelled())
+            return;
         dropAliases();
         if (into) {
             into->unreadableFolders += report.unreadableFolders;
             into->skippedNames += report.skippedNames;
+            into->unreachableFiles += report.unreachableFiles;
         }
     }
 };
@@ -507,19 +510,15 @@ QStringList systemExcludedFolders()
 
 bool isExcludedPath(const QString &path, const ScanOptions &options)
 {
-    QList<FileEntry> none;
-    qint64 count = 0;
-    const FileCallback noFile;
-    const CancelPredicate noCancel;
-    const Walk walk(options, none, count, noFile, noCancel);
-    return walk.excludedFolder(KestroPlatform::cleanPath(path));
+    return ExclusionRule(options).covers(KestroPlatform::cleanPath(path));
 }
 
 void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out, qint64 &count,
-                        const FileCallback &onFile, const CancelPredicate &isCancelled, WalkReport *report)
+                        const FileCallback &onFile, const CancelPredicate &isCancelled, WalkReport *report,
+                        QThreadPool *pool)
 {
-    Walk walk(options, out, count, onFile, isCancelled);
-    walk.walkLocation(KestroPlatform::cleanPath(folder));
+    Walk walk(options, out, count, onFile, isCancelled, pool);
+    walk.run({KestroPlatform::cleanPath(folder)});
     walk.finish(report);
 }
 
@@ -528,12 +527,11 @@ QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &on
 {
     QList<FileEntry> result;
     qint64 count = 0;
-    Walk walk(options, result, count, onFile, isCancelled);
-    walk.pool = pool;
-    std::vector<std::unique_ptr<Node>> roots;
+    // One walk for all locations: a folder reached from two of them is
+    // walked once.
+    Walk walk(options, result, count, onFile, isCancelled, pool);
+    QStringList locations;
     for (const QString &location : options.rootPaths) {
-        if (walk.cancelled())
-            break;
         if (location.isEmpty())
             continue;
         const QString p = KestroPlatform::cleanPath(location);
@@ -542,31 +540,14 @@ QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &on
         if (!p.startsWith(QLatin1Char('/')))
             continue;
         bool isExcludedItself = false;
-        for (const QString &e : std::as_const(walk.excluded)) {
+        for (const QString &e : std::as_const(walk.rule.excluded)) {
             if (p.compare(e, kPathCaseSensitivity) == 0)
                 isExcludedItself = true;
         }
-        if (isExcludedItself)
-            continue;
-        if (pool)
-            roots.push_back(walk.startLocation(p));
-        else
-            walk.walkLocation(p);
+        if (!isExcludedItself)
+            locations.append(p);
     }
-    if (pool) {
-        walk.waitForNodes();
-        size_t total = 0;
-        for (const auto &root : roots)
-            total += Walk::filesBelow(*root);
-        result.reserve(qsizetype(total));
-        for (auto &root : roots) {
-            walk.assemble(*root);
-            root.reset();
-        }
-        // The listing's own blocks were freed into the pool threads' heaps;
-        // give them back before the passes take memory of their own.
-        KestroPlatform::releaseFreedMemory();
-    }
+    walk.run(locations);
     walk.finish(report);
     return result;
 }

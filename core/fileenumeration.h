@@ -3,6 +3,7 @@
 #include "core/scanrecords.h"
 
 #include <functional>
+#include <thread>
 
 class QThreadPool;
 
@@ -18,10 +19,20 @@ inline bool isCancelledNow(const CancelPredicate &isCancelled)
     return isCancelled && isCancelled();
 }
 
+// Lets a value go on a thread of its own. After a stop, freeing the listing
+// of millions of files takes longer than the stop may; the scan returns at
+// once and the memory follows a moment later.
+template <typename T>
+void releaseInBackground(T &&value)
+{
+    std::thread([held = std::forward<T>(value)] {}).detach();
+}
+
 // What a walk passed over without a file entry to show for it.
 struct WalkReport {
-    QStringList unreadableFolders; // could not be opened or listed whole
+    QStringList unreadableFolders; // could not be opened, listed whole or entered
     qint64 skippedNames = 0;       // names not valid in the file-name encoding
+    qint64 unreachableFiles = 0;   // admitted files whose path is too long to open
 };
 
 // Walks options.rootPaths in order and returns one entry per admitted file,
@@ -33,20 +44,23 @@ struct WalkReport {
 // bind mount) keeps its first path only, so no file is offered as its own
 // duplicate; hard links (more than one link) keep every name. onFile gets
 // the running count (1 for the first file). With a pool the folders are
-// listed on it, in parallel; the list, its order and the report are the same
-// as without one, and onFile is still called on the calling thread (once the
-// listing is done).
+// listed on it, in parallel, else one after the other; the list, its order
+// and the report are the same either way, and onFile is called on the
+// calling thread once the listing is done. After a stop the walk returns at
+// once with what it had put in order (usually nothing) and no report.
 QList<FileEntry> collectFiles(const ScanOptions &options, const FileCallback &onFile,
                               const CancelPredicate &isCancelled, WalkReport *report = nullptr,
                               QThreadPool *pool = nullptr);
 
-// Walks one folder (and, by the recursion rules, its sub-folders).
+// Walks one folder (and, by the recursion rules, its sub-folders) as
+// collectFiles walks each location; appends to out and advances count.
 void enumerateDirectory(const QString &folder, const ScanOptions &options, QList<FileEntry> &out,
                         qint64 &count, const FileCallback &onFile, const CancelPredicate &isCancelled,
-                        WalkReport *report = nullptr);
+                        WalkReport *report = nullptr, QThreadPool *pool = nullptr);
 
 // The path lies in an excluded folder, a system folder (skipSystemDirs) or
-// has a hidden name (skipHidden: a name that starts with a dot).
+// has a hidden name (skipHidden: a name that starts with a dot). The walk
+// enters no folder this covers.
 bool isExcludedPath(const QString &path, const ScanOptions &options);
 
 // path equals folder or lies below it, on a '/' boundary.

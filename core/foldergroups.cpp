@@ -5,7 +5,9 @@
 // signature text is built only for the folders that end up in a group, and
 // memory stays linear in files plus folders rather than files times depth.
 // Names are fed with their lengths, so no '|' or line feed inside a name can
-// make two different folders look alike.
+// make two different folders look alike. When the scan compared contents,
+// each file also feeds its content class, so folders alike in names and
+// sizes but not in bytes get different digests.
 
 #include "core/foldergroups.h"
 
@@ -27,6 +29,10 @@ namespace KestroCore {
 namespace {
 
 constexpr int kFolderDigestBytes = 16;
+// Files or folders taken between two questions to the stop check.
+constexpr int kStopCheckEvery = 4096;
+// The content mark of every empty file: below the exact pass's classes.
+constexpr quint64 kEmptyContent = 1;
 
 struct FolderNode {
     QString path;
@@ -58,16 +64,24 @@ QStringView lastName(const QString &path)
 class FolderTree
 {
 public:
-    FolderTree(const QList<FileEntry> &files, const QStringList &rootPaths)
+    FolderTree(const QList<FileEntry> &files, const QStringList &rootPaths, const std::vector<quint32> *contentClasses,
+               const std::function<bool()> &isCancelled)
         : m_files(files)
+        , m_classes(contentClasses && contentClasses->size() == size_t(files.size()) ? contentClasses : nullptr)
+        , m_isCancelled(isCancelled)
     {
         for (const QString &r : rootPaths) {
             if (!r.isEmpty())
                 m_roots.append(KestroPlatform::cleanPath(r));
         }
-        for (int i = 0; i < files.size(); ++i)
+        for (int i = 0; i < files.size(); ++i) {
+            if (i % kStopCheckEvery == 0 && cancelled())
+                return;
             add(i);
+        }
     }
+
+    bool cancelled() const { return m_isCancelled && m_isCancelled(); }
 
     void computeDigests()
     {
@@ -79,8 +93,12 @@ public:
             depth[n] = int(m_nodes.at(n).path.count(QLatin1Char('/')));
         }
         std::sort(order.begin(), order.end(), [&](int a, int b) { return depth.at(a) > depth.at(b); });
-        for (int n : std::as_const(order))
+        int done = 0;
+        for (int n : std::as_const(order)) {
+            if (++done % kStopCheckEvery == 0 && cancelled())
+                return;
             digest(m_nodes[n]);
+        }
     }
 
     QList<FolderGroup> groups(QThreadPool *pool) const
@@ -169,6 +187,7 @@ private:
             QStringView name;
             bool folder;
             qint64 size;
+            quint64 content;
             QByteArray digest;
         };
         QList<Entry> entries;
@@ -177,13 +196,13 @@ private:
         node.totalBytes = 0;
         for (int f : std::as_const(node.files)) {
             const FileEntry &e = m_files.at(f);
-            entries.append({lastName(e.path), false, e.size, {}});
+            entries.append({lastName(e.path), false, e.size, m_classes ? contentMark(f) : 0, {}});
             ++node.fileCount;
             node.totalBytes += e.size;
         }
         for (int c : std::as_const(node.children)) {
             const FolderNode &child = m_nodes.at(c);
-            entries.append({lastName(child.path), true, 0, child.digest});
+            entries.append({lastName(child.path), true, 0, 0, child.digest});
             node.fileCount += child.fileCount;
             node.totalBytes += child.totalBytes;
         }
@@ -194,6 +213,8 @@ private:
                 return b.folder;
             if (a.size != b.size)
                 return a.size < b.size;
+            if (a.content != b.content)
+                return a.content < b.content;
             return a.digest < b.digest;
         });
 
@@ -213,6 +234,8 @@ private:
                 blake3_hasher_update(&hasher, e.digest.constData(), size_t(e.digest.size()));
             else
                 addNumber(e.size);
+            if (!e.folder && m_classes)
+                addNumber(qint64(e.content));
         }
         node.digest.resize(kFolderDigestBytes);
         blake3_hasher_finalize(&hasher, reinterpret_cast<uint8_t *>(node.digest.data()), kFolderDigestBytes);
@@ -268,7 +291,20 @@ private:
         return out;
     }
 
+    // What a file's content equals: every empty file is alike, a shared class
+    // stands for one full digest, and a file of class 0 gets a mark that no
+    // other file carries (the high bit keeps it apart from every class).
+    quint64 contentMark(int f) const
+    {
+        if (m_files.at(f).size == 0)
+            return kEmptyContent;
+        const quint32 c = (*m_classes)[size_t(f)];
+        return c != 0 ? quint64(c) : (quint64(1) << 63) | quint64(f);
+    }
+
     const QList<FileEntry> &m_files;
+    const std::vector<quint32> *m_classes;
+    const std::function<bool()> &m_isCancelled;
     QStringList m_roots;
     QList<FolderNode> m_nodes;
     QHash<QString, int> m_indexOf;
@@ -281,12 +317,18 @@ QString pathIdentity(const QString &path)
 
 } // namespace
 
-QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths, QThreadPool *pool)
+QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths, QThreadPool *pool,
+                                        const std::vector<quint32> *contentClasses,
+                                        const std::function<bool()> &isCancelled)
 {
     if (files.size() < 2)
         return {};
-    FolderTree tree(files, rootPaths);
+    FolderTree tree(files, rootPaths, contentClasses, isCancelled);
+    if (tree.cancelled())
+        return {};
     tree.computeDigests();
+    if (tree.cancelled())
+        return {};
     return tree.groups(pool);
 }
 

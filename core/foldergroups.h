@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <functional>
+#include <vector>
+
 class QThreadPool;
 
 namespace KestroCore {
@@ -14,8 +17,14 @@ namespace KestroCore {
 // location only the scanned part of a folder is known, so comparing it
 // there would call folders equal that are not.
 // The signature texts are built on pool.
+// With contentClasses (one per file, as the exact pass gives them) a file
+// also matches only a file of equal content: one of the same class, or any
+// empty file when both are empty; a file of class 0 matches none, so no
+// folder holding it has a duplicate. Without them names and sizes decide.
+// A stop ends the pass early with no groups.
 QList<FolderGroup> findDuplicateFolders(const QList<FileEntry> &files, const QStringList &rootPaths,
-                                        QThreadPool *pool);
+                                        QThreadPool *pool, const std::vector<quint32> *contentClasses = nullptr,
+                                        const std::function<bool()> &isCancelled = {});
 // Clean paths of the files in groups of two or more, in the form paths are
 // compared in (kept case on a case-sensitive platform).
 QSet<QString> collectDuplicatePaths(const QList<DuplicateGroup> &groups);

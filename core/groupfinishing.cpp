@@ -23,28 +23,24 @@ bool anyRefiningRule(const DuplicateCriteria &c)
         || c.sameDrive || c.sameFolderName || c.matchFullPath || c.matchPathUnderRoot || c.ignoreSameFolderGroups;
 }
 
-// Buckets keyed by the parts, in order of first appearance.
+// Buckets keyed by the parts, in order of first appearance, each with the
+// match key its files share.
 struct Buckets {
     QHash<QStringList, int> indexOf;
-    QList<QStringList> keys;
+    QStringList keys;
     QList<QList<FileEntry>> files;
 
-    void add(const QStringList &key, FileEntry file)
+    void add(const QStringList &parts, const QString &key, FileEntry file)
     {
-        auto it = indexOf.find(key);
+        auto it = indexOf.find(parts);
         if (it == indexOf.end()) {
-            it = indexOf.insert(key, int(keys.size()));
+            it = indexOf.insert(parts, int(files.size()));
             keys.append(key);
             files.append(QList<FileEntry>());
         }
         files[it.value()].append(std::move(file));
     }
 };
-
-QString joinKey(const QStringList &parts)
-{
-    return parts.join(QLatin1Char('|'));
-}
 
 } // namespace
 
@@ -75,7 +71,6 @@ DuplicateGroup finishGroup(DuplicateGroup group, const ScanOptions &options)
             return group;
         }
     }
-    group.reclaimableBytes = reclaimableBytesOf(group.files);
     return group;
 }
 
@@ -97,32 +92,29 @@ ScanResult groupByKeys(QList<FileEntry> files, const ScanOptions &options, bool 
 
     Buckets buckets;
     for (FileEntry &f : files) {
-        QStringList key = matchKeyParts(f, options, withMediaKeys);
-        if (!key.isEmpty() || similar)
-            buckets.add(key, std::move(f));
+        QStringList parts;
+        const QString key = buildMatchKey(f, options, withMediaKeys, &parts);
+        if (!parts.isEmpty() || similar)
+            buckets.add(parts, key, std::move(f));
     }
     files.clear();
 
-    for (int b = 0; b < buckets.keys.size(); ++b) {
+    for (int b = 0; b < buckets.files.size(); ++b) {
         if (buckets.files.at(b).size() < 2)
             continue;
         if (isCancelledNow(isCancelled))
             break;
-        const QString bucketKey = joinKey(buckets.keys.at(b));
+        const QString bucketKey = buckets.keys.at(b);
         if (!similar) {
-            DuplicateGroup g;
-            g.key = bucketKey;
-            g.files = std::move(buckets.files[b]);
-            appendGroup(result, options, std::move(g));
+            appendGroup(result, options, ScanContext::makeGroup(bucketKey, std::move(buckets.files[b])));
             continue;
         }
         QStringList firstNames;
         QList<QList<FileEntry>> clusters = clusterFilesByName(std::move(buckets.files[b]), options, isCancelled, &firstNames);
         for (int c = 0; c < clusters.size(); ++c) {
-            DuplicateGroup g;
-            g.key = QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c));
-            g.files = std::move(clusters[c]);
-            appendGroup(result, options, std::move(g));
+            appendGroup(result, options,
+                        ScanContext::makeGroup(QStringLiteral("%1|SFN:%2").arg(bucketKey, firstNames.at(c)),
+                                               std::move(clusters[c])));
         }
     }
 
@@ -154,19 +146,18 @@ QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &
         return out;
     Buckets buckets;
     for (FileEntry &f : group.files) {
-        const QStringList key = matchKeyParts(f, options, false);
-        buckets.add(key, std::move(f));
+        QStringList parts;
+        const QString key = buildMatchKey(f, options, false, &parts);
+        buckets.add(parts, key, std::move(f));
     }
 
-    for (int b = 0; b < buckets.keys.size(); ++b) {
+    for (int b = 0; b < buckets.files.size(); ++b) {
         if (buckets.files.at(b).size() < 2)
             continue;
-        const QString subKey = joinKey(buckets.keys.at(b));
+        const QString subKey = buckets.keys.at(b);
         if (!options.criteria.similarName) {
-            DuplicateGroup g;
-            g.key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
-            g.files = std::move(buckets.files[b]);
-            g = finishGroup(std::move(g), options);
+            const QString key = group.key.isEmpty() ? subKey : group.key + QLatin1Char('|') + subKey;
+            DuplicateGroup g = finishGroup(ScanContext::makeGroup(key, std::move(buckets.files[b])), options);
             if (g.files.size() >= 2)
                 out.append(std::move(g));
             continue;

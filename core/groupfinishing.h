@@ -16,7 +16,8 @@ QList<DuplicateGroup> splitGroupByKeys(DuplicateGroup group, const ScanOptions &
                                        const CancelPredicate &isCancelled = {});
 
 // A group of fewer than two files, or (when asked) of files all in one
-// folder, comes back without files; otherwise with its reclaimable bytes.
+// folder, comes back without files; otherwise as it is, its reclaimable bytes
+// those ScanContext::makeGroup gave it.
 DuplicateGroup finishGroup(DuplicateGroup group, const ScanOptions &options);
 // Finishes the group and appends it when it stays.
 void appendGroup(ScanResult &result, const ScanOptions &options, DuplicateGroup group);

@@ -43,8 +43,6 @@ public:
     // any of them, each once. Faster than one query after another.
     void queryAny(const quint64 *queries, int count, std::vector<int> &out) const;
 
-    int bandCount() const { return int(m_bands.size()); }
-
 private:
     // Keys are at most 22 bits wide (m >= 3), so every band is addressed
     // directly: the entries with key k are [starts[k] .. starts[k + 1]) of

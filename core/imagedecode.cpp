@@ -1,7 +1,9 @@
 #include "core/imagedecode.h"
 
 #include "core/exifreader.h"
+#include "core/imagecodec/imagecodec.h"
 #include "core/imagehash.h"
+#include "platform/programmodule.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,8 +13,10 @@
 #include <QMutexLocker>
 #include <QWaitCondition>
 
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgcodecs.hpp> // the flags only: the codecs are in the module
 #include <opencv2/imgproc.hpp>
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -128,9 +132,9 @@ private:
 
 enum class Codec { Jpeg, Png, QtOnly, Other };
 
-// What the decode will hold: the file, and per pixel one grey byte for the
-// formats OpenCV reads straight to grey (JPEG, PNG), else a 32-bit picture
-// and its grey copy.
+// What the decode will hold: the file, and per pixel the colour picture
+// and its grey copy: three bytes and one where OpenCV decodes (JPEG, PNG),
+// else Qt's 32-bit picture, its 24-bit form and the grey.
 struct DecodePlan {
     Codec codec = Codec::Other;
     QSize stored;
@@ -147,8 +151,8 @@ struct DecodePlan {
     {
         if (!stored.isValid())
             return -1;
-        const bool straightToGrey = !viaQt && (codec == Codec::Jpeg || codec == Codec::Png);
-        return pixelsDecoded() * (straightToGrey ? 1 : 5);
+        const bool byOpenCv = !viaQt && (codec == Codec::Jpeg || codec == Codec::Png);
+        return pixelsDecoded() * (byOpenCv ? 4 : 8);
     }
     // Unknown sizes reserve the whole budget.
     qint64 reservation(bool viaQt) const
@@ -229,19 +233,19 @@ bool readWhole(const QString &path, qint64 expected, QByteArray &bytes)
 
 bool decodeWithOpenCv(const QByteArray &bytes, int reduction, cv::Mat &out)
 {
-    int flags = cv::IMREAD_GRAYSCALE;
+    // In colour: OpenCV's grey road for PNG lets libpng apply a gAMA chunk
+    // while it turns the picture grey, so a PNG and its JPEG twin would
+    // differ in brightness. Every format goes through greyOf instead.
+    int flags = cv::IMREAD_COLOR;
     if (reduction == 2)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_2;
+        flags = cv::IMREAD_REDUCED_COLOR_2;
     else if (reduction == 4)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_4;
+        flags = cv::IMREAD_REDUCED_COLOR_4;
     else if (reduction == 8)
-        flags = cv::IMREAD_REDUCED_GRAYSCALE_8;
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        out = cv::imdecode(raw, flags);
-    } catch (...) {
-        out.release();
-    }
+        flags = cv::IMREAD_REDUCED_COLOR_8;
+    cv::Mat colour;
+    decodeImageBytes(bytes, flags, colour);
+    out = greyOf(colour);
     return !out.empty();
 }
 
@@ -262,10 +266,47 @@ QImage decodeWithQt(const QByteArray &bytes, const DecodePlan &plan, qint64 &col
     colourBytes = image.sizeInBytes();
     if (image.isNull() || qint64(image.width()) * qint64(image.height()) > kMaxImagePixels)
         return {};
-    return image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(image);
 }
 
 } // namespace
+
+cv::Mat greyOf(const cv::Mat &colour)
+{
+    cv::Mat grey;
+    try {
+        if (colour.empty())
+            return grey;
+        if (colour.channels() == 1)
+            return colour;
+        cv::cvtColor(colour, grey, colour.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    } catch (...) {
+        grey.release();
+    }
+    return grey;
+}
+
+QImage greyImageOf(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
+        return image;
+    // Not Qt's own grey conversion: it weighs the colours otherwise.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        return {};
+    const cv::Mat colour(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                         size_t(rgb.bytesPerLine()));
+    QImage grey(rgb.width(), rgb.height(), QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return {};
+    cv::Mat out(grey.height(), grey.width(), CV_8UC1, grey.bits(), size_t(grey.bytesPerLine()));
+    try {
+        cv::cvtColor(colour, out, cv::COLOR_RGB2GRAY);
+    } catch (...) {
+        return {};
+    }
+    return grey;
+}
 
 void reduceGray(const cv::Mat &gray, DecodedImage &out)
 {
@@ -285,14 +326,36 @@ bool openCvCanDecode()
             1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,             // one plane, 24 bits, no compression
             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // resolution, palette
             0x80, 0x80, 0x80, 0};                            // the pixel, padded to 4
-        try {
-            const cv::Mat raw(1, int(sizeof bmp), CV_8UC1, const_cast<unsigned char *>(bmp));
-            return !cv::imdecode(raw, cv::IMREAD_GRAYSCALE).empty();
-        } catch (...) {
-            return false;
-        }
+        cv::Mat pixel;
+        return decodeImageBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(bmp), sizeof bmp),
+                                cv::IMREAD_COLOR, pixel);
     }();
     return can;
+}
+
+bool decodeImageBytes(const QByteArray &bytes, int flags, cv::Mat &out)
+{
+    static const ImageCodecDecodeFn decode = [] {
+        QString error;
+        const auto version = reinterpret_cast<ImageCodecVersionFn>(
+            KestroPlatform::programModuleSymbol(QLatin1String(kImageCodecModule), "kestro_imagecodec_version", &error));
+        const auto fn = reinterpret_cast<ImageCodecDecodeFn>(
+            KestroPlatform::programModuleSymbol(QLatin1String(kImageCodecModule), "kestro_imagecodec_decode", &error));
+        if (!version || !fn) {
+            qWarning("image decoding falls back to Qt: %s", qPrintable(error));
+            return ImageCodecDecodeFn(nullptr);
+        }
+        if (version() != kImageCodecVersion) {
+            qWarning("image decoding falls back to Qt: %s is of version %d, not %d", kImageCodecModule, version(),
+                     kImageCodecVersion);
+            return ImageCodecDecodeFn(nullptr);
+        }
+        return fn;
+    }();
+    out.release();
+    if (!decode || bytes.isEmpty())
+        return false;
+    return decode(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), flags, &out);
 }
 
 bool decodeForHashing(const QString &path, DecodedImage &out)
@@ -340,6 +403,21 @@ bool decodeForHashing(const QString &path, DecodedImage &out)
         out.fallbackGray = qtGray;
     out.valid = true;
     return true;
+}
+
+// Declared with the hashes: the whole picture, through the same checks,
+// budget and colour decode as decodeForHashing, only never reduced.
+bool decodeGrayMat(const QString &path, cv::Mat &out)
+{
+    out.release();
+    DecodePlan plan;
+    if (!planDecode(path, plan))
+        return false;
+    plan.reduction = 1;
+    BudgetShare share;
+    share.take(plan.reservation(false));
+    QByteArray bytes;
+    return readWhole(path, plan.fileBytes, bytes) && decodeWithOpenCv(bytes, 1, out);
 }
 
 bool readStoredImageSize(const QString &path, QSize &out)

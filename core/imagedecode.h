@@ -7,6 +7,7 @@
 // bytes, so that the pool's threads together never hold more than that.
 // Include only where OpenCV is linked.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -40,12 +41,24 @@ bool decodeForHashing(const QString &path, DecodedImage &out);
 // header reader knows the file.
 bool readStoredImageSize(const QString &path, QSize &out);
 
+// The one conversion of a colour picture to grey, whatever decoded it:
+// cvtColor's weights (0.299, 0.587, 0.114) on the stored values, with no
+// gamma applied. greyOf takes OpenCV's BGR or BGRA (a grey Mat is returned
+// as it is); greyImageOf any QImage.
+cv::Mat greyOf(const cv::Mat &colour);
+QImage greyImageOf(const QImage &image);
+
 // The reductions of an already decoded grey picture.
 void reduceGray(const cv::Mat &gray, DecodedImage &out);
 
-// True unless this OpenCV build was made without its image decoders; only
-// then do images take the Qt fallback hash.
+// True unless OpenCV cannot decode here (its build has no image decoders,
+// or the image codec module is missing, which is said once in the log);
+// only then do images take the Qt fallback hash.
 bool openCvCanDecode();
+
+// cv::imdecode of the bytes with the imread flags, through the image codec
+// module, which the first call opens; false for no picture.
+bool decodeImageBytes(const QByteArray &bytes, int flags, cv::Mat &out);
 
 // Bytes of file content and decoded pixels all decodes may hold at once. A
 // single image that needs more waits until it can run alone.

@@ -175,6 +175,10 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     const double pixels = o.value(QLatin1String("pixels")).toDouble(-1);
     if (!(pixels >= 0 && pixels <= double(kMaxImagePixels)))
         return false;
+    // Without the spread a flat picture would pass for a structured one.
+    const double spread = o.value(QLatin1String("spread")).toDouble(-1);
+    if (!(spread >= 0 && spread <= 256))
+        return false;
     const int width = o.value(QLatin1String("width")).toInt(0);
     const int height = o.value(QLatin1String("height")).toInt(0);
     if (width < 1 || height < 1 || double(width) * double(height) != pixels)
@@ -188,6 +192,7 @@ bool parseEntry(const QJsonObject &o, qint64 size, qint64 mtimeMs, ImageFeatureC
     entry.variantFlags = flags;
     entry.quarterTurns = quint8(turns);
     entry.pixels = qint64(pixels);
+    entry.spread = float(spread);
     entry.width = width;
     entry.height = height;
     entry.metadata = parseMetadata(o);
@@ -262,6 +267,7 @@ void storeImageFeature(const QString &dataDirectory, const QString &path, qint64
     o.insert(QLatin1String("quarterTurns"), int(entry.quarterTurns));
     o.insert(QLatin1String("hashForm"), int(perceptualHashForm()));
     o.insert(QLatin1String("pixels"), double(entry.pixels));
+    o.insert(QLatin1String("spread"), double(entry.spread));
     o.insert(QLatin1String("width"), entry.width);
     o.insert(QLatin1String("height"), entry.height);
     insertMetadata(o, entry.metadata);

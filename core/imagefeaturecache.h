@@ -38,6 +38,7 @@ struct ImageFeatureCacheEntry {
     int variantFlags = -1;
     quint8 quarterTurns = 0; // as in ImageFeature
     qint64 pixels = 0;       // of the picture as stored
+    float spread = 0;        // as in ImageFeature
     // The picture as stored, so that a rescan's dimension rules need not
     // open the file; an entry without them is a miss.
     int width = 0;

@@ -1,23 +1,18 @@
 #include "core/imagehash.h"
 
-#include "core/exifreader.h"
 #include "core/imagedecode.h"
 #include "core/scanrecords.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -28,63 +23,17 @@ constexpr int kHashBlock = 8;      // of the DCT, the 8x8 low frequencies count
 constexpr int kHistogramBins = 64; // grey >> 2
 constexpr int kHistogramBytes = kHistogramBins * int(sizeof(float));
 
-bool pixelCountAllowed(const QSize &size)
-{
-    return qint64(size.width()) * qint64(size.height()) <= kMaxImagePixels;
-}
-
-// The whole file, or false when it is no regular file, is empty, too large,
-// or announces more pixels than we decode.
-bool readImageBytes(const QString &path, QByteArray &bytes)
-{
-    bytes.clear();
-    const QFileInfo info(path);
-    // A FIFO named like an image would block the reading thread forever.
-    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxImageFileBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    if (bytes.isEmpty())
-        return false;
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QSize size = reader.size();
-    if (!size.isValid())
-        size = headerPixelSize(bytes);
-    if (size.isValid() && !pixelCountAllowed(size)) {
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
-bool decodeMatFromBytes(const QByteArray &bytes, cv::Mat &out)
-{
-    out.release();
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        out = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
-    } catch (...) {
-        out.release();
-    }
-    return !out.empty();
-}
-
 QImage scaledGray(const QImage &image, int w, int h)
 {
     const QImage s = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (s.isNull())
         return {};
-    return s.format() == QImage::Format_Grayscale8 ? s : s.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(s);
 }
 
 QImage asGray8(const QImage &image)
 {
-    return image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return greyImageOf(image);
 }
 
 QByteArray packHistogram(const float (&bins)[kHistogramBins])
@@ -198,7 +147,154 @@ void collectBaseVariants(const cv::Mat &base, bool rotations, bool flips, QSet<q
     }
 }
 
+float spreadOf(const cv::Mat &base)
+{
+    if (base.empty())
+        return 0;
+    try {
+        cv::Scalar mean;
+        cv::Scalar deviation;
+        cv::meanStdDev(base, mean, deviation);
+        return float(deviation[0]);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The quantile function of a histogram at the middle of kQuantiles equal
+// slices of probability: grey values, linear within each bin of four.
+constexpr int kQuantiles = 64;
+using Quantiles = std::array<double, kQuantiles>;
+
+bool quantilesOf(const QByteArray &histogram, Quantiles &out)
+{
+    if (histogram.size() < kHistogramBytes)
+        return false;
+    double cumulative[kHistogramBins + 1] = {0};
+    for (int i = 0; i < kHistogramBins; ++i) {
+        const float share = qFromLittleEndian<float>(histogram.constData() + i * int(sizeof(float)));
+        cumulative[i + 1] = cumulative[i] + std::max(0.0, double(share));
+    }
+    const double total = cumulative[kHistogramBins];
+    if (!(total > 1e-9))
+        return false;
+    int bin = 0;
+    for (int k = 0; k < kQuantiles; ++k) {
+        const double p = (k + 0.5) / kQuantiles * total;
+        while (bin < kHistogramBins - 1 && cumulative[bin + 1] < p)
+            ++bin;
+        const double inBin = cumulative[bin + 1] - cumulative[bin];
+        const double t = inBin > 0 ? (p - cumulative[bin]) / inBin : 0.5;
+        out[size_t(k)] = (bin + std::clamp(t, 0.0, 1.0)) * 4.0;
+    }
+    return true;
+}
+
+void standardise(Quantiles &q)
+{
+    double mean = 0;
+    for (const double v : q)
+        mean += v;
+    mean /= kQuantiles;
+    double variance = 0;
+    for (const double v : q)
+        variance += (v - mean) * (v - mean);
+    // A flat picture has no spread to divide by; one grey level stands in.
+    const double deviation = std::max(1.0, std::sqrt(variance / kQuantiles));
+    for (double &v : q)
+        v = (v - mean) / deviation;
+}
+
+double meanAbsoluteDifference(const Quantiles &a, const Quantiles &b)
+{
+    double sum = 0;
+    for (int k = 0; k < kQuantiles; ++k)
+        sum += std::fabs(a[size_t(k)] - b[size_t(k)]);
+    return sum / kQuantiles;
+}
+
 } // namespace
+
+double histogramDistance(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    return meanAbsoluteDifference(qa, qb);
+}
+
+double histogramDeviation(const QByteArray &histogram)
+{
+    Quantiles q;
+    if (!quantilesOf(histogram, q))
+        return -1;
+    double mean = 0;
+    for (const double v : q)
+        mean += v;
+    mean /= kQuantiles;
+    double variance = 0;
+    for (const double v : q)
+        variance += (v - mean) * (v - mean);
+    return std::sqrt(variance / kQuantiles);
+}
+
+double histogramLinearity(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    // The first and the last bin hold what a brightened or darkened copy
+    // clipped; its quantiles there say nothing about the map.
+    constexpr double kLow = 4.0;
+    constexpr double kHigh = 4.0 * (kHistogramBins - 1);
+    double x[kQuantiles];
+    double y[kQuantiles];
+    int n = 0;
+    for (int k = 0; k < kQuantiles; ++k) {
+        const double u = qa[size_t(k)];
+        const double v = qb[size_t(k)];
+        if (u >= kLow && u < kHigh && v >= kLow && v < kHigh) {
+            x[n] = u;
+            y[n] = v;
+            ++n;
+        }
+    }
+    if (n < kQuantiles / 8)
+        return -1;
+    double mx = 0;
+    double my = 0;
+    for (int k = 0; k < n; ++k) {
+        mx += x[k];
+        my += y[k];
+    }
+    mx /= n;
+    my /= n;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+    for (int k = 0; k < n; ++k) {
+        sxx += (x[k] - mx) * (x[k] - mx);
+        syy += (y[k] - my) * (y[k] - my);
+        sxy += (x[k] - mx) * (y[k] - my);
+    }
+    if (sxx <= 1e-9 || syy <= 1e-9 || sxy <= 0)
+        return -1;
+    const double r = sxy / std::sqrt(sxx * syy);
+    return std::sqrt(std::max(0.0, 1.0 - r * r));
+}
+
+double histogramShapeDistance(const QByteArray &a, const QByteArray &b)
+{
+    Quantiles qa;
+    Quantiles qb;
+    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+        return -1;
+    standardise(qa);
+    standardise(qb);
+    return meanAbsoluteDifference(qa, qb);
+}
 
 PerceptualHashForm perceptualHashForm()
 {
@@ -231,16 +327,6 @@ bool isImageFile(const QString &path)
     if (dot <= slash)
         return false;
     return imageSuffixSet().contains(path.mid(dot + 1).toLower());
-}
-
-bool decodeGrayMat(const QString &path, cv::Mat &out)
-{
-    QByteArray bytes;
-    if (!readImageBytes(path, bytes)) {
-        out.release();
-        return false;
-    }
-    return decodeMatFromBytes(bytes, out);
 }
 
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash)
@@ -382,6 +468,7 @@ ImageFeature featureFromDecoded(const DecodedImage &decoded, bool rotations, boo
     if (!feature.variantHashes.isEmpty()) {
         feature.primaryHash = feature.variantHashes.constFirst();
         feature.valid = true;
+        feature.spread = spreadOf(decoded.hashBase);
     }
     return feature;
 }
@@ -391,8 +478,7 @@ bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out)
     out.clear();
     if (!decoded.valid || decoded.thumbnail.empty() || decoded.thumbnail.type() != CV_8UC1)
         return false;
-    const cv::Mat &t = decoded.thumbnail;
-    return histogramFromRows(t.rows, t.cols, [&](int r) { return t.ptr<uchar>(r); }, out);
+    return histogramFromMat(decoded.thumbnail, out);
 }
 
 bool histogramFromMat(const cv::Mat &gray, QByteArray &out)

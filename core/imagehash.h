@@ -24,6 +24,9 @@ struct ImageFeature {
     // Bit k set: variantHashes[k] is the image turned by 90 or 270 degrees,
     // so its width and height trade places.
     quint8 quarterTurns = 0;
+    // Standard deviation of the grey values of the 32x32 reduction the hash
+    // is made from: how much structure the hash has to go on.
+    float spread = 0;
 };
 
 // The fixed name of the hashing backend, shown as it stands.
@@ -40,7 +43,9 @@ const QSet<QString> &imageSuffixSet();
 // The lower-cased suffix of path is an image suffix.
 bool isImageFile(const QString &path);
 
-// out holds the file decoded as 8-bit grey.
+// out holds the whole file decoded in colour and turned 8-bit grey (greyOf),
+// by the decode of imagedecode.cpp with its checks and budget. The pass
+// itself decodes through decodeForHashing, which reads a JPEG reduced.
 bool decodeGrayMat(const QString &path, cv::Mat &out);
 // The DCT hash: bits 0..62 from the low frequencies, bit 63 always 0.
 bool pHashFromMat(const cv::Mat &gray, quint64 &hash);
@@ -70,6 +75,26 @@ bool computeImageHistogram(const QString &path, QByteArray &out);
 // Cosine similarity of two histograms is at least threshold.
 bool histogramsSimilar(const QByteArray &a, const QByteArray &b, double threshold);
 
+// Measures of two histograms that a copy keeps and another picture rarely
+// does, for confirming a pair the hash accepts. Both are distances in grey
+// levels between the pictures' grey distributions (the area between their
+// quantile functions, read from the cumulative histograms): plain, and with
+// each distribution first brought to mean 0 and unit standard deviation, so
+// that a brightness or contrast change of a copy costs nothing (the shape
+// distance, in standard deviations). Negative when either is no histogram.
+double histogramDistance(const QByteArray &a, const QByteArray &b);
+double histogramShapeDistance(const QByteArray &a, const QByteArray &b);
+// How far the two pictures' grey distributions are from one another under
+// a change of brightness and contrast: sqrt(1 - r^2) for the correlation r
+// of their quantiles, leaving out those that lie in the first or the last
+// bin, where a copy made brighter or darker piles up what it clipped. 0 when
+// one is the other under such a map; negative when either is no histogram,
+// or fewer than an eighth of the quantiles are left to compare.
+double histogramLinearity(const QByteArray &a, const QByteArray &b);
+// The standard deviation of a histogram's grey distribution, in grey levels
+// (read from its quantiles, as the distances are); negative for no histogram.
+double histogramDeviation(const QByteArray &histogram);
+
 // The features of a picture decoded once (imagedecode.h): the feature (all
 // variants when wantVariants, else the primary hash only) and the histogram.
 // Same results as the functions above, which decode the file themselves.
@@ -84,7 +109,10 @@ bool histogramFromDecoded(const DecodedImage &decoded, QByteArray &out);
 // removed no false pair (there were none), so the mean stays; only at 15 did
 // it remove false pairs. The feature cache records the form, so that entries made
 // under another one are not used. A switch for measuring only.
-enum class PerceptualHashForm : int { Mean = 1, Median = 2 };
+// The values name the grey decode too: 1 and 2 were hashes of OpenCV's grey
+// road, which applied a PNG's gamma, so cache entries made under them are
+// computed again.
+enum class PerceptualHashForm : int { Mean = 3, Median = 4 };
 PerceptualHashForm perceptualHashForm();
 void setPerceptualHashForm(PerceptualHashForm form);
 

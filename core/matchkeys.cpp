@@ -1,7 +1,8 @@
 // Match keys: the general grouping rules and the media rules turned into one
 // list of parts per file. Files with equal parts are duplicates under those
-// rules. Groups are formed on the parts themselves; the "|"-joined text is
-// only what the views show.
+// rules. Groups are formed on the parts themselves, so a name holding "|"
+// can't join two files whose parts differ; buildMatchKey's "|"-joined text
+// is the key such a group carries.
 
 #include "core/matchkeys.h"
 
@@ -51,9 +52,14 @@ NameParts splitName(QStringView name)
 const QRegularExpression &copyMarkerExpression()
 {
     // "Copy" must stand as a word, so "photocopy" keeps its name; the CJK
-    // markers are written without spaces and need no boundary.
+    // markers are written without spaces and need no boundary. The file
+    // manager of GNOME names copies "(copy)", "(another copy)", then with
+    // the English ordinal from the third on: "(3rd copy)", "(11th copy)",
+    // "(21st copy)". Only ordinals it writes count, so a name such as
+    // "(2nd copy)" or "(3th copy)" is the user's own and stays.
     thread_local const QRegularExpression re(
-        QStringLiteral("\\s*(?:-\\s*(?:副本|拷贝|Copy)|[\\(\\[\\{]\\d+[\\)\\]\\}]|副本\\d*|\\bCopy\\d*)$"),
+        QStringLiteral("\\s*(?:-\\s*(?:副本|拷贝|Copy)|[\\(\\[\\{]\\d+[\\)\\]\\}]|副本\\d*|\\bCopy\\d*"
+                       "|\\((?:another |(?:\\d*[02-9]1st|\\d*[02-9]2nd|\\d*[02-9]3rd|3rd|\\d*1[1-3]th|\\d+0th|\\d*[4-9]th) )?copy\\))$"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -102,11 +108,6 @@ int videoBucketWidthMs(const QString &tolerance)
     if (!t.isValid())
         return 1000;
     return std::max(1, QTime(0, 0).msecsTo(t));
-}
-
-QString joinKey(const QStringList &parts)
-{
-    return parts.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -216,9 +217,13 @@ QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bo
     return parts;
 }
 
-QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys)
+QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys, QStringList *parts)
 {
-    return joinKey(matchKeyParts(entry, options, withMediaKeys));
+    QStringList list = matchKeyParts(entry, options, withMediaKeys);
+    QString key = list.join(QLatin1Char('|'));
+    if (parts)
+        *parts = std::move(list);
+    return key;
 }
 
 QString parentFolder(const QString &path)

@@ -7,7 +7,9 @@
 namespace KestroCore {
 
 // The match key of a file: its parts joined with "|"; empty with no rule set.
-QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys);
+// *parts (when not null) gets the parts, for a caller that groups on them.
+QString buildMatchKey(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys,
+                      QStringList *parts = nullptr);
 // The key's parts; files are grouped on these, so that a name holding "|"
 // can't make two different keys equal.
 QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bool withMediaKeys);

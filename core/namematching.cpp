@@ -6,6 +6,7 @@
 
 #include "core/groupfinishing.h"
 #include "core/matchkeys.h"
+#include "core/scancontext.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -167,10 +168,7 @@ QList<DuplicateGroup> clusterSimilarNames(QList<FileEntry> files, const QString 
     const QString key = baseKey + QStringLiteral("|SFN");
     QList<QList<FileEntry>> clusters = clusterFilesByName(std::move(files), options, isCancelled);
     for (QList<FileEntry> &c : clusters) {
-        DuplicateGroup g;
-        g.key = key;
-        g.files = std::move(c);
-        g = finishGroup(std::move(g), options);
+        DuplicateGroup g = finishGroup(ScanContext::makeGroup(key, std::move(c)), options);
         if (g.files.size() >= 2)
             out.append(std::move(g));
     }

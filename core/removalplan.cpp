@@ -90,9 +90,32 @@ bool RemovalGuard::stillAsScanned(const FileEntry &entry, const FileIdentity &id
 {
     if (!id.valid || !id.regular || id.size != entry.size || id.modifiedMs != entry.modifiedMs)
         return false;
+    // The status-change time tells an edit whose modification time was put
+    // back; unknown (0) in results read from older exports.
+    if (entry.changedNs != 0 && id.changedNs != entry.changedNs)
+        return false;
     // Another file moved into place with the same size and time is not the one scanned.
     return !entry.hasFileId
             || (entry.fileIndex == id.inode && entry.volumeSerial == KestroPlatform::foldDevice(id.device));
+}
+
+// A kept file: as scanned, its status-change time included until the
+// program's own first link to it; from then on the time read after the
+// last of them.
+bool RemovalGuard::keptAsExpected(const FileEntry &entry, const FileIdentity &id) const
+{
+    const auto ours = m_keptChanged.constFind({ id.device, id.inode });
+    if (ours == m_keptChanged.constEnd())
+        return stillAsScanned(entry, id);
+    FileEntry scanned = entry;
+    scanned.changedNs = ours.value();
+    return stillAsScanned(scanned, id);
+}
+
+void RemovalGuard::keptFileChangedByUs(const FileIdentity &keptNow) const
+{
+    if (keptNow.valid && m_keptInodes.contains({ keptNow.device, keptNow.inode }))
+        m_keptChanged.insert({ keptNow.device, keptNow.inode }, keptNow.changedNs);
 }
 
 FileVerdict RemovalGuard::check(const PlannedFile &file) const
@@ -121,7 +144,7 @@ FileVerdict RemovalGuard::check(const PlannedFile &file) const
         const FileEntry *chosen = nullptr;
         for (const FileEntry &kept : file.kept) {
             const FileIdentity keptId = identityOf(kept.path);
-            if (!stillAsScanned(kept, keptId) || keptId.sameFileAs(id))
+            if (!keptAsExpected(kept, keptId) || keptId.sameFileAs(id))
                 continue;
             if (m_rules.link == LinkKind::Hard && keptId.device != id.device) {
                 if (!chosen)

@@ -10,6 +10,7 @@
 #include "core/selection.h"
 #include "platform/filemoves.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -24,7 +25,7 @@ struct LinkKind { enum Value : int { None = 0, Symbolic = 1, Hard = 2 }; };
 struct SkipReason {
     enum Value : int {
         SameAsKept,       // the same path or the same inode as a kept file
-        ChangedSinceScan, // size, modification time or kind differ from the scan
+        ChangedSinceScan, // size, modification or status-change time, or kind differ from the scan
         Missing,          // nothing at the path any more
         KeptFileGone,     // no kept file of its group is still there as scanned
         NoKeptFile,       // a link method, and the group keeps no file to link to
@@ -87,13 +88,22 @@ public:
     // The plan's own verdict first, then the disk's.
     FileVerdict check(const PlannedFile &file) const;
 
+    // After the program's own step on a kept file (a link to it changes its
+    // status-change time): the time keptNow shows, read from the kept file's
+    // descriptor right after that step, is the one expected from then on.
+    void keptFileChangedByUs(const KestroPlatform::FileIdentity &keptNow) const;
+
 private:
     KestroPlatform::FileIdentity identityOf(const QString &path) const;
     bool stillAsScanned(const FileEntry &entry, const KestroPlatform::FileIdentity &id) const;
+    bool keptAsExpected(const FileEntry &entry, const KestroPlatform::FileIdentity &id) const;
 
     PlanRules m_rules;
     IdentityFunction m_identity;
     QSet<QPair<quint64, quint64>> m_keptInodes;
+    // The status-change time of each kept file the program linked to, read
+    // after the last of its own links (before the first, the scan's holds).
+    mutable QHash<QPair<quint64, quint64>, qint64> m_keptChanged;
 };
 
 } // namespace KestroCore

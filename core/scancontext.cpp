@@ -18,6 +18,23 @@ namespace {
 // (each reader keeps its own buffer).
 constexpr int kDefaultThreadCap = 8;
 
+qint64 reclaimableBytesOf(const QList<FileEntry> &files)
+{
+    qint64 sum = 0;
+    qint64 largest = 0;
+    QSet<QPair<quint32, quint64>> seen;
+    for (const FileEntry &f : files) {
+        if (f.hasFileId && f.fileIndex != 0) {
+            if (seen.contains({f.volumeSerial, f.fileIndex}))
+                continue;
+            seen.insert({f.volumeSerial, f.fileIndex});
+        }
+        sum += f.size;
+        largest = std::max(largest, f.size);
+    }
+    return sum - largest;
+}
+
 } // namespace
 
 ProbedImageMetadata::Record &ProbedImageMetadata::recordOf(const QString &path, qint64 size, qint64 mtimeMs)
@@ -94,30 +111,13 @@ void ScanContext::report(qint64 enumerated, qint64 processed, qint64 total, cons
     DuplicateScanner::reportProgress(m_onProgress, enumerated, processed, total, currentFile, phase);
 }
 
-DuplicateGroup ScanContext::makeGroup(const QString &key, QList<FileEntry> files) const
+DuplicateGroup ScanContext::makeGroup(const QString &key, QList<FileEntry> files)
 {
     DuplicateGroup g;
     g.key = key;
     g.reclaimableBytes = reclaimableBytesOf(files);
     g.files = std::move(files);
     return g;
-}
-
-qint64 reclaimableBytesOf(const QList<FileEntry> &files)
-{
-    qint64 sum = 0;
-    qint64 largest = 0;
-    QSet<QPair<quint32, quint64>> seen;
-    for (const FileEntry &f : files) {
-        if (f.hasFileId && f.fileIndex != 0) {
-            if (seen.contains({f.volumeSerial, f.fileIndex}))
-                continue;
-            seen.insert({f.volumeSerial, f.fileIndex});
-        }
-        sum += f.size;
-        largest = std::max(largest, f.size);
-    }
-    return sum - largest;
 }
 
 } // namespace KestroCore

@@ -3,8 +3,7 @@
 // What every pass of one scan shares, handed down explicitly instead of read
 // from globals: the callbacks, the scan's own thread pool, the digest
 // algorithm and the data folder (taken once, when the scan starts, so that a
-// change of a setting applies to the next scan), and the one way a group is
-// made. The toolkit's global pool is never touched: its raster painter splits
+// change of a setting applies to the next scan). The toolkit's global pool is never touched: its raster painter splits
 // large image conversions over it and waits for them on the GUI thread.
 
 #include "core/fileenumeration.h"
@@ -80,9 +79,12 @@ public:
     void report(qint64 enumerated, qint64 processed, qint64 total, const QString &currentFile,
                 const QString &phase) const;
 
-    // The group factory: key, files in the given order, and the bytes that
-    // removing all but one copy frees, each physical file counted once.
-    DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files) const;
+    // The one way a group is made, by every pass (those that run without a
+    // context too, hence static): key, files in the given order, and the
+    // bytes that removing all but the largest file frees (the sum of the
+    // sizes minus the largest; names of one physical file, equal device and
+    // inode, count once, since deleting a second name frees nothing).
+    static DuplicateGroup makeGroup(const QString &key, QList<FileEntry> files);
 
     // Safe on any thread.
     ProbedImageMetadata &probedImageMetadata() const { return m_probedImageMetadata; }
@@ -95,10 +97,5 @@ private:
     CancelPredicate m_isCancelled;
     mutable ProbedImageMetadata m_probedImageMetadata;
 };
-
-// What removing all but the largest file frees: the sum of the sizes minus the
-// largest (0 for no files). Names of one physical file (equal device and
-// inode) count once, since deleting a second name frees nothing.
-qint64 reclaimableBytesOf(const QList<FileEntry> &files);
 
 } // namespace KestroCore

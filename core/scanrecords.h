@@ -93,6 +93,21 @@ struct SearchFilter {
     bool excludeHardLinked = false;
 };
 
+// Defaults of the options the settings file keeps as well: a fresh
+// ScanOptions, a fresh AppSettings and a settings file missing a key all
+// start from these.
+namespace OptionDefaults {
+constexpr qint64 minFileBytes = 0;
+constexpr qint64 maxFileBytes = 0;
+constexpr bool skipHidden = true;
+constexpr bool skipSystemDirs = true;
+constexpr int keepRule = KeepRule::Newest;
+// Pairs with imagePrecision 1 only through the main window, which derives
+// the threshold from the precision; engine callers get 10.
+constexpr int similarThreshold = 10;
+constexpr qint64 largeFileMinBytes = 104857600; // 100 MiB
+} // namespace OptionDefaults
+
 struct ScanOptions {
     ScanOptions() = default;
 
@@ -101,16 +116,14 @@ struct ScanOptions {
     QStringList excludeDirs;
     QStringList includeExts;
     QStringList excludeExts;
-    qint64 minFileBytes = 0;
-    qint64 maxFileBytes = 0;
-    bool skipHidden = true;
-    bool skipSystemDirs = true;
+    qint64 minFileBytes = OptionDefaults::minFileBytes;
+    qint64 maxFileBytes = OptionDefaults::maxFileBytes;
+    bool skipHidden = OptionDefaults::skipHidden;
+    bool skipSystemDirs = OptionDefaults::skipSystemDirs;
     int searchMode = SearchMode::General;
-    int keepRule = KeepRule::Newest;
-    // Pairs with imagePrecision 1 only through the main window, which derives
-    // the threshold from the precision; engine callers get 10.
-    int similarThreshold = 10;
-    qint64 largeFileMinBytes = 104857600;
+    int keepRule = OptionDefaults::keepRule;
+    int similarThreshold = OptionDefaults::similarThreshold;
+    qint64 largeFileMinBytes = OptionDefaults::largeFileMinBytes;
     int threadCount = 0;
     int contentMatch = ContentMatch::SameContent;
     int similarityPercent = 90;
@@ -203,6 +216,9 @@ struct ScanResult {
     QStringList unreadableFolders;
     // Names left out because they are not valid in the file-name encoding.
     qint64 skippedNames = 0;
+    // Files left out because their path is too long to open by it: no
+    // digest, read or removal could reach them.
+    qint64 unreachableFiles = 0;
 };
 
 QStringList defaultVideoExtensions();

@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
+#include <QtEndian>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -30,6 +31,47 @@ namespace {
 
 constexpr qint64 kProgressInterval = 32;
 constexpr double kHistogramThreshold = 0.9;
+// A picture whose 32x32 grey reduction has a smaller standard deviation (in
+// grey levels) is flat: the reduction holds one or two values, and its hash
+// bits are rounding noise. On the quality set (bench/make-image-set.sh) all
+// different originals below 0.05 hashed alike (to 0); between 0.05 and 1.5
+// (fine paper textures, drawn patterns finer than the reduction) the copies
+// of one picture hashed up to 21 bits apart, and one pair of originals in
+// ten within 5 of each other; above it copies hash as near as for any
+// picture, and 1.5 kept the most copies of 0.5, 1, 1.5 and 2.
+constexpr float kFlatSpread = 1.5f;
+// Two flat pictures are alike when their grey distributions lie within this
+// many grey levels of each other: a JPEG copy of a flat colour moves by less
+// than one; black and white are 255 apart, red and green 74, navy and black 15.
+constexpr double kFlatTolerance = 4.0;
+// A flat picture whose histogram is narrower than this (grey levels) is of
+// one colour.
+constexpr double kOneColourDeviation = 2.0;
+// Every other pair the hash accepts must have grey distributions of one
+// shape (histogramShapeDistance, in standard deviations) lying near each
+// other (histogramDistance, in grey levels). That alone lets textures pass
+// for each other, so unless the hashes are within kNearHashBits or a
+// histogram is too narrow for its shape to show (a deviation under
+// kNarrowDeviation grey levels spans a handful of bins), the distributions
+// must also be one and the same (within kSameGreyTolerance levels, or
+// kSameShapeTolerance in shape), or one a brightness and contrast change of
+// the other (histogramLinearity within kLinearityTolerance).
+// On the quality set (bench/make-image-set.sh), among the copies the hash
+// finds at distance 10: a copy that keeps its greys lies within 3.6 levels
+// of its original; one made 10 % brighter or turned grey up to 18.8 levels
+// away at a linearity of at most 0.100 (a green picture made brighter, whose
+// greys do not all move alike); two copies that each changed (brighter and
+// watermarked) within 0.03 in shape or within 2 bits. The wood slats and the
+// maze pattern that the hash puts 3 or 4 bits apart are 5.5 levels apart,
+// 0.095 in shape and 0.112 in linearity at the least, over all their copies:
+// the maze's greys gather on a peak where the wood's spread evenly.
+constexpr double kShapeTolerance = 0.4;
+constexpr double kGreyTolerance = 22.0;
+constexpr int kNearHashBits = 2;
+constexpr double kNarrowDeviation = 5.0;
+constexpr double kSameGreyTolerance = 4.0;
+constexpr double kSameShapeTolerance = 0.05;
+constexpr double kLinearityTolerance = 0.105;
 constexpr double kAspectTolerance = 0.02;
 constexpr double kMetresPerDegree = 111000.0;
 
@@ -85,6 +127,42 @@ bool gpsPass(const FileEntry &a, const FileEntry &b, const ScanOptions &o)
     return std::sqrt(dx * dx + dy * dy) <= double(std::max(1, o.gpsDistanceMeters));
 }
 
+bool isFlat(const ImageSlot &s)
+{
+    return s.feature.spread < kFlatSpread;
+}
+
+// Two different pictures whose low frequencies happen to agree (textures,
+// patterns) rarely share their grey distribution; a copy does, or has it
+// moved by a change of brightness and contrast. hashBits: how far apart the
+// pair's hashes are, negative when they say nothing (flat pictures).
+bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b, int hashBits)
+{
+    if (!a.histogramValid || !b.histogramValid)
+        return false;
+    const double shape = histogramShapeDistance(a.histogram, b.histogram);
+    const double apart = histogramDistance(a.histogram, b.histogram);
+    if (shape < 0 || shape > kShapeTolerance || apart < 0 || apart > kGreyTolerance)
+        return false;
+    if ((hashBits >= 0 && hashBits <= kNearHashBits) || histogramDeviation(a.histogram) < kNarrowDeviation
+        || histogramDeviation(b.histogram) < kNarrowDeviation)
+        return true;
+    if (apart <= kSameGreyTolerance || shape <= kSameShapeTolerance)
+        return true;
+    const double linearity = histogramLinearity(a.histogram, b.histogram);
+    return linearity >= 0 && linearity <= kLinearityTolerance;
+}
+
+// The mean grey of a histogram's picture, for finding flat pictures that
+// may be alike without comparing every pair.
+double meanGrey(const QByteArray &histogram)
+{
+    double sum = 0;
+    for (int i = 0; i < 64 && (i + 1) * 4 <= histogram.size(); ++i)
+        sum += qFromLittleEndian<float>(histogram.constData() + i * 4) * (i * 4 + 1.5);
+    return sum;
+}
+
 bool isQuarterTurn(const ImageFeature &f, int k)
 {
     return k < 8 && (f.quarterTurns >> k) & 1;
@@ -108,6 +186,22 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
         return -1;
     if (!sa.feature.valid || !sb.feature.valid || sa.feature.variantHashes.isEmpty())
         return -1;
+    // The hash says nothing about a flat picture: two flat ones are alike
+    // when their greys are, and a flat one is like no structured one.
+    const bool flatA = isFlat(sa);
+    if (flatA != isFlat(sb))
+        return -1;
+    if (flatA) {
+        // One colour each: their greys must agree. A fine texture that the
+        // reduction evens out keeps its spread in the histogram, and is
+        // confirmed as any other picture.
+        if (histogramDeviation(sa.histogram) < kOneColourDeviation
+            || histogramDeviation(sb.histogram) < kOneColourDeviation) {
+            const double apart = histogramDistance(sa.histogram, sb.histogram);
+            return apart >= 0 && apart <= kFlatTolerance ? 0 : -1;
+        }
+        return confirmedByHistogram(sa, sb, -1) ? 0 : -1;
+    }
     const QList<quint64> &va = sa.feature.variantHashes;
     const QList<quint64> &vb = sb.feature.variantHashes;
     int best = -1;
@@ -122,139 +216,136 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
             if (transposed ? transposedOk : straightOk) {
                 best = d;
                 if (best == 0)
-                    return 0;
+                    break;
+            }
+        }
+        if (best == 0)
+            break;
+    }
+    return best >= 0 && confirmedByHistogram(sa, sb, best) ? best : -1;
+}
+
+// The features of one file: from the cache when its entry still holds,
+// else decoded (and stored when the cache is used).
+void featureOf(FileEntry &e, ImageSlot &slot, const ScanOptions &options, const ScanContext &context)
+{
+    const bool wantVariants = options.findRotated || options.findFlipped;
+    const int flags = variantFlags(options);
+    // The cache key's time; one stat, and only when the cache is used.
+    qint64 mtime = 0;
+    if (options.useFeatureCache)
+        mtime = imageFeatureCacheTime(e.path);
+
+    bool hit = false;
+    // What the metadata stage's probe gave, kept with the feature so
+    // that a rescan need not probe again.
+    const ProbedImageMetadata::Record handed = options.useFeatureCache
+        ? context.probedImageMetadata().take(e.path, e.size, mtime)
+        : ProbedImageMetadata::Record();
+    const ImageMetadataFields &probed = handed.fields;
+    if (options.useFeatureCache) {
+        ImageFeatureCacheEntry cached = handed.entry;
+        const bool found = handed.entryLooked
+            ? handed.entryFound
+            : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
+        // Variants made under other rotation or mirror settings would
+        // find too much or too little; the primary hash is the same.
+        if (found && (!wantVariants || cached.variantFlags == flags)) {
+            slot.feature.primaryHash = cached.primaryHash;
+            slot.feature.variantHashes = cached.variantHashes;
+            slot.feature.valid = cached.valid;
+            slot.feature.quarterTurns = cached.quarterTurns;
+            slot.feature.spread = cached.spread;
+            slot.pixels = cached.pixels;
+            if (!wantVariants) {
+                slot.feature.variantHashes = {cached.primaryHash};
+                slot.feature.quarterTurns &= 1;
+            }
+            if (cached.histogramValid) {
+                slot.histogram = cached.histogram;
+                slot.histogramValid = true;
+            }
+            hit = true;
+            if (probed.read && (!cached.metadata.read || (probed.sizeRead && !cached.metadata.sizeRead))) {
+                cached.metadata = probed;
+                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
             }
         }
     }
-    return best;
+    if (!hit) {
+        DecodedImage decoded;
+        if (decodeForHashing(e.path, decoded)) {
+            slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
+            slot.stored = decoded.storedSize;
+            slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
+            // Always: every pair the hash accepts is confirmed by it.
+            slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
+        }
+        if (options.useFeatureCache && slot.feature.valid) {
+            ImageFeatureCacheEntry store;
+            store.primaryHash = slot.feature.primaryHash;
+            store.variantHashes = slot.feature.variantHashes;
+            store.valid = true;
+            store.histogram = slot.histogram;
+            store.histogramValid = slot.histogramValid;
+            store.variantFlags = wantVariants ? flags : 0;
+            store.quarterTurns = slot.feature.quarterTurns;
+            store.pixels = slot.pixels;
+            store.spread = slot.feature.spread;
+            store.width = slot.stored.width();
+            store.height = slot.stored.height();
+            store.metadata = probed;
+            storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
+        }
+    }
+    if (slot.feature.valid && !slot.histogramValid)
+        slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
+    if (slot.feature.valid) {
+        e.imageHash = slot.feature.primaryHash;
+        e.imageHashValid = true;
+    } else {
+        slot.feature = ImageFeature();
+    }
 }
 
-} // namespace
-
-ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+// Every file's features, in a parallel map; each item writes only its own
+// entry and slot, and nothing is reallocated meanwhile.
+void computeFeatures(FileEntry *entries, std::vector<ImageSlot> &images, const ScanOptions &options,
+                     const ScanContext &context)
 {
     const CancelPredicate &isCancelled = context.isCancelled();
-    ScanResult result;
-    const qint64 n = files.size();
-    result.filesScanned = n;
-    result.candidateFiles = n;
-    context.report(n, 0, n, QString(), Phase::ImageHash);
-
-    QThreadPool *pool = context.pool();
-
-    const bool wantVariants = options.findRotated || options.findFlipped;
-    const bool wantHistogram = options.matchHistogram || options.useFeatureCache;
-    const int flags = variantFlags(options);
-
-    // Each item writes only its own slot; nothing is reallocated meanwhile.
-    files.detach();
-    FileEntry *entries = files.data();
-    std::vector<ImageSlot> imageSlots(static_cast<size_t>(n));
+    const qint64 n = qint64(images.size());
     std::vector<qint64> indices(static_cast<size_t>(n));
     for (qint64 i = 0; i < n; ++i)
         indices[size_t(i)] = i;
     std::atomic<qint64> done {0};
     QMutex progressMutex;
-
-    QtConcurrent::blockingMap(pool, indices, [&](qint64 i) {
+    QtConcurrent::blockingMap(context.pool(), indices, [&](qint64 i) {
         if (isCancelledNow(isCancelled))
             return;
         FileEntry &e = entries[i];
-        ImageSlot &slot = imageSlots[size_t(i)];
-        // The cache key's time; one stat, and only when the cache is used.
-        qint64 mtime = 0;
-        if (options.useFeatureCache)
-            mtime = imageFeatureCacheTime(e.path);
-
-        bool hit = false;
-        // What the metadata stage's probe gave, kept with the feature so
-        // that a rescan need not probe again.
-        const ProbedImageMetadata::Record handed = options.useFeatureCache
-            ? context.probedImageMetadata().take(e.path, e.size, mtime)
-            : ProbedImageMetadata::Record();
-        const ImageMetadataFields &probed = handed.fields;
-        if (options.useFeatureCache) {
-            ImageFeatureCacheEntry cached = handed.entry;
-            const bool found = handed.entryLooked
-                ? handed.entryFound
-                : loadImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
-            // Variants made under other rotation or mirror settings would
-            // find too much or too little; the primary hash is the same.
-            if (found && (!wantVariants || cached.variantFlags == flags)) {
-                slot.feature.primaryHash = cached.primaryHash;
-                slot.feature.variantHashes = cached.variantHashes;
-                slot.feature.valid = cached.valid;
-                slot.feature.quarterTurns = cached.quarterTurns;
-                slot.pixels = cached.pixels;
-                if (!wantVariants) {
-                    slot.feature.variantHashes = {cached.primaryHash};
-                    slot.feature.quarterTurns &= 1;
-                }
-                if (cached.histogramValid) {
-                    slot.histogram = cached.histogram;
-                    slot.histogramValid = true;
-                }
-                hit = true;
-                if (probed.read && (!cached.metadata.read || (probed.sizeRead && !cached.metadata.sizeRead))) {
-                    cached.metadata = probed;
-                    storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, cached);
-                }
-            }
-        }
-        if (!hit) {
-            DecodedImage decoded;
-            if (decodeForHashing(e.path, decoded)) {
-                slot.feature = featureFromDecoded(decoded, options.findRotated, options.findFlipped, wantVariants);
-                slot.stored = decoded.storedSize;
-                slot.pixels = qint64(decoded.storedSize.width()) * qint64(decoded.storedSize.height());
-                if (wantHistogram)
-                    slot.histogramValid = histogramFromDecoded(decoded, slot.histogram);
-            }
-            if (options.useFeatureCache && slot.feature.valid) {
-                ImageFeatureCacheEntry store;
-                store.primaryHash = slot.feature.primaryHash;
-                store.variantHashes = slot.feature.variantHashes;
-                store.valid = true;
-                store.histogram = slot.histogram;
-                store.histogramValid = slot.histogramValid;
-                store.variantFlags = wantVariants ? flags : 0;
-                store.quarterTurns = slot.feature.quarterTurns;
-                store.pixels = slot.pixels;
-                store.width = slot.stored.width();
-                store.height = slot.stored.height();
-                store.metadata = probed;
-                storeImageFeature(context.dataDirectory(), e.path, e.size, mtime, store);
-            }
-        }
-        if (options.matchHistogram && !slot.histogramValid)
-            slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
-        if (slot.feature.valid) {
-            e.imageHash = slot.feature.primaryHash;
-            e.imageHashValid = true;
-        } else {
-            slot.feature = ImageFeature();
-        }
-
+        featureOf(e, images[size_t(i)], options, context);
         const qint64 d = done.fetch_add(1) + 1;
         if (d % kProgressInterval == 0 || d == n) {
             QMutexLocker lock(&progressMutex);
             context.report(n, d, n, e.path, Phase::ImageHash);
         }
     });
-    if (isCancelledNow(isCancelled))
-        return result;
+}
 
-    // Seeds in a fixed order that puts originals before their copies: a
-    // copy is rarely larger than what it was made from.
+// Seeds in a fixed order that puts originals before their copies: a copy
+// is rarely larger than what it was made from.
+std::vector<int> seedOrder(const FileEntry *entries, const std::vector<ImageSlot> &images)
+{
     std::vector<int> order;
-    order.reserve(size_t(n));
-    for (int i = 0; i < int(n); ++i) {
+    order.reserve(images.size());
+    for (int i = 0; i < int(images.size()); ++i) {
         if (entries[i].imageHashValid)
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const qint64 pa = imageSlots[size_t(a)].pixels;
-        const qint64 pb = imageSlots[size_t(b)].pixels;
+        const qint64 pa = images[size_t(a)].pixels;
+        const qint64 pb = images[size_t(b)].pixels;
         if (pa != pb)
             return pa > pb;
         if (entries[a].size != entries[b].size)
@@ -262,7 +353,17 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         const int byPath = entries[a].path.compare(entries[b].path);
         return byPath != 0 ? byPath < 0 : a < b;
     });
-    std::vector<int> rank(static_cast<size_t>(n), 0);
+    return order;
+}
+
+// Who is a seed, and the seed of every member (-1 for the rest); false
+// when cancelled.
+bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images, const std::vector<int> &order,
+                 const ScanOptions &options, const CancelPredicate &isCancelled, std::vector<char> &isSeed,
+                 std::vector<int> &seedOf)
+{
+    const size_t n = images.size();
+    std::vector<int> rank(n, 0);
     for (size_t r = 0; r < order.size(); ++r)
         rank[size_t(order[r])] = int(r);
 
@@ -270,35 +371,54 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     // within the threshold is found.
     std::vector<quint64> indexed;
     std::vector<int> ownerOf;
+    // Flat pictures are looked up by their mean grey instead.
+    std::vector<std::pair<double, int>> flatByGrey;
     for (const int i : order) {
-        for (const quint64 v : imageSlots[size_t(i)].feature.variantHashes) {
+        if (isFlat(images[size_t(i)])) {
+            flatByGrey.emplace_back(meanGrey(images[size_t(i)].histogram), i);
+            continue;
+        }
+        for (const quint64 v : images[size_t(i)].feature.variantHashes) {
             indexed.push_back(v);
             ownerOf.push_back(i);
         }
     }
     const HammingIndex index(std::move(indexed), std::max(0, options.similarThreshold));
+    std::sort(flatByGrey.begin(), flatByGrey.end());
 
     enum Role : char { Free, Seed, Member };
-    std::vector<char> role(static_cast<size_t>(n), Free);
-    std::vector<int> seedOf(static_cast<size_t>(n), -1);
-    std::vector<int> distanceToSeed(static_cast<size_t>(n), 0);
-    std::vector<int> lastSeen(static_cast<size_t>(n), -1);
+    std::vector<char> role(n, Free);
+    seedOf.assign(n, -1);
+    std::vector<int> distanceToSeed(n, 0);
+    std::vector<int> lastSeen(n, -1);
     std::vector<int> hits;
     std::vector<int> candidates;
     // A negative threshold matches nothing.
     if (options.similarThreshold >= 0) {
         for (const int seed : order) {
             if (isCancelledNow(isCancelled))
-                return result;
+                return false;
             if (role[size_t(seed)] != Free)
                 continue;
             role[size_t(seed)] = Seed;
-            const ImageSlot &ss = imageSlots[size_t(seed)];
+            const ImageSlot &ss = images[size_t(seed)];
             candidates.clear();
             hits.clear();
-            index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
-            for (const int h : hits) {
-                const int j = ownerOf[size_t(h)];
+            if (isFlat(ss)) {
+                // Means within the tolerance: the distance between two
+                // distributions is never smaller than that of their means
+                // (read from bins four greys wide, hence the margin).
+                const double grey = meanGrey(ss.histogram);
+                const double reach = kGreyTolerance + 4;
+                auto it = std::lower_bound(flatByGrey.begin(), flatByGrey.end(), std::make_pair(grey - reach, -1));
+                for (; it != flatByGrey.end() && it->first <= grey + reach; ++it)
+                    hits.push_back(it->second);
+            } else {
+                index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
+                for (int &h : hits)
+                    h = ownerOf[size_t(h)];
+            }
+            for (const int j : hits) {
                 if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
                     continue;
                 lastSeen[size_t(j)] = seed;
@@ -307,7 +427,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             std::sort(candidates.begin(), candidates.end(),
                       [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
             for (const int j : candidates) {
-                const int d = pairDistance(entries[seed], ss, entries[j], imageSlots[size_t(j)], options);
+                const int d = pairDistance(entries[seed], ss, entries[j], images[size_t(j)], options);
                 if (d < 0)
                     continue;
                 // A member goes to the nearest seed that takes it; on a tie
@@ -320,17 +440,31 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
             }
         }
     }
+    isSeed.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        isSeed[i] = role[i] == Seed;
+        if (role[i] != Member)
+            seedOf[i] = -1;
+    }
+    return true;
+}
 
-    std::vector<std::vector<int>> membersOf(static_cast<size_t>(n));
+// One group per seed that kept a member: the seed first, then its members
+// in seed order.
+QList<DuplicateGroup> makeGroups(const FileEntry *entries, const std::vector<int> &order,
+                                 const std::vector<char> &isSeed, const std::vector<int> &seedOf,
+                                 const ScanContext &context, qint64 &reclaimable)
+{
+    std::vector<std::vector<int>> membersOf(seedOf.size());
     for (const int i : order) {
-        if (role[size_t(i)] == Member)
+        if (seedOf[size_t(i)] >= 0)
             membersOf[size_t(seedOf[size_t(i)])].push_back(i);
     }
     QList<DuplicateGroup> groups;
-    qint64 reclaimable = 0;
+    reclaimable = 0;
     for (const int seed : order) {
         const std::vector<int> &members = membersOf[size_t(seed)];
-        if (role[size_t(seed)] != Seed || members.empty())
+        if (!isSeed[size_t(seed)] || members.empty())
             continue; // a lone seed makes no group
         QList<FileEntry> groupFiles {entries[seed]};
         for (const int m : members)
@@ -340,6 +474,34 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
     }
+    return groups;
+}
+
+} // namespace
+
+ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options, const ScanContext &context)
+{
+    ScanResult result;
+    const qint64 n = files.size();
+    result.filesScanned = n;
+    result.candidateFiles = n;
+    context.report(n, 0, n, QString(), Phase::ImageHash);
+
+    files.detach();
+    FileEntry *entries = files.data();
+    std::vector<ImageSlot> images(static_cast<size_t>(n));
+    computeFeatures(entries, images, options, context);
+    if (isCancelledNow(context.isCancelled()))
+        return result;
+
+    const std::vector<int> order = seedOrder(entries, images);
+    std::vector<char> isSeed;
+    std::vector<int> seedOf;
+    if (!assignSeeds(entries, images, order, options, context.isCancelled(), isSeed, seedOf))
+        return result;
+
+    qint64 reclaimable = 0;
+    QList<DuplicateGroup> groups = makeGroups(entries, order, isSeed, seedOf, context, reclaimable);
     files.clear();
 
     sortGroupsByReclaimable(groups);

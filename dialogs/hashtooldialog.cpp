@@ -157,7 +157,7 @@ HashToolDialog::HashToolDialog(QWidget *parent)
     bottomRow->setSpacing(6);
     QPushButton *copyHashButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：哈希值"), "HashCopyHashButton");
     QPushButton *copyNameButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "复制：文件名"), "HashCopyFileNameButton");
-    QPushButton *openButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "在资源管理器中打开"), "HashOpenLocationButton");
+    QPushButton *openButton = addButton(bottomRow, QT_TRANSLATE_NOOP("Kestro", "在文件管理器中显示"), "HashOpenLocationButton");
     bottomRow->addStretch(1);
     summaryLabel = new QLabel(trText("共 0 个文件"));
     summaryLabel->setObjectName(QStringLiteral("SecondaryHintLabel"));
@@ -362,10 +362,13 @@ void HashToolDialog::hashNextFile(const std::shared_ptr<HashJob> &job)
     if (i >= n)
         return;
     if (!job->cancelled) {
+        // Asked between two chunks, so a stop ends even a large file's read
+        // at once; the row then stays pending, as the rows not started do.
+        const KestroCore::CancelCheck stopped = [&job] { return job->cancelled.load(); };
         const QString &path = job->paths[size_t(i)];
         job->results[size_t(i)] = job->algorithmIndex == kBlake3Index
-            ? KestroCore::fullContentHashBlake3(path)
-            : KestroCore::hashFileWithAlgorithm(path, job->algorithm);
+            ? KestroCore::fullContentHashBlake3(path, stopped)
+            : KestroCore::hashFileWithAlgorithm(path, job->algorithm, stopped);
     }
     const int finished = job->done.fetch_add(1) + 1;
     job->promise.setProgressValue(finished);

@@ -209,8 +209,7 @@ QWidget *OptionsDialog::buildAboutPage()
     browser->setFrameShape(QFrame::NoFrame);
     browser->setOpenExternalLinks(true);
 
-    const QString mode = m_settings.portable ? trText("便携模式（数据在程序目录 \\Data）")
-                                             : trText("标准模式（数据在用户 AppData）");
+    const QString mode = m_settings.dataModeText();
     QString rows;
     for (const Library &lib : kLibraries) {
         const QString site = QLatin1String(lib.site);
@@ -226,7 +225,7 @@ QWidget *OptionsDialog::buildAboutPage()
                 .arg(secondary, trText("版本").toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
                      mode.toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
-                .arg(trText("快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。")
+                .arg(trText("快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。")
                          .toHtmlEscaped());
     html += QStringLiteral("<hr/>");
     html += QStringLiteral("<h3>%1</h3>").arg(trText("开源组件致谢").toHtmlEscaped());

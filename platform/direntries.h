@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
 #include <utility>
 
 namespace KestroPlatform {
@@ -26,10 +27,18 @@ struct DirInfo {
     quint64 device = 0;
     quint64 inode = 0;
     bool pseudoFileSystem = false; // proc, sysfs, cgroup, ...: never entered
-    // errno of a listing that stopped before its end (EIO halfway through);
-    // 0 when the folder was read whole. The entries read before it are kept.
+    // errno of a listing that stopped before its end (EIO halfway through),
+    // or of entries it could name but not look at (a folder that may be
+    // read but not entered: EACCES); 0 when the folder was read whole. The
+    // entries read before it are kept.
     int error = 0;
+    bool stopped = false; // the stop check said so; the entries are partial
 };
+
+// The longest path, in bytes without the final NUL, that a call taking a
+// path accepts. A file below it can be listed relative to its folder but
+// never opened, hashed or removed by its path.
+constexpr int kMaxPathBytes = 4095;
 
 // An open folder. Sub-folders are opened relative to it, without following a
 // symbolic link, so a folder swapped for a link while the walk runs is never
@@ -58,8 +67,10 @@ public:
     // Reads the whole listing, once. Regular files get size, times and
     // identity; folders get their kind only (statx is spared where the
     // listing tells the type). When info reports a pseudo file system,
-    // entries is empty. False when the folder isn't open.
-    bool list(QList<DirEntry> &entries, DirInfo &info) const;
+    // entries is empty. False when the folder isn't open. stop, when set, is
+    // asked now and then, so that a folder of a million names doesn't hold
+    // up a stop; a listing it ends reports info.stopped.
+    bool list(QList<DirEntry> &entries, DirInfo &info, const std::function<bool()> &stop = {}) const;
 
 private:
     Folder(int fd, int error, QByteArray path)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -11,11 +12,16 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+static_assert(KestroPlatform::kMaxPathBytes == PATH_MAX - 1, "a path by name is at most PATH_MAX with its NUL");
+
 namespace KestroPlatform {
 namespace {
 
 // getdents64 buffer: one call lists a few hundred entries of a typical folder.
 constexpr size_t kListingBufferBytes = 64 * 1024;
+// Entries between two questions to the stop check: a statx each, so a stop
+// waits for a fraction of a millisecond.
+constexpr int kStopCheckEntries = 64;
 
 struct LinuxDirent64 {
     ino64_t d_ino;
@@ -202,7 +208,7 @@ Folder Folder::openChild(const QByteArray &name) const
     return Folder(fd, fd < 0 ? errno : 0, std::move(path));
 }
 
-bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
+bool Folder::list(QList<DirEntry> &entries, DirInfo &info, const std::function<bool()> &stop) const
 {
     entries.clear();
     info = DirInfo();
@@ -229,7 +235,13 @@ bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
     }
     const ListingHook hook = listingHook().load();
     alignas(LinuxDirent64) static thread_local char buffer[kListingBufferBytes];
+    int untilStopCheck = 0;
+    int lookError = 0; // of the first entry that could be named but not looked at
     for (;;) {
+        if (stop && stop()) {
+            info.stopped = true;
+            return true;
+        }
         const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR)
@@ -245,6 +257,13 @@ bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
             const char *name = d->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
+            if (stop && ++untilStopCheck == kStopCheckEntries) {
+                untilStopCheck = 0;
+                if (stop()) {
+                    info.stopped = true;
+                    return true;
+                }
+            }
             if (hook) {
                 if (const int injected = hook(m_path, int(entries.size()))) {
                     info.error = injected;
@@ -276,14 +295,22 @@ bool Folder::list(QList<DirEntry> &entries, DirInfo &info) const
             if (::statx(m_fd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
                         STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_CTIME | STATX_INO | STATX_NLINK,
                         &sx)
-                != 0)
-                continue; // vanished between listing and stat
+                != 0) {
+                // Vanished between listing and stat, or, in a folder that
+                // may be read but not entered, out of reach: that is a
+                // folder not read whole, never a file that wasn't there.
+                if (errno != ENOENT && lookError == 0)
+                    lookError = errno;
+                continue;
+            }
             fillFromStatx(e, sx);
             entries.append(std::move(e));
         }
         if (info.error != 0)
             break;
     }
+    if (info.error == 0)
+        info.error = lookError;
     return true;
 }
 

@@ -1,15 +1,15 @@
 #include "platform/filemoves.h"
 
 #include "platform/descriptorwrite.h"
+#include "platform/filelock.h"
+#include "platform/temporaries.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,67 +45,97 @@ auto retry(F f)
     return r;
 }
 
-// Copies the whole content from in to out; false on any short or failed
-// transfer. copy_file_range lets the kernel (or the file system's reflinks)
-// do the work; plain reads take over where it is refused.
-bool copyContent(int in, int out, qint64 size)
+// Copies [from, to) of in to the same offsets of out; false on a failed
+// transfer or when the source ends early. copy_file_range lets the kernel
+// (or the file system's reflinks) do the work; plain reads take over where
+// it is refused.
+bool copyStretch(int in, int out, qint64 from, qint64 to, qint64 &copied, bool &kernelCopy)
 {
     // Bounded steps keep the hook (and a kill) meaningful between them.
     constexpr qint64 kKernelStep = qint64(8) << 20;
-    qint64 done = 0;
-    bool kernelCopy = true;
-    while (kernelCopy && done < size) {
-        const size_t step = size_t(qMin(size - done, kKernelStep));
-        const ssize_t n = retry([&] { return ::copy_file_range(in, nullptr, out, nullptr, step, 0); });
+    qint64 at = from;
+    while (kernelCopy && at < to) {
+        loff_t inAt = at, outAt = at;
+        const size_t step = size_t(qMin(to - at, kKernelStep));
+        const ssize_t n = retry([&] { return ::copy_file_range(in, &inAt, out, &outAt, step, 0); });
         if (n < 0) {
             if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM)
                 return false;
             kernelCopy = false;
         } else if (n == 0) {
-            break; // the source shrank
+            return false; // the source shrank
         } else {
-            done += n;
+            at += n;
+            copied += n;
             if (g_copyProgressHook)
-                g_copyProgressHook(done);
+                g_copyProgressHook(copied);
         }
     }
-    if (!kernelCopy) {
-        if (::lseek(in, done, SEEK_SET) < 0 || ::lseek(out, done, SEEK_SET) < 0)
+    if (at >= to)
+        return true;
+    if (::lseek(out, at, SEEK_SET) < 0)
+        return false;
+    constexpr qint64 kBlock = 1 << 20; // large enough that syscalls don't dominate
+    QByteArray buffer(int(kBlock), Qt::Uninitialized);
+    while (at < to) {
+        const ssize_t n = retry([&] { return ::pread(in, buffer.data(), size_t(qMin(to - at, kBlock)), at); });
+        if (n <= 0)
             return false;
-        constexpr size_t kBlock = 1 << 20; // large enough that syscalls don't dominate
-        QByteArray buffer(int(kBlock), Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = retry([&] { return ::read(in, buffer.data(), kBlock); });
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            if (!writeAll(out, buffer.constData(), size_t(n)))
-                return false;
-            done += n;
-            if (g_copyProgressHook)
-                g_copyProgressHook(done);
-        }
+        if (!writeAll(out, buffer.constData(), size_t(n)))
+            return false;
+        at += n;
+        copied += n;
+        if (g_copyProgressHook)
+            g_copyProgressHook(copied);
     }
-    return done == size;
+    return true;
 }
 
-// Rename that fails with EEXIST instead of replacing. File systems without
-// renameat2 flags get link + unlink; those without hard links (FAT, some
-// network shares) a checked rename, which leaves only a tiny race.
-bool renameNoReplace(const QByteArray &src, const QByteArray &dst, int *error)
+// Copies the whole content from in to out, holes kept as holes: only the
+// stretches that hold data are copied, and the length is set at the end.
+bool copyContent(int in, int out, qint64 size)
 {
-    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+    qint64 copied = 0;
+    bool kernelCopy = true;
+    qint64 at = 0;
+    while (at < size) {
+        qint64 data = qint64(::lseek(in, off_t(at), SEEK_DATA));
+        qint64 hole = size;
+        if (data < 0) {
+            if (errno == ENXIO)
+                break; // a hole up to the end
+            data = at; // no holes to be told: all of it is data
+        } else if (data >= size) {
+            break;
+        } else {
+            hole = qint64(::lseek(in, off_t(data), SEEK_HOLE));
+            if (hole < 0 || hole > size)
+                hole = size;
+        }
+        if (!copyStretch(in, out, data, hole, copied, kernelCopy))
+            return false;
+        at = hole;
+    }
+    return ::ftruncate(out, off_t(size)) == 0;
+}
+
+// Rename that fails with EEXIST instead of replacing, each name relative to
+// its folder's descriptor (AT_FDCWD: the working folder). File systems
+// without renameat2 flags get link + unlink; those without hard links (FAT,
+// some network shares) a checked rename, which leaves only a tiny race.
+bool renameNoReplaceAt(int srcFolder, const char *src, int dstFolder, const char *dst, int *error)
+{
+    if (::renameat2(srcFolder, src, dstFolder, dst, RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         setError(error, errno);
         return false;
     }
-    if (::link(src.constData(), dst.constData()) == 0) {
-        if (::unlink(src.constData()) == 0)
+    if (::linkat(srcFolder, src, dstFolder, dst, 0) == 0) {
+        if (::unlinkat(srcFolder, src, 0) == 0)
             return true;
         const int failure = errno;
-        ::unlink(dst.constData());
+        ::unlinkat(dstFolder, dst, 0);
         setError(error, failure);
         return false;
     }
@@ -114,14 +144,19 @@ bool renameNoReplace(const QByteArray &src, const QByteArray &dst, int *error)
         return false;
     }
     struct stat st {};
-    if (::lstat(dst.constData(), &st) == 0) {
+    if (::fstatat(dstFolder, dst, &st, AT_SYMLINK_NOFOLLOW) == 0) {
         setError(error, EEXIST);
         return false;
     }
-    if (::rename(src.constData(), dst.constData()) == 0)
+    if (::renameat(srcFolder, src, dstFolder, dst) == 0)
         return true;
     setError(error, errno);
     return false;
+}
+
+bool renameNoReplace(const QByteArray &src, const QByteArray &dst, int *error)
+{
+    return renameNoReplaceAt(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), error);
 }
 
 void syncFolder(const QString &folder)
@@ -139,33 +174,29 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-// Opens a new file for the copy, locked while it is written so that
-// removeStaleTemporaries leaves it alone. A move writes it under a
-// temporary name, private until the copy is complete.
+// Opens a new file for the copy. A move writes it under a temporary name,
+// private until the copy is complete, locked and listed while it is
+// written so that only a run that was killed leaves it to be removed.
 int createCopyTarget(const QString &target, bool move, mode_t mode, QString &written)
 {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        written = move ? temporaryNameIn(folderOf(target), QFileInfo(target).fileName()) : target;
-        const QByteArray native = QFile::encodeName(written);
-        const int out = retry([&] {
-            return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          move ? mode_t(0600) : mode);
-        });
-        if (out >= 0) {
-            ::flock(out, LOCK_EX | LOCK_NB); // fresh: nobody else can hold it
-            return out;
-        }
-        if (!move || errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    if (move)
+        return createTemporary(folderOf(target), QFileInfo(target).fileName(), 0600, written);
+    written = target;
+    // Locked before its name appears, as any file a cleanup could take for
+    // one left by a run that ended.
+    int failure = 0;
+    const int out = createLockedFile(target, mode, &failure);
+    if (out < 0)
+        errno = failure;
+    return out;
 }
 
-// The "user." extended attributes (tags, origins, checksums other programs
-// set). Others need privileges or mean something only on their own file
-// system. A target that takes none is no reason to fail the move.
-void copyUserAttributes(int in, int out)
+// What the user set on the file beyond its mode: "user." attributes (tags,
+// origins, checksums other programs set), its access control lists, and
+// the "security." labels where the process may set them. Others need
+// privileges or mean something only on their own file system. A target
+// that takes none is no reason to fail the move.
+void copyAttributes(int in, int out)
 {
     ssize_t listSize = ::flistxattr(in, nullptr, 0);
     if (listSize <= 0)
@@ -176,7 +207,8 @@ void copyUserAttributes(int in, int out)
         return;
     QByteArray value;
     for (const QByteArray &name : names.left(int(listSize)).split('\0')) {
-        if (!name.startsWith("user."))
+        const bool acl = name == "system.posix_acl_access" || name == "system.posix_acl_default";
+        if (!acl && !name.startsWith("user.") && !name.startsWith("security."))
             continue;
         const ssize_t valueSize = ::fgetxattr(in, name.constData(), nullptr, 0);
         if (valueSize < 0)
@@ -185,8 +217,8 @@ void copyUserAttributes(int in, int out)
         const ssize_t got = ::fgetxattr(in, name.constData(), value.data(), size_t(value.size()));
         if (got < 0)
             continue;
-        if (::fsetxattr(out, name.constData(), value.constData(), size_t(got), 0) != 0 && errno == ENOTSUP)
-            return;
+        // EPERM: a label this process may not set; the rest are still tried.
+        ::fsetxattr(out, name.constData(), value.constData(), size_t(got), 0);
     }
 }
 
@@ -199,14 +231,37 @@ void keepOwner(int out, const struct stat &st)
         ::fchown(out, uid_t(-1), st.st_gid);
 }
 
-// move: the copy takes the place of the source, so it is complete and on
-// disk under target's name before the caller removes the source.
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The source of a move is still what was copied: its descriptor shows the
+// size and times it had at open (ctime too, which no program can put back),
+// and its path still names that file.
+bool sourceAsCopied(int in, const QByteArray &source, const struct stat &atOpen)
+{
+    struct stat now {}, named {};
+    return ::fstat(in, &now) == 0 && now.st_size == atOpen.st_size && sameTime(now.st_mtim, atOpen.st_mtim)
+        && sameTime(now.st_ctim, atOpen.st_ctim) && ::lstat(source.constData(), &named) == 0
+        && named.st_dev == atOpen.st_dev && named.st_ino == atOpen.st_ino;
+}
+
+// move: the copy takes the place of the source, which is removed here once
+// the copy is whole, on disk under target's name, and the source is still
+// what was copied.
 // followSource: read through a link at source (an export copies what the
 // link shows; a move must not, as it removes the entry).
-bool copyFile(const QString &source, const QString &target, bool move, bool followSource, int *error)
+// expected: the file the source must be (device and inode), or null.
+bool copyFile(const QString &source, const QString &target, bool move, bool followSource, int *error,
+              const FileIdentity *expected = nullptr)
 {
     const QByteArray src = QFile::encodeName(source);
-    const int in = retry([&] { return ::open(src.constData(), O_RDONLY | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW)); });
+    // O_NONBLOCK: a FIFO put at the path would otherwise hold the open until
+    // a writer came; it is refused below, as anything but a regular file.
+    const int in = retry([&] {
+        return ::open(src.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followSource ? 0 : O_NOFOLLOW));
+    });
     if (in < 0) {
         setError(error, errno);
         return false;
@@ -214,6 +269,11 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(in);
+        return false;
+    }
+    if (expected && (quint64(st.st_dev) != expected->device || quint64(st.st_ino) != expected->inode)) {
+        setError(error, kChangedDuringMove);
         ::close(in);
         return false;
     }
@@ -225,11 +285,12 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
         return false;
     }
     const QByteArray dst = QFile::encodeName(written);
+    const QByteArray targetNative = QFile::encodeName(target);
     bool ok = copyContent(in, out, qint64(st.st_size));
     int failure = ok ? 0 : (errno ? errno : EIO);
     if (ok && move) {
         keepOwner(out, st);
-        copyUserAttributes(in, out);
+        copyAttributes(in, out);
         // After the owner: a change of owner clears the set-id bits.
         ok = ::fchmod(out, st.st_mode & 07777) == 0;
         if (!ok)
@@ -241,25 +302,56 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
         if (!ok)
             failure = errno;
     }
+    if (ok && move && !sourceAsCopied(in, src, st)) {
+        ok = false;
+        failure = kChangedDuringMove;
+    }
     // Renamed while still locked: the temporary never looks abandoned.
+    bool placed = false;
     if (ok && move) {
-        ok = renameNoReplace(dst, QFile::encodeName(target), &failure);
+        ok = placed = renameNoReplace(dst, targetNative, &failure);
         if (ok)
             syncFolder(folderOf(target));
     }
+    if (ok && move) {
+        // Once more right before the source goes: the rename and the sync
+        // took a moment.
+        int removed = -1;
+        if (!sourceAsCopied(in, src, st)) {
+            failure = kChangedDuringMove;
+        } else {
+            errno = 0;
+            removed = g_sourceUnlink ? g_sourceUnlink(src.constData()) : ::unlink(src.constData());
+            if (removed != 0)
+                failure = errno ? errno : EPERM;
+        }
+        ok = removed == 0;
+    }
+    struct stat copy {};
+    const bool copyKnown = ::fstat(out, &copy) == 0;
     if (::close(out) != 0 && ok && !move) {
         ok = false;
         failure = errno;
     }
     ::close(in);
     if (!ok) {
-        ::unlink(dst.constData());
+        // The source stays, so the copy goes: it is ours, made a moment ago,
+        // as long as the name still leads to it.
+        struct stat named {};
+        const QByteArray &ours = placed ? targetNative : dst;
+        if (!placed || (copyKnown && ::lstat(ours.constData(), &named) == 0 && named.st_dev == copy.st_dev
+                        && named.st_ino == copy.st_ino))
+            ::unlink(ours.constData());
         setError(error, failure);
     }
+    if (move)
+        strikeTemporary(written);
     return ok;
 }
 
 } // namespace
+
+static FileIdentity identityOf(const struct stat &st);
 
 FileIdentity fileIdentity(const QString &path, bool followLinks)
 {
@@ -270,6 +362,12 @@ FileIdentity fileIdentity(const QString &path, bool followLinks)
     const QByteArray native = QFile::encodeName(path);
     if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
         return id;
+    return identityOf(st);
+}
+
+static FileIdentity identityOf(const struct stat &st)
+{
+    FileIdentity id;
     id.valid = true;
     id.regular = S_ISREG(st.st_mode);
     id.directory = S_ISDIR(st.st_mode);
@@ -279,6 +377,7 @@ FileIdentity fileIdentity(const QString &path, bool followLinks)
     id.size = qint64(st.st_size);
     id.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     id.linkCount = quint64(st.st_nlink);
     return id;
 }
@@ -293,35 +392,131 @@ bool renameNoReplace(const QString &source, const QString &target, int *error)
     return renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), error);
 }
 
-bool moveNoReplace(const QString &source, const QString &target, int *error)
+bool renameNoReplaceInto(const QString &source, int folder, const QString &name, int *error)
 {
+    return renameNoReplaceAt(AT_FDCWD, QFile::encodeName(source).constData(), folder,
+                             QFile::encodeName(name).constData(), error);
+}
+
+// expected: the file that must be moved (device and inode), or null.
+static bool moveNoReplaceOf(const QString &source, const QString &target, const FileIdentity *expected, int *error)
+{
+    // What a killed move left in the folder goes before anything new lands.
+    removeStaleTemporaries(folderOf(target));
+    const QByteArray src = QFile::encodeName(source);
+    const QByteArray dst = QFile::encodeName(target);
     int failure = 0;
-    if (renameNoReplace(QFile::encodeName(source), QFile::encodeName(target), &failure))
-        return true;
+    if (renameNoReplace(src, dst, &failure)) {
+        // The name was resolved again by the rename: what it moved may be
+        // another file put there since the check. That one goes back.
+        if (!expected || fileIdentity(target).sameFileAs(*expected))
+            return true;
+        renameNoReplace(dst, src, nullptr);
+        setError(error, kChangedDuringMove);
+        return false;
+    }
     if (failure == EXDEV)
-        return moveByCopy(source, target, error);
+        return copyFile(source, target, true, false, error, expected);
     setError(error, failure);
     return false;
 }
 
+bool moveNoReplace(const QString &source, const QString &target, const FileIdentity &expected, int *error)
+{
+    return moveNoReplaceOf(source, target, &expected, error);
+}
+
+FileIdentity fileIdentityOf(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? identityOf(st) : FileIdentity();
+}
+
+HeldEntry::HeldEntry(const QString &path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))
+    , m_identity(fileIdentityOf(m_fd))
+{
+}
+
+HeldEntry::~HeldEntry()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool moveNoReplace(const QString &source, const QString &target, int *error)
+{
+    return moveNoReplaceOf(source, target, nullptr, error);
+}
+
 bool moveByCopy(const QString &source, const QString &target, int *error)
 {
-    if (!copyFile(source, target, true, false, error))
-        return false;
-    const QByteArray src = QFile::encodeName(source);
-    const int removed = g_sourceUnlink ? g_sourceUnlink(src.constData()) : ::unlink(src.constData());
-    if (removed == 0)
-        return true;
-    // The source stays, so the copy must go: it is ours, made a moment ago.
-    const int failure = errno ? errno : EPERM;
-    ::unlink(QFile::encodeName(target).constData());
-    setError(error, failure);
-    return false;
+    return copyFile(source, target, true, false, error);
 }
 
 bool copyFileNoReplace(const QString &source, const QString &target, int *error)
 {
     return copyFile(source, target, false, true, error);
+}
+
+bool removeEntry(const QString &path, int *error)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    setError(error, errno);
+    return false;
+}
+
+// Makes path with mode unless something stands there; each missing folder
+// above it first, with the usual mode.
+static bool makeFolder(const QString &path, mode_t mode, int *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        setError(error, ENOTDIR);
+        return false;
+    }
+    if (errno != ENOENT) {
+        setError(error, errno);
+        return false;
+    }
+    const QString parent = folderOf(path);
+    if (parent != path && !makeFolder(parent, 0777, error))
+        return false;
+    if (::mkdir(native.constData(), mode) == 0 || errno == EEXIST)
+        return true;
+    setError(error, errno);
+    return false;
+}
+
+bool makeFolderPath(const QString &path, int *error)
+{
+    return makeFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0777, error);
+}
+
+bool makePrivateFolder(const QString &path, int *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (!makeFolderPath(folderOf(path), error))
+            return false;
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            setError(error, errno);
+            return false;
+        }
+        if (::lstat(native.constData(), &st) != 0) {
+            setError(error, errno);
+            return false;
+        }
+    }
+    if (S_ISDIR(st.st_mode))
+        return true;
+    setError(error, ENOTDIR);
+    return false;
 }
 
 bool renameReplacing(const QString &source, const QString &target, int *error)
@@ -335,23 +530,18 @@ bool renameReplacing(const QString &source, const QString &target, int *error)
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error)
 {
     const QString folder = folderOf(path);
+    // The list's own file is written under the list's lock, and its
+    // temporary is not listed.
+    const bool ownList = QDir::cleanPath(path) == temporaryListPath();
+    if (!ownList)
+        removeStaleTemporaries(folder);
     QString temporary;
-    int out = -1;
-    for (int attempt = 0; attempt < 8 && out < 0; ++attempt) {
-        temporary = temporaryNameIn(folder, QFileInfo(path).fileName());
-        out = retry([&] {
-            return ::open(QFile::encodeName(temporary).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        });
-        if (out < 0 && errno != EEXIST)
-            break;
-    }
+    const int out = createTemporary(folder, QFileInfo(path).fileName(), 0600, temporary);
     if (out < 0) {
         setError(error, errno);
         return false;
     }
     const QByteArray tmp = QFile::encodeName(temporary);
-    ::flock(out, LOCK_EX | LOCK_NB);
     errno = 0;
     bool ok = writeAll(out, bytes.constData(), size_t(bytes.size())) && ::fsync(out) == 0;
     int failure = ok ? 0 : (errno ? errno : ENOSPC);
@@ -360,8 +550,11 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, int *error
         failure = errno;
     }
     ::close(out);
-    if (!ok) {
+    if (!ok)
         ::unlink(tmp.constData());
+    if (!ownList)
+        strikeTemporary(temporary);
+    if (!ok) {
         setError(error, failure);
         return false;
     }
@@ -384,35 +577,58 @@ QString moveAsideNoReplace(const QString &path, const QString &marker)
     return QString();
 }
 
-bool readRegularFile(const QString &path, QByteArray &content, int *error)
+RegularFileRead readRegularFile(const QString &path, QByteArray &content, qint64 maxBytes, int *error)
 {
     content.clear();
-    const int in = retry([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    // Non-blocking, so that a FIFO put there opens at once (and is refused
+    // below) instead of waiting for a writer that never comes.
+    const int in = retry([&] {
+        return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    });
     if (in < 0) {
-        setError(error, errno);
-        return false;
+        const int failure = errno;
+        setError(error, failure);
+        if (failure == ENOENT)
+            return RegularFileRead::Missing;
+        // ELOOP: a symbolic link; ENXIO: a socket.
+        return failure == ELOOP || failure == ENXIO ? RegularFileRead::NotRegular : RegularFileRead::Failed;
     }
     struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(in, &st) != 0) {
+        setError(error, errno);
         ::close(in);
-        setError(error, EINVAL);
-        return false;
+        return RegularFileRead::Failed;
     }
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = retry([&] { return ::read(in, buffer, sizeof buffer); });
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(in);
+        return RegularFileRead::NotRegular;
+    }
+    if (maxBytes >= 0 && qint64(st.st_size) > maxBytes) {
+        setError(error, EFBIG);
+        ::close(in);
+        return RegularFileRead::TooLarge;
+    }
+    // No more than the size it had: a file that grows while it is read
+    // can't make the read endless.
+    const qint64 size = qint64(st.st_size);
+    content.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = retry([&] { return ::read(in, content.data() + done, size_t(size - done)); });
         if (n < 0) {
             setError(error, errno);
             ::close(in);
             content.clear();
-            return false;
+            return RegularFileRead::Failed;
         }
         if (n == 0)
-            break;
-        content.append(buffer, int(n));
+            break; // it shrank
+        done += n;
     }
+    content.resize(qsizetype(done));
     ::close(in);
-    return true;
+    return RegularFileRead::Read;
 }
 
 QString temporaryNameIn(const QString &folder, const QString &stem)
@@ -438,43 +654,6 @@ bool isTemporaryName(const QString &fileName)
     static const QRegularExpression form(QStringLiteral("^\\.kestro-[0-9a-z]{1,13}\\..*\\.part$"),
                                          QRegularExpression::DotMatchesEverythingOption);
     return form.match(fileName).hasMatch();
-}
-
-int removeStaleTemporaries(const QString &folder)
-{
-    int removed = 0;
-    const QStringList names = QDir(folder).entryList({ kTemporaryPrefix + QLatin1Char('*') + kTemporarySuffix },
-                                                     QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (!isTemporaryName(name))
-            continue;
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat held {}, named {};
-        // The lock is free only when the process that wrote it is gone (or
-        // done, in which case the name is gone too).
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino
-            && ::unlink(path.constData()) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    return removed;
-}
-
-int removeStaleTemporariesOnce(const QString &folder)
-{
-    static QMutex mutex;
-    static QSet<QString> cleaned;
-    {
-        QMutexLocker lock(&mutex);
-        if (cleaned.contains(folder))
-            return 0;
-        cleaned.insert(folder);
-    }
-    return removeStaleTemporaries(folder);
 }
 
 void setSourceUnlinkForTesting(UnlinkFunction unlinkFunction)

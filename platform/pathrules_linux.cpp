@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
@@ -38,24 +39,33 @@ QString mountRootOf(const QString &path)
     static QMutex mutex;
     static QHash<quint64, QString> rootsByDevice;
 
+    // A vanished file (or folder) still belongs to the volume of the nearest
+    // folder above it that exists: ask about that one, so that neither the
+    // device nor the root is taken from a path that is not there.
+    QString existing = QDir::cleanPath(path);
     struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0) {
-        // A vanished file still belongs to the volume of its folder.
-        const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
-        if (::stat(parent.constData(), &st) != 0)
+    while (::stat(QFile::encodeName(existing).constData(), &st) != 0) {
+        const QString up = QFileInfo(existing).absolutePath();
+        if (up == existing || up.isEmpty())
             return QStringLiteral("/");
+        existing = up;
     }
     const quint64 dev = quint64(st.st_dev);
     {
         QMutexLocker lock(&mutex);
+        // A device number comes back for the next volume mounted elsewhere:
+        // a root that is no longer on it is looked up again.
         const auto it = rootsByDevice.constFind(dev);
-        if (it != rootsByDevice.constEnd())
+        struct stat root {};
+        if (it != rootsByDevice.constEnd() && ::stat(QFile::encodeName(it.value()).constData(), &root) == 0
+            && quint64(root.st_dev) == dev)
             return it.value();
     }
-    QString root = QStorageInfo(path).rootPath();
+    const QString root = QStorageInfo(existing).rootPath();
+    // No answer is no reason to call the whole device "/": the next path
+    // asks again.
     if (root.isEmpty())
-        root = QStringLiteral("/");
+        return QStringLiteral("/");
     QMutexLocker lock(&mutex);
     rootsByDevice.insert(dev, root);
     return root;

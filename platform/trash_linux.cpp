@@ -9,10 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
+#include <dirent.h>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +32,17 @@ namespace {
 
 constexpr int kNameMaxBytes = 255;
 const QLatin1String kInfoSuffix(".trashinfo");
-// Numbered names tried before giving up; each try costs a failed create,
-// so a trash full of equal names ends in an error, never in a spin.
-constexpr int kNameTries = 200;
+// Numbered names tried first ("a.2.txt" ...), then names with a random
+// part: a trash holds any number of files of one name, and each call still
+// ends after a bounded number of tries.
+constexpr int kNumberedTries = 200;
+constexpr int kRandomTries = 32;
+// An info file whose file never arrived, older than this, is a leftover of
+// a killed move; a younger one may be another program's move in progress
+// (the info file comes first for everyone).
+constexpr qint64 kOrphanInfoAgeSecs = 3600;
+
+TrashCheckedHook g_checkedHook = nullptr;
 
 int lastError(int fallback = EIO)
 {
@@ -51,23 +64,94 @@ QString fitBytes(QString text, int budget)
     return text;
 }
 
-// A folder of the trash, made private when missing; never a link.
-bool ensureFolder(const QString &path, int *error = nullptr)
+// An open descriptor, closed when it goes.
+class Descriptor
 {
-    const QByteArray native = QFile::encodeName(path);
-    errno = 0;
-    const int made = ::mkdir(native.constData(), 0700);
-    const int failure = made == 0 ? 0 : lastError();
-    if (fileIdentity(path).directory)
-        return true;
-    if (error)
-        *error = failure && failure != EEXIST ? failure : ENOTDIR;
-    return false;
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor &&other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        if (this != &other) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// The trash folders this call made: when nothing lands in them, they go
+// again (only while empty), so that no volume keeps a trash it never used.
+struct MadeFolders {
+    QStringList paths;
+    void undo()
+    {
+        for (auto it = paths.crbegin(); it != paths.crend(); ++it)
+            ::rmdir(QFile::encodeName(*it).constData());
+        paths.clear();
+    }
+};
+
+// A folder of the trash inside parent, made private when missing; never
+// a link. The descriptor, or none with *error set.
+Descriptor openFolderAt(int parent, const QString &parentPath, const QString &name, MadeFolders &made, int *error)
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (::mkdirat(parent, native.constData(), 0700) == 0)
+        made.paths.append(parentPath + QLatin1Char('/') + name);
+    const int mkdirError = errno;
+    int fd;
+    do {
+        fd = ::openat(parent, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && error) {
+        const int failure = errno;
+        // A file or a link in the way is no folder; a folder that could not
+        // be made says why.
+        *error = failure == ENOENT && mkdirError != EEXIST ? mkdirError
+                : failure == ELOOP || failure == ENOENT    ? ENOTDIR
+                                                           : failure;
+    }
+    return Descriptor(fd);
+}
+
+struct TrashFolder {
+    QString path;
+    QString topDir; // empty for the home trash, whose info paths are absolute
+    Descriptor files, info; // of the folders checked: a later swap of a name can't redirect the writes
+};
+
+// files/ and info/ of the trash open as trash.
+int openTrashParts(const Descriptor &trash, TrashFolder &folder, MadeFolders &made)
+{
+    int error = 0;
+    folder.files = openFolderAt(trash.get(), folder.path, QStringLiteral("files"), made, &error);
+    if (folder.files.isOpen())
+        folder.info = openFolderAt(trash.get(), folder.path, QStringLiteral("info"), made, &error);
+    return folder.info.isOpen() ? 0 : (error ? error : ENOTDIR);
 }
 
 // Without an existing data home there is no home trash: made here (0700, as
 // the base-directory rules ask) together with the trash folders.
-int ensureHomeTrash(const QString &trash)
+int openHomeTrash(const QString &trash, TrashFolder &folder, MadeFolders &made)
 {
     const QString home = QFileInfo(trash).absolutePath();
     if (!QFileInfo(home).isDir()) {
@@ -75,64 +159,78 @@ int ensureHomeTrash(const QString &trash)
         ::mkdir(QFile::encodeName(home).constData(), 0700);
     }
     int error = 0;
-    if (ensureFolder(trash, &error) && ensureFolder(trash + QStringLiteral("/files"), &error)
-        && ensureFolder(trash + QStringLiteral("/info"), &error))
-        return 0;
-    return error;
+    const Descriptor homeFd(::open(QFile::encodeName(home).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!homeFd.isOpen())
+        return lastError(ENOENT);
+    const Descriptor trashFd = openFolderAt(homeFd.get(), home, QFileInfo(trash).fileName(), made, &error);
+    if (!trashFd.isOpen())
+        return error ? error : ENOTDIR;
+    folder.path = trash;
+    folder.topDir.clear();
+    return openTrashParts(trashFd, folder, made);
 }
 
-struct TrashFolder {
-    QString path;
-    QString topDir; // empty for the home trash, whose info paths are absolute
-};
+bool ownedDirectory(int fd, dev_t device, bool sticky = false)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == device
+        && (sticky ? (st.st_mode & S_ISVTX) != 0 : st.st_uid == ::getuid());
+}
 
 // The trash of a volume other than the home's: "$top/.Trash/$uid" when the
 // administrator made ".Trash" (a sticky folder, not a link), else
 // "$top/.Trash-$uid"; either must be the user's own folder, not a link.
-bool volumeTrash(const QString &top, dev_t device, TrashFolder &folder)
+// Every step is taken from the descriptor of the one before.
+bool openVolumeTrash(const QString &top, dev_t device, TrashFolder &folder, MadeFolders &made)
 {
     const QString uid = QString::number(::getuid());
+    const QString topPath = top.isEmpty() ? QStringLiteral("/") : top;
+    const Descriptor topFd(::open(QFile::encodeName(topPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat st {};
-    const QString shared = top + QStringLiteral("/.Trash");
-    if (::lstat(QFile::encodeName(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
-        const QString mine = shared + QLatin1Char('/') + uid;
-        if (ensureFolder(mine) && ::lstat(QFile::encodeName(mine).constData(), &st) == 0 && st.st_uid == ::getuid()
-            && ensureFolder(mine + QStringLiteral("/files")) && ensureFolder(mine + QStringLiteral("/info"))) {
-            folder = { mine, top };
+    if (!topFd.isOpen() || ::fstat(topFd.get(), &st) != 0 || st.st_dev != device)
+        return false;
+    const Descriptor shared(
+        ::openat(topFd.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (shared.isOpen() && ownedDirectory(shared.get(), device, true)) {
+        MadeFolders mine;
+        const QString path = top + QStringLiteral("/.Trash/") + uid;
+        const Descriptor trash = openFolderAt(shared.get(), top + QStringLiteral("/.Trash"), uid, mine, nullptr);
+        folder.path = path;
+        folder.topDir = top;
+        if (trash.isOpen() && ownedDirectory(trash.get(), device) && openTrashParts(trash, folder, mine) == 0) {
+            made.paths += mine.paths;
             return true;
         }
+        mine.undo();
     }
-    const QString own = top + QStringLiteral("/.Trash-") + uid;
-    if (!ensureFolder(own) || ::lstat(QFile::encodeName(own).constData(), &st) != 0 || st.st_dev != device
-        || st.st_uid != ::getuid() || !ensureFolder(own + QStringLiteral("/files"))
-        || !ensureFolder(own + QStringLiteral("/info")))
-        return false;
-    folder = { own, top };
-    return true;
+    const QString own = QStringLiteral(".Trash-") + uid;
+    const Descriptor trash = openFolderAt(topFd.get(), top, own, made, nullptr);
+    folder.path = top + QLatin1Char('/') + own;
+    folder.topDir = top;
+    return trash.isOpen() && ownedDirectory(trash.get(), device) && openTrashParts(trash, folder, made) == 0;
 }
 
-int chooseTrash(const QString &source, dev_t device, TrashFolder &folder)
+int chooseTrash(const QString &source, dev_t device, TrashFolder &folder, MadeFolders &made)
 {
     const QString home = userTrashFolder();
-    const int homeError = ensureHomeTrash(home);
     // The home's volume is told by the nearest folder that is there, so that
     // a broken home trash fails the move rather than sending it elsewhere.
     struct stat st {};
     QString probe = home;
     while (::stat(QFile::encodeName(probe).constData(), &st) != 0 && probe != QLatin1String("/"))
         probe = QFileInfo(probe).absolutePath();
-    if (st.st_dev == device) {
-        if (homeError == 0)
-            folder = { home, QString() };
-        return homeError;
-    }
-    // Trashing across file systems would mean a copy; nothing is moved.
-    const QString top = QDir::cleanPath(mountRootOf(source));
-    return volumeTrash(top == QLatin1String("/") ? QString() : top, device, folder) ? 0 : EXDEV;
+    if (st.st_dev == device)
+        return openHomeTrash(home, folder, made);
+    // Trashing across file systems would mean a copy; nothing is moved. The
+    // volume is the one of the entry's folder: a link goes as a link, and
+    // where it points is no matter.
+    const QString top = QDir::cleanPath(mountRootOf(QFileInfo(source).absolutePath()));
+    return openVolumeTrash(top == QLatin1String("/") ? QString() : top, device, folder, made) ? 0 : EXDEV;
 }
 
 // Name tried at attempt n: the name itself, then "stem.2.ext" and so on,
-// shortened where its info file's name would pass 255 bytes.
+// then "stem.<random>.ext", shortened where its info file's name would
+// pass 255 bytes.
 QString candidateName(const QString &name, int attempt)
 {
     const int budget = kNameMaxBytes - bytesOf(kInfoSuffix);
@@ -141,7 +239,11 @@ QString candidateName(const QString &name, int attempt)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString ext = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
     const QString stem = ext.isEmpty() ? name : name.left(dot);
-    const QString counter = attempt == 0 ? QString() : QLatin1Char('.') + QString::number(attempt + 1);
+    QString counter;
+    if (attempt >= kNumberedTries)
+        counter = QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate64(), 36);
+    else if (attempt > 0)
+        counter = QLatin1Char('.') + QString::number(attempt + 1);
     return fitBytes(stem, budget - bytesOf(counter) - bytesOf(ext)) + counter + ext;
 }
 
@@ -157,12 +259,11 @@ QByteArray infoContent(const QString &source, const TrashFolder &folder)
 
 // The info file, whole and on disk, or nothing: a trash entry without its
 // original path can't be put back.
-int writeInfo(const QString &infoPath, const QByteArray &content)
+int writeInfo(int infoFolder, const QByteArray &name, const QByteArray &content)
 {
-    const QByteArray native = QFile::encodeName(infoPath);
     int fd;
     do {
-        fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::openat(infoFolder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return lastError();
@@ -172,8 +273,46 @@ int writeInfo(const QString &infoPath, const QByteArray &content)
     if (::close(fd) != 0 && failure == 0)
         failure = lastError();
     if (failure != 0)
-        ::unlink(native.constData());
+        ::unlinkat(infoFolder, name.constData(), 0);
     return failure;
+}
+
+// Info files whose file never arrived (a move killed between its two
+// steps) and that are old enough. Looked for once an hour per trash: the
+// folder may hold many entries, and a younger one is left anyway.
+void removeOrphanInfo(const TrashFolder &folder)
+{
+    static QMutex mutex;
+    static QHash<QString, qint64> lastLook;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = lastLook.constFind(folder.path);
+        if (it != lastLook.constEnd() && now - it.value() < kOrphanInfoAgeSecs)
+            return;
+        lastLook.insert(folder.path, now);
+    }
+    const int listed = ::openat(folder.info.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    const QByteArray suffix = QByteArray(kInfoSuffix.data(), kInfoSuffix.size());
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.endsWith(suffix) || name.size() == suffix.size())
+            continue;
+        struct stat info {}, file {};
+        if (::fstatat(folder.info.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode) || now - qint64(info.st_mtim.tv_sec) < kOrphanInfoAgeSecs)
+            continue;
+        const QByteArray trashed = name.left(name.size() - suffix.size());
+        if (::fstatat(folder.files.get(), trashed.constData(), &file, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+            ::unlinkat(folder.info.get(), name.constData(), 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -191,32 +330,51 @@ int moveToTrash(const QString &path, QString *pathInTrash)
         return EINVAL;
 
     TrashFolder folder;
-    if (const int failure = chooseTrash(source, st.st_dev, folder))
+    MadeFolders made;
+    if (const int failure = chooseTrash(source, st.st_dev, folder, made)) {
+        made.undo();
         return failure;
+    }
+    if (g_checkedHook)
+        g_checkedHook(folder.path);
+    removeOrphanInfo(folder);
     const QByteArray info = infoContent(source, folder);
-    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    int failure = EEXIST;
+    for (int attempt = 0; attempt < kNumberedTries + kRandomTries; ++attempt) {
         const QString trashed = candidateName(name, attempt);
-        const QString landing = folder.path + QStringLiteral("/files/") + trashed;
-        if (entryExists(landing))
+        const QByteArray landing = QFile::encodeName(trashed);
+        struct stat taken {};
+        if (::fstatat(folder.files.get(), landing.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
             continue;
         // The info file first, as the trash rules ask; O_EXCL claims the name.
-        const QString infoPath = folder.path + QStringLiteral("/info/") + trashed + kInfoSuffix;
-        const int written = writeInfo(infoPath, info);
+        const QByteArray infoName = landing + QFile::encodeName(kInfoSuffix);
+        const int written = writeInfo(folder.info.get(), infoName, info);
         if (written == EEXIST)
             continue;
-        if (written != 0)
-            return written;
-        int failure = 0;
-        if (renameNoReplace(source, landing, &failure)) {
+        if (written != 0) {
+            failure = written;
+            break;
+        }
+        failure = 0;
+        if (renameNoReplaceInto(source, folder.files.get(), trashed, &failure)) {
             if (pathInTrash)
-                *pathInTrash = landing;
+                *pathInTrash = folder.path + QStringLiteral("/files/") + trashed;
             return 0;
         }
-        ::unlink(QFile::encodeName(infoPath).constData());
-        if (failure != EEXIST)
-            return failure ? failure : EIO;
+        ::unlinkat(folder.info.get(), infoName.constData(), 0);
+        if (failure != EEXIST) {
+            failure = failure ? failure : EIO;
+            break;
+        }
     }
-    return EEXIST;
+    folder = TrashFolder();
+    made.undo();
+    return failure;
+}
+
+void setTrashCheckedHookForTesting(TrashCheckedHook hook)
+{
+    g_checkedHook = hook;
 }
 
 } // namespace KestroPlatform

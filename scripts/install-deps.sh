@@ -12,7 +12,7 @@ packages=(
     libqt6svg6 qt6-image-formats-plugins
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth webp desktop-file-utils appstream)
+    packages+=(ffmpeg libimage-exiftool-perl xvfb xauth libxcb1-dev webp desktop-file-utils appstream)
 fi
 
 missing=()

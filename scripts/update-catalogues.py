@@ -6,8 +6,8 @@ The program's texts are read where they are written: trText("..."),
 QT_TRANSLATE_NOOP("Kestro", "...") and QCoreApplication::translate("Kestro",
 "..."), with adjacent literals joined and C escapes decoded (lupdate cannot
 see trText, which has no context argument). Existing translations are kept;
-new texts are added unfinished; texts no longer in the sources are marked
-vanished. Run it after adding or changing a visible text, then translate.
+new texts are added unfinished; texts no longer in the sources are dropped;
+the texts follow the sources' order. Run it after adding or changing a visible text, then translate.
 
 --check changes nothing and fails (exit 1) when a catalogue lacks a source
 text, holds it with an empty or unfinished translation, holds a translation
@@ -86,9 +86,15 @@ def update(ts_path, texts):
         ET.SubElement(msg, "location", filename=where)
         ET.SubElement(msg, "source").text = text
         ET.SubElement(msg, "translation", type="unfinished")
-    for text, msg in existing.items():
-        if text not in wanted:
-            msg.find("translation").set("type", "vanished")
+    # Texts gone from the sources are dropped, and the rest follow the order
+    # the sources give: every catalogue then lists the same texts in the same
+    # order, however branches that each added texts were merged.
+    order = {t: i for i, (t, _) in enumerate(texts)}
+    kept = [m for m in context.findall("message") if m.findtext("source") in order]
+    for msg in context.findall("message"):
+        context.remove(msg)
+    for msg in sorted(kept, key=lambda m: order[m.findtext("source")]):
+        context.append(msg)
     ET.indent(tree, space="    ")
     body = ET.tostring(root, encoding="unicode")
     with open(ts_path, "w", encoding="utf-8") as f:
@@ -124,6 +130,7 @@ SAME_AS_ENGLISH = {
     ' 毫秒': 'the unit symbol ms is the same in every language',
     ' 秒': 'the unit symbol s, where a language writes it so',
     '、': 'the list separator, a comma where a language writes one',
+    '%1（%2）': 'a message and its reason in brackets, written alike where a language uses Latin brackets',
     ('de', '文本 (*.txt)'): 'format name with file pattern, identical in German',
     ('de', '版本'): '"Version" is the German word as well',
     ('de', '哈希值'): '"Hash" is the usual German term',
@@ -144,6 +151,8 @@ SAME_AS_ENGLISH = {
     ('fr', '选项 - Kestro'): '"Options" is the French word as well; product name kept',
     ('fr', '版本'): '"Version" is the French word as well',
     ('fr', '选项…'): '"Options" is the French word as well',
+    ('fr', '选项(&O)…'): '"Options" is the French word as well',
+    ('it', '文件(&F)'): '"File" is the usual Italian name of the menu',
     ('fr', ' · 便携'): '"Portable" is the French word as well',
     ('fr', '选项'): '"Options" is the French word as well',
     ('fr', '专辑'): '"Album" is the French word as well',

@@ -1,6 +1,7 @@
 #include "services/appsettings.h"
 
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
@@ -37,11 +38,13 @@ QStringList toStringList(const QJsonValue &value)
 // folder that is already there keeps its mode: it is the user's choice.
 void makePrivateFolder(const QString &path)
 {
-    if (path.isEmpty() || KestroPlatform::entryExists(path))
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!path.isEmpty())
+        KestroPlatform::makePrivateFolder(path);
 }
+
+// Far above any real settings file: what is larger is not one, and reading
+// it would only cost memory.
+constexpr qint64 kMaxSettingsBytes = qint64(16) << 20;
 
 } // namespace
 
@@ -114,6 +117,15 @@ QString AppSettings::dataDirectory() const
     return m_dataDirectory;
 }
 
+QString AppSettings::dataModeText() const
+{
+    QString shown = m_dataDirectory;
+    const QString home = QDir::homePath();
+    if (home != QLatin1String("/") && (shown == home || shown.startsWith(home + QLatin1Char('/'))))
+        shown = QLatin1Char('~') + shown.mid(home.size());
+    return portable ? trText("便携模式（数据在 %1）").arg(shown) : trText("标准模式（数据在 %1）").arg(shown);
+}
+
 QString AppSettings::settingsFilePath() const
 {
     return QDir(m_dataDirectory).filePath(kSettingsFileName);
@@ -126,17 +138,20 @@ QString AppSettings::defaultBackupRoot() const
 
 void AppSettings::load()
 {
-    QFile file(settingsFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    const KestroPlatform::RegularFileRead read =
+        KestroPlatform::readRegularFile(settingsFilePath(), content, kMaxSettingsBytes);
+    // Missing, or unreadable now (permission, I/O): the defaults, and the
+    // file stays where it is.
+    if (read == KestroPlatform::RegularFileRead::Missing || read == KestroPlatform::RegularFileRead::Failed)
         return;
-    const QByteArray content = file.readAll();
-    file.close();
     const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isObject()) {
         // The next save would replace it: what it still holds (a custom
         // backup folder, say) is kept aside for the user, as the log and
-        // the backup index keep theirs.
-        if (!content.isEmpty())
+        // the backup index keep theirs. So is a link, a FIFO, a device or
+        // a file too large to be settings.
+        if (!content.isEmpty() || read != KestroPlatform::RegularFileRead::Read)
             KestroPlatform::moveAsideNoReplace(settingsFilePath(), QStringLiteral(".corrupt-"));
         return;
     }
@@ -148,14 +163,15 @@ void AppSettings::load()
     excludeDirs = toStringList(value("excludeDirs"));
     includeExts = toStringList(value("includeExts"));
     excludeExts = toStringList(value("excludeExts"));
-    minFileBytes = jsonToInt64Trunc(value("minFileBytes"), 0);
-    maxFileBytes = jsonToInt64Trunc(value("maxFileBytes"), 0);
+    namespace Defaults = KestroCore::OptionDefaults;
+    minFileBytes = jsonToInt64Trunc(value("minFileBytes"), Defaults::minFileBytes);
+    maxFileBytes = jsonToInt64Trunc(value("maxFileBytes"), Defaults::maxFileBytes);
     // toInt takes only a whole number within the int range.
-    keepRule = value("keepRule").toInt(0);
-    skipHidden = value("skipHidden").toBool(true);
-    skipSystemDirs = value("skipSystemDirs").toBool(true);
-    similarThreshold = value("similarThreshold").toInt(10);
-    largeFileMinBytes = jsonToInt64Trunc(value("largeFileMinBytes"), 104857600);
+    keepRule = value("keepRule").toInt(Defaults::keepRule);
+    skipHidden = value("skipHidden").toBool(Defaults::skipHidden);
+    skipSystemDirs = value("skipSystemDirs").toBool(Defaults::skipSystemDirs);
+    similarThreshold = value("similarThreshold").toInt(Defaults::similarThreshold);
+    largeFileMinBytes = jsonToInt64Trunc(value("largeFileMinBytes"), Defaults::largeFileMinBytes);
     trayEnabled = value("trayEnabled").toBool(true);
     autoBackupBeforeDelete = value("autoBackupBeforeDelete").toBool(true);
     appTheme = value("appTheme").toString(QStringLiteral("light"));
@@ -202,7 +218,7 @@ bool AppSettings::save() const
     o.insert(QLatin1String("uiLanguage"), uiLanguage);
     o.insert(QLatin1String("logKeyLabel"), logKeyLabel);
 
-    return writeWholeFile(settingsFilePath(), QJsonDocument(o).toJson(QJsonDocument::Indented));
+    return KestroPlatform::writeFileReplacing(settingsFilePath(), QJsonDocument(o).toJson(QJsonDocument::Indented));
 }
 
 void AppSettings::setBackupRoot(const QString &path)
@@ -218,5 +234,8 @@ void AppSettings::setBackupRoot(const QString &path)
 void AppSettings::publishEngineSettings() const
 {
     KestroCore::EngineSettings::setDataDirectory(m_dataDirectory);
+    // The program's temporaries are listed here, so that only they are ever
+    // removed as leftovers.
+    KestroPlatform::setTemporaryListFolder(m_dataDirectory);
     KestroCore::EngineSettings::setContentHashAlgorithm(contentHashAlgorithm);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/atomicfile.h"
 #include "core/enginesettings.h"
+#include "core/scanrecords.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -28,8 +28,6 @@ bool isPortableMode();
 // double would be undefined). Byte counts and times are read with it.
 qint64 jsonToInt64Trunc(const QJsonValue &value, qint64 fallback);
 
-using KestroCore::writeWholeFile;
-
 using ContentHashAlgorithm = KestroCore::EngineSettings::ContentHashAlgorithm;
 
 // The process-wide settings and their file "settings.json" in the data
@@ -54,6 +52,9 @@ public:
     static QString dataDirectoryFor(bool portable);
 
     QString dataDirectory() const;
+    // The mode and where the data lives, as the about boxes show it: the real
+    // folder, with the home folder written "~".
+    QString dataModeText() const;
     QString settingsFilePath() const;
     QString defaultBackupRoot() const; // the "Backup" folder of the data folder
 
@@ -75,13 +76,14 @@ public:
     QStringList excludeDirs;
     QStringList includeExts;
     QStringList excludeExts;
-    qint64 minFileBytes = 0;
-    qint64 maxFileBytes = 0;
-    int keepRule = 0;
-    bool skipHidden = true;
-    bool skipSystemDirs = true;
-    int similarThreshold = 10;
-    qint64 largeFileMinBytes = 104857600; // 100 MiB
+    // The options a scan shares with the settings start alike in both.
+    qint64 minFileBytes = KestroCore::OptionDefaults::minFileBytes;
+    qint64 maxFileBytes = KestroCore::OptionDefaults::maxFileBytes;
+    int keepRule = KestroCore::OptionDefaults::keepRule;
+    bool skipHidden = KestroCore::OptionDefaults::skipHidden;
+    bool skipSystemDirs = KestroCore::OptionDefaults::skipSystemDirs;
+    int similarThreshold = KestroCore::OptionDefaults::similarThreshold;
+    qint64 largeFileMinBytes = KestroCore::OptionDefaults::largeFileMinBytes;
     bool trayEnabled = true;
     bool autoBackupBeforeDelete = true;
     QString appTheme = QStringLiteral("light");

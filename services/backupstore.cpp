@@ -2,7 +2,9 @@
 
 #include "platform/filelock.h"
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "services/appsettings.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 
 #include <QDateTime>
@@ -28,6 +30,8 @@ const QString kJournalFolderSuffix = QStringLiteral(".journals");
 // How many moves a batch folds into the index at a time: each write costs
 // the whole index, and the journal covers what lies between.
 constexpr int kRecordsPerIndexWrite = 256;
+
+RestoreCheckedHook g_restoreCheckedHook = nullptr;
 
 // The longest file name most Linux file systems take, in bytes.
 constexpr int kNameMaxBytes = 255;
@@ -66,6 +70,11 @@ QJsonObject toJson(const BackupRecord &r)
     o.insert(QStringLiteral("backup"), r.backup);
     o.insert(QStringLiteral("size"), double(r.size));
     o.insert(QStringLiteral("at"), double(r.at));
+    // As text: a double holds neither an inode nor a time in ns exactly.
+    if (r.inode != 0) {
+        o.insert(QStringLiteral("inode"), QString::number(r.inode));
+        o.insert(QStringLiteral("mtimeNs"), QString::number(r.modifiedNs));
+    }
     return o;
 }
 
@@ -77,7 +86,25 @@ BackupRecord fromJson(const QJsonValue &value)
     r.backup = o.value(QStringLiteral("backup")).toString();
     r.size = jsonToInt64Trunc(o.value(QStringLiteral("size")), 0);
     r.at = jsonToInt64Trunc(o.value(QStringLiteral("at")), 0);
+    r.inode = o.value(QStringLiteral("inode")).toString().toULongLong();
+    r.modifiedNs = o.value(QStringLiteral("mtimeNs")).toString().toLongLong();
     return r;
+}
+
+// The record takes the copy's identity as it stands now.
+void measureCopy(BackupRecord &record)
+{
+    const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(record.backup);
+    record.size = id.size;
+    record.inode = id.regular ? id.inode : 0;
+    record.modifiedNs = id.modifiedNs;
+}
+
+// True when the copy is still the one the record's move left there.
+bool isRecordedCopy(const BackupRecord &record, const KestroPlatform::FileIdentity &id)
+{
+    return record.inode != 0 && id.inode == record.inode && id.size == record.size
+        && id.modifiedNs == record.modifiedNs;
 }
 
 } // namespace
@@ -117,17 +144,18 @@ QString BackupStore::backupFilePath(const QString &source) const
     return root() + QLatin1Char('/') + QStringLiteral("%1__%2__%3").arg(stamp, tag, name);
 }
 
-bool BackupStore::ensureRoot() const
+bool BackupStore::ensureRoot(int *error) const
 {
     const QString folder = root();
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        if (error)
+            *error = ENOENT;
         return false;
+    }
     if (QFileInfo(folder).isDir())
         return true;
     // The folder holds the user's files: private to the user, as the data folder is.
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return QFileInfo(folder).isDir();
+    return KestroPlatform::makePrivateFolder(folder, error);
 }
 
 BackupStore::IndexState BackupStore::loadIndex(QList<BackupRecord> &records) const
@@ -138,8 +166,12 @@ BackupStore::IndexState BackupStore::loadIndex(QList<BackupRecord> &records) con
         return IndexState::Missing;
     // Only a regular file is the index: a link (to whatever file) is damage,
     // kept aside and never followed.
+    // It grows with every batch by design, so it has no size bound.
     QByteArray content;
-    if (!KestroPlatform::readRegularFile(path, content))
+    const KestroPlatform::RegularFileRead read = KestroPlatform::readRegularFile(path, content);
+    if (read == KestroPlatform::RegularFileRead::Missing)
+        return IndexState::Missing;
+    if (read != KestroPlatform::RegularFileRead::Read)
         return IndexState::Damaged;
     const QJsonDocument doc = QJsonDocument::fromJson(content);
     if (!doc.isArray())
@@ -209,7 +241,11 @@ bool BackupStore::mergeRecords(QList<BackupRecord> &records, const QList<BackupR
             const KestroPlatform::FileIdentity id = KestroPlatform::fileIdentity(r.backup);
             if (!id.regular)
                 continue;
-            r.size = id.size;
+            // The line holds the source's identity, which a rename keeps:
+            // it stays, so that a copy changed since fails the restore's
+            // check. A line of an older version gets the size measured now.
+            if (r.inode == 0)
+                r.size = id.size;
         }
         listed.insert(r.backup);
         records.append(r);
@@ -227,31 +263,27 @@ QList<BackupRecord> BackupStore::readIndex() const
     return records;
 }
 
-bool BackupStore::writeIndex(const QList<BackupRecord> &records) const
-{
-    if (!ensureRoot())
-        return false;
-    KestroPlatform::FileLock lock;
-    return lock.lock(lockPath()) && writeIndexLocked(records);
-}
-
-bool BackupStore::writeIndexLocked(const QList<BackupRecord> &records) const
+bool BackupStore::writeIndex(const QList<BackupRecord> &records, int *error) const
 {
     const KestroPlatform::FileIdentity existing = KestroPlatform::fileIdentity(indexPath());
-    if (existing.valid && !existing.regular && !setDamagedIndexAside())
+    if (existing.valid && !existing.regular && !setDamagedIndexAside()) {
+        if (error)
+            *error = EEXIST;
         return false;
+    }
     QJsonArray array;
     for (const BackupRecord &r : records)
         array.append(toJson(r));
-    return KestroPlatform::writeFileReplacing(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    return KestroPlatform::writeFileReplacing(indexPath(), QJsonDocument(array).toJson(QJsonDocument::Compact),
+                                              error);
 }
 
 // One read-modify-write of the index under its lock: the records of left
 // journals and the batch's own are added, and the journals folded in go.
-bool BackupStore::commit(const QList<BackupRecord> &added) const
+bool BackupStore::commit(const QList<BackupRecord> &added, int *error) const
 {
     KestroPlatform::FileLock lock;
-    if (!lock.lock(lockPath()))
+    if (!lock.lock(lockPath(), error))
         return false;
     const std::vector<Journal> orphans = orphanJournals();
     if (added.isEmpty() && orphans.empty())
@@ -260,13 +292,16 @@ bool BackupStore::commit(const QList<BackupRecord> &added) const
     const IndexState state = loadIndex(records);
     // A damaged index is kept under another name, so that the files it
     // lists can still be found by hand after a new index starts.
-    if (state == IndexState::Damaged && !setDamagedIndexAside())
+    if (state == IndexState::Damaged && !setDamagedIndexAside()) {
+        if (error)
+            *error = EEXIST;
         return false;
+    }
     bool changed = state == IndexState::Damaged;
     for (const Journal &journal : orphans)
         changed |= mergeRecords(records, journal.records, true);
     changed |= mergeRecords(records, added, false);
-    if (changed && !writeIndexLocked(records))
+    if (changed && !writeIndex(records, error))
         return false;
     for (const Journal &journal : orphans)
         QFile::remove(journal.lock.path());
@@ -280,20 +315,27 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     const int n = int(files.size());
     const auto report = [&](int done) { return !progress || progress(done, n); };
-    const auto failed = [](const QString &path) { return trText("无法移动到备份目录: %1").arg(path); };
+    const auto failed = [](const QString &path, const QString &reason) {
+        return withReason(trText("无法移动到备份目录: %1").arg(path), reason);
+    };
 
     // Each move is recorded in this batch's journal before it is made, so a
     // file in the folder always has its record, whatever stops the batch.
     KestroPlatform::FileLock journal;
-    if (ensureRoot()) {
-        QDir().mkdir(journalFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (int attempt = 0; attempt < 8 && !journal.isLocked(); ++attempt)
-            journal.createLocked(journalFolder() + QLatin1Char('/')
-                                 + QString::number(QRandomGenerator::global()->generate64(), 36));
+    int journalError = 0;
+    if (ensureRoot(&journalError) && KestroPlatform::makePrivateFolder(journalFolder(), &journalError)) {
+        for (int attempt = 0; attempt < 8 && !journal.isLocked(); ++attempt) {
+            if (!journal.createLocked(journalFolder() + QLatin1Char('/')
+                                              + QString::number(QRandomGenerator::global()->generate64(), 36),
+                                      &journalError)
+                && journalError != EEXIST)
+                break;
+        }
     }
     if (!journal.isLocked()) {
+        const QString reason = root().isEmpty() ? trText("备份文件夹不是完整路径") : failureReason(journalError);
         for (const QString &file : files)
-            result.errors.append(failed(file));
+            result.errors.append(failed(file, reason));
         report(n);
         return result;
     }
@@ -302,8 +344,9 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
 
     QList<BackupRecord> pending;
     bool indexWritten = true;
+    int indexError = 0;
     const auto fold = [&] {
-        indexWritten = commit(pending);
+        indexWritten = commit(pending, &indexError);
         if (indexWritten) {
             pending.clear();
             journal.truncate();
@@ -314,17 +357,24 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         if (!report(i))
             break;
         const QString &source = files.at(i);
-        BackupRecord record { source, backupFilePath(source), KestroPlatform::fileIdentity(source).size, at };
+        // The source's identity is the copy's after a rename; a copy made
+        // across file systems has no other link, so no check needs it.
+        const KestroPlatform::FileIdentity sourceId = KestroPlatform::fileIdentity(source);
+        BackupRecord record { source, backupFilePath(source), sourceId.size, at,
+                              sourceId.regular ? sourceId.inode : 0, sourceId.modifiedNs };
         const QByteArray line = QJsonDocument(toJson(record)).toJson(QJsonDocument::Compact) + '\n';
         // The move never replaces an entry and cleans up only its own copy.
-        if (journal.append(line) && KestroPlatform::moveNoReplace(source, record.backup)) {
-            record.size = KestroPlatform::fileIdentity(record.backup).size;
+        int error = 0;
+        if (!journal.append(line, &error)) {
+            result.errors.append(failed(source, failureReason(error)));
+        } else if (KestroPlatform::moveNoReplace(source, record.backup, &error)) {
+            measureCopy(record);
             pending.append(record);
             ++result.moved;
             if (pending.size() >= kRecordsPerIndexWrite)
                 fold();
         } else {
-            result.errors.append(failed(source));
+            result.errors.append(moveFailure(trText("无法移动到备份目录: %1").arg(source), source, error));
         }
         if (!report(i + 1))
             break;
@@ -336,7 +386,8 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
     } else {
         // The journal stays as the batch's record: readIndex lists it and
         // the next batch or restore folds it into the index.
-        result.errors.append(failed(indexPath()));
+        result.errors.append(withReason(trText("无法写入备份索引: %1").arg(indexPath()), indexError)
+                             + QLatin1Char('\n') + trText("已移动的文件在备份文件夹中，可以从那里恢复。"));
     }
     journal.unlock();
     report(n);
@@ -346,43 +397,60 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
 // Checks the record and moves its file back; the caller holds the lock.
 bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message) const
 {
-    const auto fail = [&](const QString &text) {
-        *message = text;
+    const auto fail = [&](const QString &reason) {
+        *message = withReason(trText("恢复失败: %1").arg(record.original), reason);
         return false;
     };
-    const QString restoreFailed = trText("恢复失败: %1").arg(record.original);
 
     // The index is a file anyone with access to the folder can edit: restore
     // only a plain file of the folder itself, to an absolute path. A NUL
     // would cut the path short at the system call; a second hard link may
-    // be a file outside the folder; and the index's own files are refused
-    // in any letter case, as a FAT backup drive folds case.
+    // be a file outside the folder (unless the copy is still the one the
+    // record's move left); and the index's own files are refused in any
+    // letter case, as a FAT backup drive folds case.
     const QString folder = root();
     const QString backup = QDir::cleanPath(record.backup);
     const QFileInfo backupInfo(backup);
-    const KestroPlatform::FileIdentity backupId = KestroPlatform::fileIdentity(backup);
+    // Checked through the descriptor, which keeps the copy's inode from
+    // being given to another file until the move; the move then takes only
+    // that file, whatever stands at the name by then.
+    const KestroPlatform::HeldEntry held(backup);
+    const KestroPlatform::FileIdentity &backupId = held.identity();
     // Said apart from the refusals below: the user can see the copy is gone
     // from the backup folder, and nothing else is wrong with the record.
     if (!folder.isEmpty() && QDir::isAbsolutePath(backup) && !backup.contains(QChar(0)) && !backupId.valid
-        && !KestroPlatform::entryExists(backup))
-        return fail(trText("备份副本已不在备份文件夹中，无法恢复: %1").arg(record.original));
+        && !KestroPlatform::entryExists(backup)) {
+        *message = trText("备份副本已不在备份文件夹中，无法恢复: %1").arg(record.original);
+        return false;
+    }
     if (folder.isEmpty() || !QDir::isAbsolutePath(record.original) || !QDir::isAbsolutePath(backup)
         || record.original.contains(QChar(0)) || backup.contains(QChar(0))
         || backupInfo.fileName().startsWith(kIndexName, Qt::CaseInsensitive) || !backupId.valid
-        || !backupId.regular || backupId.linkCount > 1
+        || !backupId.regular
         || QFileInfo(backupInfo.absolutePath()).canonicalFilePath() != QFileInfo(folder).canonicalFilePath())
-        return fail(restoreFailed);
+        return fail(trText("备份索引中的记录无效"));
+    if (backupId.linkCount > 1 && !isRecordedCopy(record, backupId))
+        return fail(trText("备份副本另有硬链接，且不是备份时记录的文件"));
 
     const QString original = QDir::cleanPath(record.original);
-    QDir().mkpath(QFileInfo(original).absolutePath());
-    // What an interrupted restore left beside the original goes first.
-    KestroPlatform::removeStaleTemporariesOnce(QFileInfo(original).absolutePath());
-    const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
-    if (KestroPlatform::entryExists(original))
-        return fail(occupied);
     int error = 0;
-    if (!KestroPlatform::moveNoReplace(backup, original, &error))
-        return fail(error == EEXIST ? occupied : restoreFailed);
+    const QString originalFolder = QFileInfo(original).absolutePath();
+    if (!KestroPlatform::makeFolderPath(originalFolder, &error))
+        return fail(failureReason(error));
+    // What an interrupted restore left beside the original goes first.
+    KestroPlatform::removeStaleTemporariesOnce(originalFolder);
+    const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
+    if (KestroPlatform::entryExists(original)) {
+        *message = occupied;
+        return false;
+    }
+    if (g_restoreCheckedHook)
+        g_restoreCheckedHook(backup);
+    if (!KestroPlatform::moveNoReplace(backup, original, backupId, &error)) {
+        // Changed during the move: the copy is what stays, in the backup folder.
+        *message = error == EEXIST ? occupied : moveFailure(trText("恢复失败: %1").arg(record.original), backup, error);
+        return false;
+    }
     return true;
 }
 
@@ -398,7 +466,7 @@ void BackupStore::dropRecordsLocked(const QSet<QString> &restoredBackups) const
         mergeRecords(records, journal.records, true);
     const qsizetype before = records.size();
     records.removeIf([&](const BackupRecord &r) { return restoredBackups.contains(r.backup); });
-    if ((records.size() != before || !orphans.empty()) && writeIndexLocked(records)) {
+    if ((records.size() != before || !orphans.empty()) && writeIndex(records)) {
         for (const Journal &journal : orphans)
             QFile::remove(journal.lock.path());
     }
@@ -415,13 +483,14 @@ BackupRestoreResult BackupStore::restoreAll(const QList<BackupRecord> &records, 
     // Held to the end: another process restoring the same records, or
     // writing the index, waits.
     KestroPlatform::FileLock lock;
-    const bool locked = !root().isEmpty() && lock.lock(lockPath());
+    int lockError = ENOENT;
+    const bool locked = !root().isEmpty() && lock.lock(lockPath(), &lockError);
     QSet<QString> restored;
     for (int i = 0; i < n; ++i) {
         if (!report(i))
             break;
         const BackupRecord &record = records.at(i);
-        QString message = trText("恢复失败: %1").arg(record.original);
+        QString message = withReason(trText("恢复失败: %1").arg(record.original), lockError);
         if (locked && restoreFileLocked(record, &message)) {
             ++result.restored;
             restored.insert(record.backup);
@@ -448,4 +517,9 @@ bool BackupStore::restore(const BackupRecord &record, QString *message)
     if (message && !result.errors.isEmpty())
         *message = result.errors.constFirst();
     return false;
+}
+
+void setRestoreCheckedHookForTesting(RestoreCheckedHook hook)
+{
+    g_restoreCheckedHook = hook;
 }

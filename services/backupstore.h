@@ -16,6 +16,11 @@ struct BackupRecord {
     QString backup;   // where it is now, inside the backup folder
     qint64 size = 0;  // bytes, measured after the move
     qint64 at = 0;    // ms since 1970 UTC; one value per batch
+    // The backup copy as the move left it (with size above). A copy with
+    // other hard links is restored only when all three still match; 0 (a
+    // record of an older version): such a copy is refused.
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
 };
 
 struct BackupMoveResult {
@@ -58,8 +63,10 @@ public:
 
     BackupMoveResult moveToBackup(const QStringList &files, const FileProgressCallback &progress);
     // Moves the record's file back to its original path, which must be free;
-    // the record's backup path must be a file of the backup folder itself
-    // with no other hard link.
+    // the record's backup path must be a file of the backup folder itself,
+    // with no other hard link unless it is still the copy the record names.
+    // Only the copy so checked is moved: another file put at its name in
+    // the meantime stays there, and the record stays.
     bool restore(const BackupRecord &record, QString *message = nullptr);
     // restore for many records: one lock and one index write for the lot
     // (and one every so many files), where record by record each restore
@@ -69,8 +76,11 @@ public:
     // The index's records in file order (none when it is missing or
     // damaged), then those of left journals whose files are there.
     QList<BackupRecord> readIndex() const;
-    // Writes the whole index atomically; false when it could not be committed.
-    bool writeIndex(const QList<BackupRecord> &records) const;
+    // Writes the whole index atomically, replacing a link at its name rather
+    // than writing through it; false (with *error when not null) when it
+    // could not be committed. The caller holds the store's lock, as every
+    // read-modify-write of the store does.
+    bool writeIndex(const QList<BackupRecord> &records, int *error = nullptr) const;
 
 private:
     struct Journal {
@@ -83,13 +93,18 @@ private:
     QString journalFolder() const;
     std::vector<Journal> orphanJournals() const;
     bool mergeRecords(QList<BackupRecord> &records, const QList<BackupRecord> &more, bool fromJournal) const;
-    bool writeIndexLocked(const QList<BackupRecord> &records) const;
-    bool commit(const QList<BackupRecord> &added) const;
+    bool commit(const QList<BackupRecord> &added, int *error = nullptr) const;
     bool restoreFileLocked(const BackupRecord &record, QString *message) const;
     void dropRecordsLocked(const QSet<QString> &restoredBackups) const;
     bool setDamagedIndexAside() const;
-    bool ensureRoot() const;
+    bool ensureRoot(int *error = nullptr) const;
 
     QString m_backupRoot;
     QString m_dataFolder;
 };
+
+// Test seam: called with the backup copy's path between a restore's check
+// of the copy and its move, so that a test can put another file at that
+// name in that moment. Null: no call.
+using RestoreCheckedHook = void (*)(const QString &backup);
+void setRestoreCheckedHookForTesting(RestoreCheckedHook hook);

@@ -1,6 +1,8 @@
 #include "services/batchactions.h"
 
+#include "platform/filemoves.h"
 #include "platform/trash.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
@@ -63,18 +65,27 @@ struct Runner {
 
     FileActionResult removeOne(const QString &path, const QString &linkTarget)
     {
+        if (request.method == RemovalMethod::HardLink) {
+            // The link changes the kept file's status-change time: what the
+            // kept file shows after it is what the next copy's check expects.
+            FileActionResult result;
+            QString message;
+            KestroPlatform::FileIdentity keptAfter;
+            if (createHardLink(path, linkTarget, &message, &keptAfter))
+                ++result.succeeded;
+            else
+                result.errors.append(message);
+            guard.keptFileChangedByUs(keptAfter);
+            return result;
+        }
         if (request.method != RemovalMethod::RecycleBin)
             return applyRemovalMethod(request.method, { path }, request.targetFolder.trimmed(), linkTarget, {});
-        // Each file reaches the trash or fails on its own; the message names it.
-        int code = 0;
+        // Each file reaches the trash or fails on its own; the message names
+        // it and the reason.
         const TrashFunction trash = [&](const QString &p) {
-            code = seams.trash ? seams.trash(p) : KestroPlatform::moveToTrash(p);
-            return code;
+            return seams.trash ? seams.trash(p) : KestroPlatform::moveToTrash(p);
         };
-        FileActionResult result = moveToRecycleBin({ path }, {}, trash);
-        if (result.succeeded == 0 && code != 0)
-            result.errors = QStringList { trText("无法移入回收站: %1").arg(path) };
-        return result;
+        return moveToRecycleBin({ path }, {}, trash);
     }
 
     void runRemoval()
@@ -132,8 +143,17 @@ struct Runner {
             if (!exists(paths[k])) {
                 outcome.status = FileOutcome::Done;
             } else {
+                // The store's own message for the file, which says why.
+                const QString base = trText("无法移动到备份目录: %1").arg(paths[k]);
+                const QString changed = moveFailure(base, paths[k], KestroPlatform::kChangedDuringMove);
                 outcome.status = FileOutcome::Failed;
-                outcome.message = trText("无法移动到备份目录: %1").arg(paths[k]);
+                outcome.message = base;
+                for (const QString &error : result.errors) {
+                    if (error == changed || isWithReason(error, base)) {
+                        outcome.message = error;
+                        break;
+                    }
+                }
                 perFile.append(outcome.message);
             }
         }

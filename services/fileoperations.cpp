@@ -1,9 +1,11 @@
 #include "services/fileoperations.h"
 
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "platform/links.h"
 #include "core/exportformats.h"
 #include "platform/trash.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 
 #include <QDir>
@@ -37,9 +39,14 @@ void setMessage(QString *message, const QString &text)
 // against the working folder and scatter the user's files there.
 bool prepareTargetFolder(const QString &folder, QString *message)
 {
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)
-        || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))) {
-        setMessage(message, trText("无法创建目标目录: %1").arg(folder));
+    const QString failed = trText("无法创建目标目录: %1").arg(folder);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        setMessage(message, withReason(failed, trText("不是完整路径")));
+        return false;
+    }
+    int error = 0;
+    if (!KestroPlatform::makeFolderPath(folder, &error)) {
+        setMessage(message, withReason(failed, error));
         return false;
     }
     return true;
@@ -50,8 +57,9 @@ QString targetPathIn(const QString &folder, const QString &source)
     return QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
 
-// The message for a link that was not made; generic names the method.
-QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic)
+// The message for a link that was not made; generic names the method,
+// error is the system's reason for a Failed one.
+QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, const QString &generic, int error)
 {
     switch (outcome) {
     case KestroPlatform::LinkOutcome::PathInTheWay:
@@ -60,17 +68,24 @@ QString linkFailure(KestroPlatform::LinkOutcome outcome, const QString &path, co
         return trText("链接目标就是此文件本身，未做任何更改: %1").arg(path);
     case KestroPlatform::LinkOutcome::Changed:
         return trText("文件在检查后已被改动，未替换: %1").arg(path);
+    case KestroPlatform::LinkOutcome::TargetChanged:
+        return trText("本组保留的文件已不存在或自扫描后已更改，已跳过: %1").arg(path);
+    case KestroPlatform::LinkOutcome::OtherDevice:
+        return withReason(generic.arg(path), EXDEV);
+    case KestroPlatform::LinkOutcome::BadTarget:
+        return withReason(generic.arg(path), trText("链接目标不存在或不是普通文件"));
     default:
-        return generic.arg(path);
+        return withReason(generic.arg(path), error);
     }
 }
 
 bool replaceBySymlink(const QString &path, const QString &linkTarget, QString *message)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget);
+    int error = 0;
+    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithSymlink(path, linkTarget, &error);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1")));
+    setMessage(message, linkFailure(outcome, path, trText("无法创建符号链接: %1"), error));
     return false;
 }
 
@@ -93,8 +108,6 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
             break;
         const int end = qMin(offset + kRecycleBatchSize, n);
         int handedOver = 0;
-        int failed = 0;
-        int firstCode = 0;
         for (int i = offset; i < end; ++i) {
             const QString &path = paths.at(i);
             if (!QFileInfo::exists(path)) {
@@ -103,19 +116,13 @@ FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCa
             }
             ++handedOver;
             const int code = trash(path);
-            if (code == 0) {
+            if (code == 0)
                 ++result.succeeded;
-            } else {
-                if (failed++ == 0)
-                    firstCode = code;
-            }
+            else
+                result.errors.append(withReason(trText("无法移入回收站: %1").arg(path), code));
         }
         if (handedOver == 0)
             continue;
-        // One line per batch as before, but each file counts on its own: the
-        // ones that did reach the trash are gone from their folders.
-        if (failed > 0)
-            result.errors.append(trText("批量移入回收站失败 (code %1, %2 个文件)").arg(firstCode).arg(failed));
         if (!report(progress, end, n))
             break;
     }
@@ -142,11 +149,13 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
         bool known = true;
         bool ok = false;
         switch (method) {
-        case RemovalMethod::DeletePermanently:
-            ok = QFile::remove(path);
+        case RemovalMethod::DeletePermanently: {
+            int error = 0;
+            ok = KestroPlatform::removeEntry(path, &error);
             if (!ok)
-                message = trText("无法删除: %1").arg(path);
+                message = withReason(trText("无法删除: %1").arg(path), error);
             break;
+        }
         case RemovalMethod::MoveToFolder:
             ok = moveFileToFolder(path, targetFolder, &message);
             break;
@@ -183,39 +192,16 @@ bool moveFileToFolder(const QString &source, const QString &targetFolder, QStrin
     }
     int error = 0;
     if (!KestroPlatform::moveNoReplace(source, target, &error)) {
-        setMessage(message, error == EEXIST ? trText("目标已存在: %1").arg(target) : trText("无法移动: %1").arg(source));
+        if (error == EEXIST)
+            setMessage(message, trText("目标已存在: %1").arg(target));
+        else
+            setMessage(message, moveFailure(trText("无法移动: %1").arg(source), source, error));
         return false;
     }
     return true;
 }
 
 bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message)
-{
-    if (!prepareTargetFolder(targetFolder, message))
-        return false;
-    const QString target = targetPathIn(targetFolder, source);
-    const QString failure = trText("无法复制: %1").arg(source);
-    // Exporting into the source's own folder (or onto a link to it) must
-    // leave the source alone.
-    if (KestroPlatform::fileIdentity(target, true).sameFileAs(KestroPlatform::fileIdentity(source, true))) {
-        setMessage(message, failure);
-        return false;
-    }
-    const QString temporary = KestroPlatform::temporaryNameIn(QFileInfo(target).absolutePath(),
-                                                              QFileInfo(target).fileName());
-    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
-        setMessage(message, failure);
-        return false;
-    }
-    if (!KestroPlatform::renameReplacing(temporary, target)) {
-        QFile::remove(temporary);
-        setMessage(message, failure);
-        return false;
-    }
-    return true;
-}
-
-bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo, QString *message)
 {
     if (!prepareTargetFolder(targetFolder, message))
         return false;
@@ -228,33 +214,33 @@ bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, Q
     }
     const QString failure = trText("无法复制: %1").arg(source);
     const QString temporary = KestroPlatform::temporaryNameIn(folder, name);
-    if (!KestroPlatform::copyFileNoReplace(source, temporary)) {
-        setMessage(message, failure);
+    int error = 0;
+    if (!KestroPlatform::copyFileNoReplace(source, temporary, &error)) {
+        setMessage(message, withReason(failure, error));
         return false;
     }
     for (int n = 1; n <= kMaxCopyNumber; ++n) {
         const QString target =
             n == 1 ? first : QDir::cleanPath(folder + QLatin1Char('/') + KestroCore::numberedCopyName(name, n));
-        int error = 0;
         // The temporary lies in the same folder: a rename, never a second copy.
-        if (KestroPlatform::renameNoReplace(temporary, target, &error)) {
-            if (copiedTo)
-                *copiedTo = target;
+        if (KestroPlatform::renameNoReplace(temporary, target, &error))
             return true;
-        }
         if (error != EEXIST)
             break;
     }
     QFile::remove(temporary);
-    setMessage(message, failure);
+    setMessage(message, withReason(failure, error));
     return false;
 }
 
-bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message)
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message,
+                    KestroPlatform::FileIdentity *keptAfter)
 {
-    const KestroPlatform::LinkOutcome outcome = KestroPlatform::replaceWithHardLink(linkPath, existingFile);
+    int error = 0;
+    const KestroPlatform::LinkOutcome outcome =
+        KestroPlatform::replaceWithHardLink(linkPath, existingFile, keptAfter, &error);
     if (KestroPlatform::linkSucceeded(outcome))
         return true;
-    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1")));
+    setMessage(message, linkFailure(outcome, linkPath, trText("无法创建硬链接: %1"), error));
     return false;
 }

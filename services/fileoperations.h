@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filemoves.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,31 +34,29 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
                                     const QString &linkTarget, const FileProgressCallback &progress);
 
 // Sends the paths to the desktop trash, reporting progress per batch of
-// 400 paths, and once more (n, n) at the end or after a stop.
+// 400 paths, and once more (n, n) at the end or after a stop. Each path the
+// trash refused gets a message of its own, with the reason.
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress);
 // The same with the trash call handed in (tests use a fake).
 FileActionResult moveToRecycleBin(const QStringList &paths, const FileProgressCallback &progress,
                                   const TrashFunction &trash);
 
-// The three single-file operations write *message only on failure, and only
+// The single-file operations below write *message only on failure, and only
 // when message is not null.
 
 // Moves source into targetFolder (made when missing) under its own name;
 // never replaces an entry there.
 bool moveFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
 
-// Copies source into targetFolder, replacing an earlier file of the same
-// name only once the new copy is complete; never the source itself.
-bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
-
 // Copies source into targetFolder (made when missing) as a new file: under
 // its own name, or "name (2).ext", "name (3).ext" ... when that is taken.
-// Never replaces an entry there, and a partial copy never shows under the
-// final name. Refused when the file of that name there is the source
-// itself. *copiedTo (when not null) gets the path written.
-bool copyFileToFolderAsNew(const QString &source, const QString &targetFolder, QString *copiedTo = nullptr,
-                           QString *message = nullptr);
+// Never replaces an entry there, so files of one name from different
+// folders all arrive, and a partial copy never shows under the final name.
+// Refused when the file of that name there is the source itself.
+bool copyFileToFolder(const QString &source, const QString &targetFolder, QString *message = nullptr);
 
 // Puts a hard link to existingFile at linkPath, replacing a copy standing
-// there in one atomic step.
-bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message = nullptr);
+// there in one atomic step. *keptAfter (when not null): existingFile as it
+// is after the program's own steps on it, read through its descriptor.
+bool createHardLink(const QString &linkPath, const QString &existingFile, QString *message = nullptr,
+                    KestroPlatform::FileIdentity *keptAfter = nullptr);

@@ -26,6 +26,14 @@ QString tagForm(const QString &tag)
     return tag.trimmed().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
+// The locale of a system with no language set (LANG=C, C.UTF-8, POSIX or
+// nothing), which the toolkit reports as the tag "C".
+bool namesNoLanguage(const QString &tag)
+{
+    const QString form = tagForm(tag).section(QLatin1Char('.'), 0, 0);
+    return form == QLatin1String("c") || form == QLatin1String("posix");
+}
+
 QTranslator &appTranslator()
 {
     static QTranslator translator;
@@ -83,10 +91,18 @@ QString normalizeLanguage(const QString &tag)
 
 QString systemDefaultLanguage(const QStringList &uiLanguages)
 {
+    // Such a system speaks English to its user: its messages are the
+    // untranslated ones, so it starts in English rather than in the source
+    // language.
+    const QString english = QStringLiteral("en_US");
+    if (uiLanguages.isEmpty())
+        return english;
     for (const QString &tag : uiLanguages) {
         const QString code = matchLanguageTag(tag);
         if (!code.isEmpty())
             return code;
+        if (namesNoLanguage(tag))
+            return english;
     }
     return kSourceLanguage;
 }

@@ -25,7 +25,9 @@ QString matchLanguageTag(const QString &tag);
 QString normalizeLanguage(const QString &tag);
 
 // The first of the system's interface languages that a row knows, else the
-// source language. The overload takes the preference list itself.
+// source language; English for a system that names no language (the "C" or
+// "POSIX" locale, or no preference at all). The overload takes the preference
+// list itself.
 QString systemDefaultLanguage();
 QString systemDefaultLanguage(const QStringList &uiLanguages);
 

@@ -52,11 +52,14 @@ bool OperationLog::decryptBlob(const QByteArray &blob, QByteArray &plain) const
 OperationLog::ReadState OperationLog::read(QList<OperationLogEntry> &entries) const
 {
     entries.clear();
-    if (!KestroPlatform::entryExists(path))
+    // The log grows without a cap by design: no size bound. A link, a FIFO
+    // or a device in its place is unreadable, kept aside by the next append.
+    QByteArray blob;
+    const RegularFileRead got = readRegularFile(path, blob);
+    if (got == RegularFileRead::Missing)
         return ReadState::Missing;
-    QFile file(path);
     QByteArray plain;
-    if (!file.open(QIODevice::ReadOnly) || !decryptBlob(file.readAll(), plain))
+    if (got != RegularFileRead::Read || !decryptBlob(blob, plain))
         return ReadState::Unreadable;
     const QJsonDocument doc = QJsonDocument::fromJson(plain);
     if (!doc.isArray())
@@ -106,17 +109,7 @@ bool OperationLog::writeLocked(const QList<OperationLogEntry> &entries) const
     if (blob.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeWholeFile(path, blob, true);
-}
-
-QString OperationLog::unreadableCopyPath() const
-{
-    const QString base = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString candidate = base;
-    for (int n = 2; KestroPlatform::entryExists(candidate); ++n)
-        candidate = base + QStringLiteral("-%1").arg(n);
-    return candidate;
+    return writeFileReplacing(path, blob);
 }
 
 bool OperationLog::append(const QString &action, const QString &detail)
@@ -127,8 +120,9 @@ bool OperationLog::append(const QString &action, const QString &detail)
         return false;
     QList<OperationLogEntry> entries;
     if (read(entries) == ReadState::Unreadable) {
-        // Only a file is moved aside; anything else in the way fails the write.
-        if (!QFileInfo(path).isFile() || !QFile::rename(path, unreadableCopyPath()))
+        // Kept for the user (another machine's key may still read it). A
+        // folder in the way, or what can't be moved aside, fails the write.
+        if (fileIdentity(path).directory || moveAsideNoReplace(path, QStringLiteral(".unreadable-")).isEmpty())
             return false;
     }
     entries.append({QDateTime::currentMSecsSinceEpoch(), action, detail});

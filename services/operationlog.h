@@ -35,7 +35,7 @@ public:
 
     // Adds one entry stamped now and rewrites the log whole. A log that is
     // there but can't be read (another machine, another label, damage) is
-    // first renamed aside (see unreadableCopyPath) rather than lost. False
+    // first renamed aside to "<path>.unreadable-<stamp>" rather than lost. False
     // when nothing was written; the previous file is then as it was.
     bool append(const QString &action, const QString &detail);
     // Oldest first; a missing or unreadable log is empty.
@@ -43,8 +43,6 @@ public:
     // Replaces the log with the entries; false when it was not written.
     bool writeAll(const QList<OperationLogEntry> &entries) const;
 
-    // "<path>.unreadable-yyyyMMdd-HHmmss", with a counter when taken.
-    QString unreadableCopyPath() const;
     // The lock file beside the log.
     QString lockPath() const;
 

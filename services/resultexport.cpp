@@ -1,11 +1,14 @@
 #include "services/resultexport.h"
 
 #include "core/atomicfile.h"
+#include "platform/filemoves.h"
+#include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 
 #include <QDir>
+#include <QSet>
 
 using KestroCore::ExportOptions;
 using KestroCore::FileEntry;
@@ -29,20 +32,53 @@ QString problemList(const QStringList &problems)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool writeRemovalScript(const QString &outputPath, const QStringList &paths, QString *message)
+QString shownPath(const QString &path)
 {
-    const KestroCore::RemovalScript script = KestroCore::removalScript(paths);
-    if (!KestroCore::writeWholeFile(outputPath, script.bytes, KestroCore::WholeFileMode::NotExecutable)) {
-        *message = trText("无法写入脚本。");
+    return QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+// The checked files, less the groups whose every file is checked: the script
+// keeps at least one copy of every group. The header says how many groups
+// it left out and why; the completion box names them.
+bool writeRemovalScript(const QString &outputPath, const ExportData &data, QString *message)
+{
+    const QList<int> leftOut = KestroCore::fullyCheckedGroups(data.groups, data.checkedPaths);
+    QSet<QString> leftOutPaths;
+    QStringList leftOutLines;
+    for (const int g : leftOut) {
+        QStringList paths;
+        for (const FileEntry &file : data.groups.at(g).files) {
+            leftOutPaths.insert(file.path);
+            paths.append(shownPath(file.path));
+        }
+        leftOutLines.append(trText("[组 %1]").arg(g + 1) + QLatin1Char(' ') + paths.join(QLatin1String(", ")));
+    }
+    QStringList paths;
+    for (const QString &path : data.checkedPaths) {
+        if (!leftOutPaths.contains(path))
+            paths.append(path);
+    }
+    const QString note = leftOut.isEmpty()
+        ? QString()
+        : trText("%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。").arg(leftOut.size());
+    const KestroCore::RemovalScript script = KestroCore::removalScript(paths, note);
+    int error = 0;
+    if (!KestroCore::writeWholeFile(outputPath, script.bytes, KestroCore::WholeFileMode::NotExecutable, &error)) {
+        *message = withReason(trText("无法写入脚本: %1").arg(outputPath), error);
         return false;
     }
+    QStringList notes;
+    if (!leftOut.isEmpty())
+        notes.append(trText("已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：").arg(leftOut.size())
+                     + QLatin1Char('\n') + problemList(leftOutLines));
     if (!script.skipped.isEmpty()) {
         QStringList shown;
         for (const QString &path : script.skipped)
-            shown.append(QString(path).replace(QLatin1Char('\n'), QLatin1String("\\n")));
-        *message = trText("已跳过 %1 个含换行符的路径：").arg(script.skipped.size()) + QLatin1Char('\n')
-                   + problemList(shown);
+            shown.append(shownPath(path));
+        notes.append(trText("已跳过 %1 个含换行符的路径：").arg(script.skipped.size()) + QLatin1Char('\n')
+                     + problemList(shown));
     }
+    *message = notes.join(QLatin1Char('\n'));
     return true;
 }
 
@@ -51,13 +87,16 @@ bool copyListedFiles(const QString &folder, const ExportData &data, const Export
     int copied = 0;
     QStringList failures;
     // A relative folder would land wherever the program was started.
-    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder)) {
-        failures.append(trText("无法创建目标目录: %1").arg(folder));
+    int error = 0;
+    if (!QDir::isAbsolutePath(folder)) {
+        failures.append(withReason(trText("无法创建目标目录: %1").arg(folder), trText("不是完整路径")));
+    } else if (!KestroPlatform::makeFolderPath(folder, &error)) {
+        failures.append(withReason(trText("无法创建目标目录: %1").arg(folder), error));
     } else {
         KestroCore::forEachListedFile(data.groups, data.checkedPaths, options.checkedOnly,
                                       [&](int, const FileEntry &file) {
                                           QString failure;
-                                          if (copyFileToFolderAsNew(file.path, folder, nullptr, &failure))
+                                          if (copyFileToFolder(file.path, folder, &failure))
                                               ++copied;
                                           else
                                               failures.append(failure);
@@ -146,8 +185,9 @@ bool writeExport(int format, const QString &outputPath, const ExportData &data, 
             format == ExportFormat::CsvList
                 ? KestroCore::csvExport(data.groups, data.checkedPaths, options)
                 : buildTextReport(data, options).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
-        if (!KestroCore::writeWholeFile(outputPath, bytes)) {
-            text = trText("无法写入文件。");
+        int error = 0;
+        if (!KestroCore::writeWholeFile(outputPath, bytes, KestroCore::WholeFileMode::Usual, &error)) {
+            text = withReason(trText("无法写入文件: %1").arg(outputPath), error);
             return false;
         }
         return true;
@@ -156,7 +196,7 @@ bool writeExport(int format, const QString &outputPath, const ExportData &data, 
         return copyListedFiles(outputPath, data, options, &text);
     case ExportFormat::BatchScript:
         // Never redacted: a script must name the real files.
-        return writeRemovalScript(outputPath, data.checkedPaths, &text);
+        return writeRemovalScript(outputPath, data, &text);
     default:
         text = trText("未知导出格式。");
         return false;

@@ -97,7 +97,10 @@ QPalette darkPalette()
     p.setColor(QPalette::Button, grey);
     p.setColor(QPalette::ButtonText, Qt::white);
     p.setColor(QPalette::BrightText, Qt::red);
-    p.setColor(QPalette::Link, blue);
+    // Links (the rule panels' "?") are text: lighter than the highlight, so
+    // they read on the dark base.
+    p.setColor(QPalette::Link, QColor(110, 175, 240));
+    p.setColor(QPalette::LinkVisited, QColor(110, 175, 240));
     p.setColor(QPalette::Highlight, blue);
     p.setColor(QPalette::HighlightedText, Qt::black);
     p.setColor(QPalette::Disabled, QPalette::Text, disabled);
@@ -160,11 +163,6 @@ void applyTheme(const QString &appTheme)
     }
 }
 
-bool darkThemeActive()
-{
-    return g_dark;
-}
-
 void applyTitleBarTheme(QWidget *window, bool dark)
 {
     if (!window || !window->isWindow())
@@ -185,6 +183,10 @@ void installShowCaptionHook()
     static bool installed = false;
     QCoreApplication *app = QCoreApplication::instance();
     if (installed || !app)
+        return;
+    // The filter sees every event of the application; where the backend
+    // never colours a title bar it would only cost.
+    if (!KestroPlatform::titleBarBackend().wantsAttributes())
         return;
     installed = true;
     app->installEventFilter(new ShowCaptionHook(app));

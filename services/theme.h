@@ -25,13 +25,11 @@ QString interfaceFontFamilies(const QString &languageCode);
 // those of the interface language applied last.
 void applyTheme(const QString &appTheme);
 
-// Whether the theme applied last was the dark one (false before any).
-bool darkThemeActive();
-
 // Colours a window's native title bar where the window system allows it;
 // nothing for a null pointer or a widget that is no window.
 void applyTitleBarTheme(QWidget *window, bool dark);
 
 // Installs, once per process, the application-wide filter that colours the
-// title bar of every window when it is shown, after the theme applied last.
+// title bar of every window when it is shown, after the theme applied last;
+// nothing where the title-bar backend wants no attributes.
 void installShowCaptionHook();

@@ -12,9 +12,34 @@
             <translation>검사 중 알 수 없는 오류가 발생했습니다.</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>포터블 모드(데이터는 %1에)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>표준 모드(데이터는 %1에)</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
             <translation>백업 폴더로 이동할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>백업 폴더가 전체 경로가 아닙니다</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>백업 색인을 쓸 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>이동한 파일은 백업 폴더에 있으며 그곳에서 복원할 수 있습니다.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -23,8 +48,101 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>백업 사본이 더 이상 백업 폴더에 없어 복원할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>백업 색인의 기록이 올바르지 않습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>백업 사본에 다른 하드 링크가 있으며 백업할 때 기록한 파일이 아닙니다</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
             <translation>원래 경로에 파일이 이미 있어 복원을 취소했습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>
+部分失败：
+</source>
+            <translation>
+일부 실패:
+</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已取消：%1 个文件未处理。</source>
+            <translation>취소됨: 파일 %1개를 처리하지 않았습니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>与保留文件是同一文件，已跳过: %1</source>
+            <translation>유지할 파일과 같은 파일이라 건너뛰었습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>自扫描后已更改，已跳过: %1</source>
+            <translation>검사 후 변경되어 건너뛰었습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件不存在: %1</source>
+            <translation>파일을 찾을 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
+            <translation>이 그룹의 유지 파일이 없거나 검사 후 변경되어 건너뛰었습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组没有保留的文件可供链接，已跳过: %1</source>
+            <translation>이 그룹에 링크할 유지 파일이 없어 건너뛰었습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
+            <translation>대상 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>备份目录必须是绝对路径，未移动任何文件。</source>
+            <translation>백업 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>请重新扫描以刷新结果。</source>
+            <translation>결과를 새로 고치려면 다시 검사하세요.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份移动 %1 个文件。%2
+请重新扫描以刷新结果。</source>
+            <translation>파일 %1개를 백업으로 이동했습니다. %2
+결과를 새로 고치려면 다시 검사하세요.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
+            <translation>파일 %1개를 백업하고 제거했습니다. 결과를 새로 고치려면 다시 검사하세요.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已处理 %1 个文件。%2</source>
+            <translation>파일 %1개를 처리했습니다. %2</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>部分文件备份失败：
+%1</source>
+            <translation>일부 파일의 백업에 실패했습니다:
+%1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -57,9 +175,64 @@
             <translation>알 수 없음</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>디스크 공간이 부족합니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>권한이 없습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>읽기 전용 파일 시스템입니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>파일 또는 폴더가 없습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>같은 이름의 항목이 이미 있습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>다른 장치에 있습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>입출력 오류</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>이름이 너무 깁니다</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>이동하는 동안 파일이 변경되어 원본 파일을 유지했습니다: %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>대상 폴더를 만들 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>전체 경로가 아닙니다</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -68,18 +241,28 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>링크 대상이 이 파일 자신이므로 아무것도 바꾸지 않았습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>확인 후 파일이 변경되어 바꾸지 않았습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>링크 대상이 없거나 일반 파일이 아닙니다</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>심볼릭 링크를 만들 수 없습니다: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件不存在: %1</source>
-            <translation>파일을 찾을 수 없습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>파일을 휴지통으로 옮기지 못했습니다(코드 %1, 파일 %2개)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>휴지통으로 이동할 수 없습니다: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -98,6 +281,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件已在目标文件夹中: %1</source>
+            <translation>파일이 이미 대상 폴더에 있습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
             <translation>복사할 수 없습니다: %1</translation>
         </message>
@@ -107,14 +295,136 @@
             <translation>하드 링크를 만들 수 없습니다: %1</translation>
         </message>
         <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>……另有 %1 项</source>
+            <translation>…외 %1개 항목</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>[组 %1]</source>
+            <translation>[그룹 %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1개 그룹은 모든 파일이 선택되어 이 스크립트에서 제외했습니다. 실행 후에도 각 그룹에 사본이 하나 이상 남습니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>스크립트를 쓸 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>모든 파일이 선택된 그룹 %1개를 제외했습니다. 각 그룹에 사본이 하나 이상 남습니다:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个含换行符的路径：</source>
+            <translation>줄 바꿈이 포함된 경로 %1개를 건너뛰었습니다:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制 %1 个文件</source>
+            <translation>파일 %1개를 복사했습니다</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>失败 %1 个：</source>
+            <translation>실패 %1개:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Kestro 重复文件扫描报告</source>
+            <translation>Kestro 중복 파일 검사 보고서</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>生成时间: %1</source>
+            <translation>생성 시간: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>扫描模式: %1</source>
+            <translation>검사 모드: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>范围: 仅已勾选文件</source>
+            <translation>범위: 선택한 파일만</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>说明: 路径已脱敏（用户名已隐藏）</source>
+            <translation>참고: 경로 익명화됨(사용자 이름 숨김)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source> 键: %1</source>
+            <translation> 키: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>  (%1 个文件)</source>
+            <translation>  (파일 %1개)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>共 %1 组重复、%2 个文件</source>
+            <translation>중복 그룹 %1개, 파일 %2개</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
+            <translation>목록을 클립보드에 복사했습니다(%1, 경로 익명화됨)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>仅勾选文件</source>
+            <translation>선택한 파일만</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>全部重复文件</source>
+            <translation>모든 중복 파일</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>파일을 쓸 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>未知导出格式。</source>
+            <translation>알 수 없는 내보내기 형식입니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>导出失败。</source>
+            <translation>내보내기에 실패했습니다.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制文件到：%1
+%2</source>
+            <translation>파일을 복사한 위치: %1
+%2</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已导出：%1</source>
+            <translation>내보냄: %1</translation>
+        </message>
+        <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
             <translation>텍스트 (*.txt)</translation>
         </message>
         <message>
-            <location filename="../dialogs/exportdialog.cpp" />
-            <source>批处理 (*.bat)</source>
-            <translation type="vanished">Batch (*.bat)</translation>
+            <location filename="../services/resultexport.cpp" />
+            <source>Shell 脚本 (*.sh)</source>
+            <translation>셸 스크립트 (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -143,8 +453,8 @@
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
-            <source>生成批处理脚本 (.bat)</source>
-            <translation type="vanished">Generate batch script (.bat)</translation>
+            <source>生成删除脚本 (.sh)</source>
+            <translation>삭제 스크립트 생성 (.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -180,6 +490,166 @@
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
             <translation>저장</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>파일 제거</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>파일 %1개를 처리합니다. 제거 방법을 선택하세요:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>제거 방법</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>휴지통으로 이동(복원 가능)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>영구 삭제</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>지정한 폴더로 이동</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>삭제 후 심볼릭 링크 만들기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>삭제 후 하드 링크 만들기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>대상 폴더:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>유지할 파일 경로(링크 생성용)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>링크 대상:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>제거 전에 백업</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>선택하면 선택한 파일이 백업 폴더로 이동되며 그곳에서 복원할 수 있습니다. 위에서 고른 제거 방법은 사용되지 않습니다.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值工具 - Kestro</source>
+            <translation>해시 도구 - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件</source>
+            <translation>+ 파일 선택</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件夹</source>
+            <translation>+ 폴더 선택</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>扫描子目录</source>
+            <translation>하위 폴더 검사</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值</source>
+            <translation>해시</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>重新计算</source>
+            <translation>다시 계산</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>清空列表</source>
+            <translation>목록 비우기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>文件名</source>
+            <translation>파일 이름</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>算法</source>
+            <translation>알고리즘</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>大小</source>
+            <translation>크기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：哈希值</source>
+            <translation>복사: 해시</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：文件名</source>
+            <translation>복사: 파일 이름</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>파일 관리자에서 보기</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 0 个文件</source>
+            <translation>파일 0개</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件</source>
+            <translation>파일 선택</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件夹</source>
+            <translation>폴더 선택</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>正在计算哈希…</source>
+            <translation>해시 계산 중…</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>取消</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 %1 个文件 @ %2.%3 秒</source>
+            <translation>파일 %1개 @ %2.%3초</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
@@ -261,6 +731,11 @@
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>이 데스크톱에는 시스템 트레이가 없어 기본 창을 닫으면 프로그램이 종료됩니다.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
             <translation>검사 완료 시 알림음 재생</translation>
         </message>
@@ -335,14 +810,9 @@
             <translation>인터페이스는 Qt Fusion 스타일을 사용합니다. 선택 즉시 적용되고 저장됩니다.</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>포터블 모드(데이터는 프로그램 옆 Data 폴더에)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>标准模式（数据在用户 AppData）</source>
-            <translation>표준 모드(데이터는 사용자 데이터 폴더에)</translation>
+            <location filename="../app/kestro.cpp" />
+            <source>Kestro 文件查重</source>
+            <translation>Kestro 중복 파일 찾기</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -351,8 +821,8 @@
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
-            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 미리 보기의 네 가지 찾기 모드를 지원합니다.</translation>
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>빠르고 안전한 중복 파일 찾기 및 정리 도구입니다. 일반 내용, 이미지 유사도, 오디오 지문, 동영상 샘플링의 네 가지 찾기 모드를 지원합니다.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -391,159 +861,556 @@
             <translation>이미지 특징 캐시를 비웠습니다.</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>파일 제거</translation>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>이미지 특징 캐시 일부를 삭제하지 못했습니다:
+%1</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>파일 %1개를 처리합니다. 제거 방법을 선택하세요:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>高级选项（保留规则、备份等）</source>
+            <translation>고급 옵션(유지 규칙, 백업 등)</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>제거 방법</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最新文件</source>
+            <translation>최신 파일 유지</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>대상 폴더:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最旧文件</source>
+            <translation>가장 오래된 파일 유지</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>유지할 파일 경로(링크 생성용)</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最上层目录</source>
+            <translation>가장 얕은 경로 유지</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>링크 대상:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最深路径</source>
+            <translation>가장 깊은 경로 유지</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>제거 전에 백업</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留规则</source>
+            <translation>유지 규칙</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>哈希值工具 - Kestro</source>
-            <translation>해시 도구 - Kestro</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>跳过隐藏文件</source>
+            <translation>숨김 파일 건너뛰기</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>扫描子目录</source>
-            <translation>하위 폴더 검사</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除系统目录</source>
+            <translation>시스템 폴더 제외</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>哈希值</source>
-            <translation>해시</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>删除前自动备份</source>
+            <translation>삭제 전 자동 백업</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>文件名</source>
-            <translation>파일 이름</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>选项</source>
+            <translation>옵션</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>算法</source>
-            <translation>알고리즘</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>备份目录</source>
+            <translation>백업 폴더</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>大小</source>
-            <translation>크기</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>잠시 기다려 주세요</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>共 0 个文件</source>
-            <translation>파일 0개</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>提示</source>
+            <translation>알림</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>选择文件</source>
-            <translation>파일 선택</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>먼저 삭제할 파일을 선택하세요.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>选择文件夹</source>
-            <translation>폴더 선택</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>그룹 전체 처리 확인</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>正在计算哈希…</source>
-            <translation>해시 계산 중…</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>그룹 %1개에서 모든 파일이 선택되어, 처리하면 이 그룹에는 사본이 하나도 남지 않습니다.
+이 그룹도 함께 처리하시겠습니까? ‘아니요’를 선택하면 이 그룹을 건너뛰고 나머지 파일을 계속 처리합니다.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>取消</source>
-            <translation>취소</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>파일을 백업하고 제거하는 중… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>파일 %1개 @ %2.%3초</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>백업 경고</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>+ 选择文件</source>
-            <translation>+ 파일 선택</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>영구 삭제 확인</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>+ 选择文件夹</source>
-            <translation>+ 폴더 선택</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>파일 %1개를 영구 삭제합니다. 이 작업은 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>重新计算</source>
-            <translation>다시 계산</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>링크로 바꾸기 확인</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>清空列表</source>
-            <translation>목록 비우기</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>파일 %1개를 그룹의 유지 파일을 가리키는 링크로 바꿉니다. 이 사본들의 데이터는 대체됩니다. 계속하시겠습니까?</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>复制：哈希值</source>
-            <translation>복사: 해시</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>파일을 제거하는 중… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>复制：文件名</source>
-            <translation>복사: 파일 이름</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>먼저 처리할 파일을 선택하세요.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>在资源管理器中打开</source>
-            <translation>파일 관리자에서 열기</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>백업으로 이동 확인</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>휴지통으로 이동(복원 가능)</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>파일 %1개를 백업 폴더로 이동합니다:
+%2
+계속하시겠습니까?</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>영구 삭제</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>백업으로 이동하는 중… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>지정한 폴더로 이동</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>백업 색인이 비어 있습니다.</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>삭제 후 심볼릭 링크 만들기</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>백업 복원</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>삭제 후 하드 링크 만들기</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>복원할 파일 선택:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>복원 확인</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>복원할 항목:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>파일을 복원했습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>실패</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>같은 파일 이름</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件扩展名</source>
+            <translation>같은 확장자</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>비슷한 파일 이름</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>파일 이름의 ‘사본’ 같은 단어 무시</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>파일 크기</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>같은 파일 크기</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>容差</source>
+            <translation>허용 오차</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>같은 만든 날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>날짜만 일치</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>같은 수정한 날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>디스크</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>같은 디스크</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>폴더 및 경로</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>같은 폴더 이름</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>전체 경로 일치</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>검사 위치 아래 경로 일치</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>같은 폴더 안의 중복 그룹 무시</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>匹配文件夹路径深度</source>
+            <translation>폴더 경로 깊이 일치</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>텍스트 일치</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文本匹配选项</source>
+            <translation>텍스트 일치 옵션</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>대소문자 구분</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>相似文本 - 容差</source>
+            <translation>비슷한 텍스트 - 허용 오차</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选后参与分组：</source>
+            <translation>선택하면 그룹 나누기에 사용:</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 忽略内容：作为主分组条件</source>
+            <translation>• 내용 무시: 주요 그룹 조건으로 사용</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
+            <translation>• 같은/비슷한 내용: 내용이 일치한 뒤 더 세분화</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>추가 중복 판단 옵션</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择要扫描的磁盘 / 分区</source>
+            <translation>검사할 디스크 / 파티션 선택</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
+系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
+            <translation>선택한 파티션을 검사 목록에 추가합니다(바로 검사를 시작하지는 않음).
+시스템 폴더는 기본적으로 계속 제외됩니다. 시스템 디스크 전체 검사는 신중하게 선택하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>加入扫描列表</source>
+            <translation>검사 목록에 추가</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>容量未知</source>
+            <translation>용량 알 수 없음</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>%1 / 可用 %2</source>
+            <translation>%1 / 사용 가능 %2</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>레이블 없음</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>  ·系统盘</source>
+            <translation>  ·시스템 디스크</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>내보낼 결과가 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>출력 경로를 지정하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>출력 경로는 절대 경로여야 합니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>오류</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>파일 형식</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>所有文件类型 (%1)</source>
+            <translation>모든 파일 형식 (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
+            <translation>선택하면 현재 검사 모드의 확장자로 검사하고, 선택을 해제하면 ‘포함’ 목록의 확장자만 검사합니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>카메라 RAW 형식 포함</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 jpg,png 或 *.*</source>
+            <translation>예: jpg,png 또는 *.*</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 tmp,log</source>
+            <translation>예: tmp,log</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>제외 규칙을 폴더 이름에도 적용</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>后续版本将支持按文件夹名称排除。</source>
+            <translation>폴더 이름으로 제외하는 기능은 이후 버전에서 지원할 예정입니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>内置设定 ▾</source>
+            <translation>사전 설정 ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>문서</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>이미지 형식</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>이미지 형식 (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>오디오</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>동영상</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>모든 형식</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已包含</source>
+            <translation>포함</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已排除</source>
+            <translation>제외</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>모든 파일 크기</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>不限</source>
+            <translation>제한 없음</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>0바이트 파일 건너뛰기</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最小</source>
+            <translation>최소 크기</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最大</source>
+            <translation>최대 크기</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>모든 날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>파일 만든 날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>파일 수정한 날짜</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>해상도</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>모든 해상도</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>至</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>하드 링크</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>검색한 파일의 하드 링크 수 세기</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>중복 목록에서 하드 링크된 파일 제외</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>검색 필터</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
+            <translation>열거 단계에서 조건에 맞지 않는 파일을 걸러 내어 검사 속도를 크게 높입니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>开始扫描</source>
+            <translation>검사 시작</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>이 확인을 다시 표시하지 않음</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -597,58 +1464,53 @@
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>文件</source>
-            <translation>파일</translation>
+            <source>文件(&amp;F)</source>
+            <translation>파일(&amp;F)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>查看操作日志</source>
-            <translation>작업 로그 보기</translation>
+            <source>查看操作日志(&amp;L)</source>
+            <translation>작업 로그 보기(&amp;L)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>打开数据目录</source>
-            <translation>데이터 폴더 열기</translation>
+            <source>打开数据目录(&amp;D)</source>
+            <translation>데이터 폴더 열기(&amp;D)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>一键退出</source>
-            <translation>완전히 종료</translation>
+            <source>一键退出(&amp;X)</source>
+            <translation>완전히 종료(&amp;X)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>工具</source>
-            <translation>도구</translation>
+            <source>工具(&amp;T)</source>
+            <translation>도구(&amp;T)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>哈希值工具</source>
-            <translation>해시 도구</translation>
+            <source>哈希值工具(&amp;H)</source>
+            <translation>해시 도구(&amp;H)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>选项…</source>
-            <translation>옵션…</translation>
+            <source>选项(&amp;O)…</source>
+            <translation>옵션(&amp;O)…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>语言</source>
-            <translation>언어</translation>
+            <source>语言(&amp;L)</source>
+            <translation>언어(&amp;L)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>帮助</source>
-            <translation>도움말</translation>
+            <source>帮助(&amp;H)</source>
+            <translation>도움말(&amp;H)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>关于 Kestro</source>
-            <translation>Kestro 정보</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>Kestro 文件查重</source>
-            <translation>Kestro 중복 파일 찾기</translation>
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>Kestro 정보(&amp;A)</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -664,6 +1526,11 @@
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
             <translation>프로그램이 트레이에서 계속 실행 중입니다. 트레이 메뉴에서 완전히 종료할 수 있습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro</source>
+            <translation>Kestro 정보</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -696,6 +1563,36 @@
             <translation>언어를 저장했습니다. 새 언어를 적용하려면 지금 Kestro를 다시 시작하시겠습니까?</translation>
         </message>
         <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Kestro를 다시 시작할 수 없습니다. 새 언어는 저장되었으며 다음 시작 때 적용됩니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>규칙에 따라 처리할 파일을 자동으로 선택했습니다</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>각 그룹의 중복 항목을 선택했습니다(기본적으로 각 그룹의 첫 번째 파일 유지)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>선택을 반전했습니다</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>결과를 지웠습니다. 탭을 전환해 규칙을 조정한 뒤 다시 검사할 수 있습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>준비</translation>
+        </message>
+        <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
             <translation>로컬 작업 로그</translation>
@@ -706,124 +1603,46 @@
             <translation>아직 로그 기록이 없습니다.</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source> · 便携</source>
-            <translation> · 포터블</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>검사 시작 확인</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>重复文件清理</source>
-            <translation>중복 파일 정리</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · 로컬 실행 · 이미지 해시: %2</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>开始扫描</source>
-            <translation>검사 시작</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>먼저 검사 위치를 하나 이상 사용하도록 선택하세요.</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>停止</source>
-            <translation>중지</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>백업 폴더는 전체 경로여야 합니다:
+%1</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>容差</source>
-            <translation>허용 오차</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>취소하는 중...</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>匹配文件夹路径深度</source>
-            <translation>폴더 경로 깊이 일치</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>검사 중: 규칙과 위치 페이지가 잠겨 있습니다. 검사 설정을 바꾸지 마세요.</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文本匹配选项</source>
-            <translation>텍스트 일치 옵션</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>검사 완료 · 이미지 해시 백엔드: %1</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>相似文本 - 容差</source>
-            <translation>비슷한 텍스트 - 허용 오차</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>勾选后参与分组：</source>
-            <translation>선택하면 그룹 나누기에 사용:</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>• 忽略内容：作为主分组条件</source>
-            <translation>• 내용 무시: 주요 그룹 조건으로 사용</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• 같은/비슷한 내용: 내용이 일치한 뒤 더 세분화</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>所有文件类型 (%1)</source>
-            <translation>모든 파일 형식 (%1)</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>선택하면 현재 검사 모드의 확장자로 검사하고, 선택을 해제하면 ‘포함’ 목록의 확장자만 검사합니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>如 jpg,png 或 *.*</source>
-            <translation>예: jpg,png 또는 *.*</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>如 tmp,log</source>
-            <translation>예: tmp,log</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>폴더 이름으로 제외하는 기능은 이후 버전에서 지원할 예정입니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>内置设定 ▾</source>
-            <translation>사전 설정 ▾</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>已包含</source>
-            <translation>포함</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>已排除</source>
-            <translation>제외</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>不限</source>
-            <translation>제한 없음</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文件最小</source>
-            <translation>최소 크기</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文件最大</source>
-            <translation>최대 크기</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>至</source>
-            <translation>~</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>열거 단계에서 조건에 맞지 않는 파일을 걸러 내어 검사 속도를 크게 높입니다.</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>검사 실패</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -857,8 +1676,28 @@
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>本地磁盘 (%1)</source>
-            <translation>로컬 디스크 (%1)</translation>
+            <source>主文件夹</source>
+            <translation>홈</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>바탕 화면</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>다운로드</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>사진</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>음악</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -868,7 +1707,7 @@
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
-也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
             <translation>트리를 펼쳐 폴더를 선택한 뒤 오른쪽의 →를 눌러 검사 위치에 추가하세요.
 파일 관리자에서 폴더를 검사 위치 목록으로 바로 끌어다 놓을 수도 있습니다.</translation>
         </message>
@@ -944,61 +1783,6 @@
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>高级选项（保留规则、备份等）</source>
-            <translation>고급 옵션(유지 규칙, 백업 등)</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最新文件</source>
-            <translation>최신 파일 유지</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最旧文件</source>
-            <translation>가장 오래된 파일 유지</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最上层目录</source>
-            <translation>가장 얕은 경로 유지</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最深路径</source>
-            <translation>가장 깊은 경로 유지</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留规则</source>
-            <translation>유지 규칙</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>跳过隐藏文件</source>
-            <translation>숨김 파일 건너뛰기</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>排除系统目录</source>
-            <translation>시스템 폴더 제외</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>删除前自动备份</source>
-            <translation>삭제 전 자동 백업</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>选项</source>
-            <translation>옵션</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>备份目录</source>
-            <translation>백업 폴더</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
             <translation>🔍 중복 파일</translation>
         </message>
@@ -1029,50 +1813,8 @@
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>提示</source>
-            <translation>알림</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
             <translation>검사할 수 있는 디스크나 파티션이 없습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>选择要扫描的磁盘 / 分区</source>
-            <translation>검사할 디스크 / 파티션 선택</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>선택한 파티션을 검사 목록에 추가합니다(바로 검사를 시작하지는 않음).
-시스템 폴더는 기본적으로 계속 제외됩니다. 시스템 디스크 전체 검사는 신중하게 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>加入扫描列表</source>
-            <translation>검사 목록에 추가</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>容量未知</source>
-            <translation>용량 알 수 없음</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>%1 / 可用 %2</source>
-            <translation>%1 / 사용 가능 %2</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>无标签</source>
-            <translation>레이블 없음</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>  ·系统盘</source>
-            <translation>  ·시스템 디스크</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1104,14 +1846,451 @@
 %2</translation>
         </message>
         <message>
-            <location filename="../app/modepages.cpp" />
-            <source>标签</source>
-            <translation>태그</translation>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>그룹 #%1  (파일 %2개, %3 확보 가능)</translation>
         </message>
         <message>
-            <location filename="../app/modepages.cpp" />
-            <source>匹配</source>
-            <translation>일치</translation>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>선택</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>파일 / 그룹</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>수정 시간</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件</source>
+            <translation>파일</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>보기:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>목록</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>미리 보기 그림</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>중복 파일</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>그룹</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>폴더 경로</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>파일 수</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>중복 폴더</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>나머지 / 고유 파일</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>파일 미리 보기</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>미리 볼 파일을 선택하세요</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>일괄 작업</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>규칙에 따라 자동 선택</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>중복 항목 모두 선택</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>선택 반전</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>결과 지우기</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>백업 폴더로 이동</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>선택한 파일 삭제</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>목록 복사</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>중복 파일 목록을 클립보드에 복사(경로 익명화, 공유용)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>내보내기 ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>CSV / 텍스트 / 삭제 스크립트 등으로 내보내기</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>백업에서 복원...</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>삭제 스크립트 (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>파일을 폴더로 복사…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>고급 내보내기 옵션…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>폴더 그룹 #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>검사 중이라 일괄 작업이 일시 중지되었습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>‘중복 폴더’는 읽기 전용 보기입니다. 삭제/내보내기는 ‘중복 파일’ 탭에서 하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>‘나머지 파일’은 읽기 전용 보기입니다. ‘중복 파일’ 탭으로 전환해 선택하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>검사가 끝나면 왼쪽에서 중복 항목을 선택한 뒤 일괄 작업을 실행하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>중복 폴더는 읽기 전용 보기입니다. 삭제하려면 ‘중복 파일’ 탭에서 선택하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>나머지/고유 파일은 읽기 전용 보기입니다. 일괄 작업은 ‘중복 파일’ 탭에서 선택하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>폴더: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>경로: %1
+크기: %2
+수정: %3
+확장자: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+아티스트: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+제목: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>이미지 미리 보기 없음
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>폴더 경로 복사</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>파일 열기</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>파일이 있는 폴더 열기</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>경로 복사</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>이미지 비교(2개 선택)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>이 그룹의 중복 항목 모두 선택</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>같은 그룹에 있는 이미지 파일 두 개를 선택해 비교하세요.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>파일 열거</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>메타데이터 읽기</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>빠른 해시</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>전체 해시</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>비슷한 내용 비교</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>앞부분 샘플 해시</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>샘플 지문 해시</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>이미지 지각 해시</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  열거 %3  처리 %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>파일 %1 · 중복 그룹 %2 · 폴더 그룹 %3 · 나머지 %4 · 확보 가능 약 %5 · 소요 %6초</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · 완전히 읽지 못한 폴더 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · 건너뛴 잘못된 파일 이름 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · 경로가 너무 길어 열 수 없는 파일 %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>다음 검사 설정을 확인하세요:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• 모드: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• 일치: 같은 내용(바이트 단위)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• 일치: 비슷한 내용(샘플 일치율 ≥ %1%)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• 일치: 내용 무시(파일 이름/크기/날짜 등 규칙)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• 이미지 유사도: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>회전</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>뒤집기</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• 변형: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• 오디오 비교: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• 동영상 비교: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• 검사 위치: %1개</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … 외 %1개</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• 제외 폴더: %1개</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• 크기 제한:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• 포함할 확장자: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• 제외할 확장자: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>숨김 파일</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>시스템 폴더</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• 건너뛰기: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>검사는 로컬에서 실행되며 파일을 네트워크에 업로드하지 않습니다.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>%1(으)로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1122,21 +2301,6 @@
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
             <translation>+ 추가</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>仅显示</source>
-            <translation>표시만</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>必须匹配</source>
-            <translation>반드시 일치</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>忽略</source>
-            <translation>무시</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1192,11 +2356,6 @@
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
             <translation>같은 내용</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>SHA-256으로 파일 내용을 정확히 비교합니다(기본값, 가장 신뢰할 수 있음).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1464,229 +2623,29 @@
             <translation>동영상 파일 태그</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件名</source>
-            <translation>같은 파일 이름</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>标签</source>
+            <translation>태그</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件扩展名</source>
-            <translation>같은 확장자</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配</source>
+            <translation>일치</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相似文件名</source>
-            <translation>비슷한 파일 이름</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>仅显示</source>
+            <translation>표시만</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略文件名中「副本」字样</source>
-            <translation>파일 이름의 ‘사본’ 같은 단어 무시</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>必须匹配</source>
+            <translation>반드시 일치</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件大小</source>
-            <translation>파일 크기</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件大小</source>
-            <translation>같은 파일 크기</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>日期</source>
-            <translation>날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同创建日期</source>
-            <translation>같은 만든 날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>仅匹配日期</source>
-            <translation>날짜만 일치</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同修改日期</source>
-            <translation>같은 수정한 날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>磁盘</source>
-            <translation>디스크</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同磁盘</source>
-            <translation>같은 디스크</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件夹与路径</source>
-            <translation>폴더 및 경로</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同的文件夹名称</source>
-            <translation>같은 폴더 이름</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配完整路径</source>
-            <translation>전체 경로 일치</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配扫描位置以下路径</source>
-            <translation>검사 위치 아래 경로 일치</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略在同一文件夹的重复组别</source>
-            <translation>같은 폴더 안의 중복 그룹 무시</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文本匹配</source>
-            <translation>텍스트 일치</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>大小写敏感</source>
-            <translation>대소문자 구분</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>更多判断重复的选项</source>
-            <translation>추가 중복 판단 옵션</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件类型</source>
-            <translation>파일 형식</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>支持数字照片原生格式（RAW）</source>
-            <translation>카메라 RAW 형식 포함</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>同时将排除规则应用到文件夹名称</source>
-            <translation>제외 규칙을 폴더 이름에도 적용</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文档</source>
-            <translation>문서</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型</source>
-            <translation>이미지 형식</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型 - (RAW)</source>
-            <translation>이미지 형식 (RAW)</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>音频</source>
-            <translation>오디오</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>视频</source>
-            <translation>동영상</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意类型</source>
-            <translation>모든 형식</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意文件大小</source>
-            <translation>모든 파일 크기</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>忽略零字节文件</source>
-            <translation>0바이트 파일 건너뛰기</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意日期</source>
-            <translation>모든 날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件创建日期</source>
-            <translation>파일 만든 날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件修改日期</source>
-            <translation>파일 수정한 날짜</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>尺寸</source>
-            <translation>해상도</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意尺寸</source>
-            <translation>모든 해상도</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>硬链接</source>
-            <translation>하드 링크</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>统计所搜索文件硬链接数量</source>
-            <translation>검색한 파일의 하드 링크 수 세기</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>排除重复列表内硬链接文件</source>
-            <translation>중복 목록에서 하드 링크된 파일 제외</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>搜索过滤器</source>
-            <translation>검색 필터</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>扫描结果将显示在这里。</source>
-            <translation type="vanished">Scan results will appear here.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>桌面</source>
-            <translation>바탕 화면</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>下载</source>
-            <translation>다운로드</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>图片</source>
-            <translation>사진</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>音乐</source>
-            <translation>음악</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略</source>
+            <translation>무시</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1719,898 +2678,19 @@
             <translation>중복 항목을 선택하고 정리하세요</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>部分图片特征缓存未能删除：
-%1</source>
-            <translation>이미지 특징 캐시 일부를 삭제하지 못했습니다:
-%1</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source> · 便携</source>
+            <translation> · 포터블</translation>
         </message>
         <message>
-            <location filename="../app/kestro.cpp" />
-            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Kestro를 다시 시작할 수 없습니다. 새 언어는 저장되었으며 다음 시작 때 적용됩니다.</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>重复文件清理</source>
+            <translation>중복 파일 정리</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>이 데스크톱에는 시스템 트레이가 없어 기본 창을 닫으면 프로그램이 종료됩니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>此版本尚不能运行扫描。</source>
-            <translation type="vanished">Scanning is not available in this version yet.</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>링크 대상이 이 파일 자신이므로 아무것도 바꾸지 않았습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>확인 후 파일이 변경되어 바꾸지 않았습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>그룹 #%1  (파일 %2개, %3 확보 가능)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>选择</source>
-            <translation>선택</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>文件 / 分组</source>
-            <translation>파일 / 그룹</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>修改时间</source>
-            <translation>수정 시간</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>아직 검사하지 않았습니다. 검사 모드를 선택하고 폴더를 추가한 뒤 ‘검사 시작’을 클릭하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>视图：</source>
-            <translation>보기:</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>列表</source>
-            <translation>목록</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>缩略图</source>
-            <translation>미리 보기 그림</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件</source>
-            <translation>중복 파일</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>分组</source>
-            <translation>그룹</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹路径</source>
-            <translation>폴더 경로</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件数</source>
-            <translation>파일 수</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件夹</source>
-            <translation>중복 폴더</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>其余 / 唯一文件</source>
-            <translation>나머지 / 고유 파일</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>就绪</source>
-            <translation>준비</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件预览</source>
-            <translation>파일 미리 보기</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>选择文件以预览</source>
-            <translation>미리 볼 파일을 선택하세요</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>批量操作</source>
-            <translation>일괄 작업</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>중복 파일 목록을 클립보드에 복사(경로 익명화, 공유용)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 ▾</source>
-            <translation>내보내기 ▾</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 CSV / 文本 / 批处理等</source>
-            <translation type="vanished">Export CSV / text / batch scripts</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>批处理脚本 (.bat)</source>
-            <translation type="vanished">Batch script (.bat)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制文件到文件夹…</source>
-            <translation>파일을 폴더로 복사…</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>高级导出选项…</source>
-            <translation>고급 내보내기 옵션…</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹组 #%1</source>
-            <translation>폴더 그룹 #%1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>扫描进行中，批量操作已暂停。</source>
-            <translation>검사 중이라 일괄 작업이 일시 중지되었습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>‘중복 폴더’는 읽기 전용 보기입니다. 삭제/내보내기는 ‘중복 파일’ 탭에서 하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>‘나머지 파일’은 읽기 전용 보기입니다. ‘중복 파일’ 탭으로 전환해 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>검사가 끝나면 왼쪽에서 중복 항목을 선택한 뒤 일괄 작업을 실행하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>중복 폴더는 읽기 전용 보기입니다. 삭제하려면 ‘중복 파일’ 탭에서 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>나머지/고유 파일은 읽기 전용 보기입니다. 일괄 작업은 ‘중복 파일’ 탭에서 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹: %1</source>
-            <translation>폴더: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>路径: %1
-大小: %2
-修改: %3
-后缀: %4</source>
-            <translation>경로: %1
-크기: %2
-수정: %3
-확장자: %4</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>
-艺术家: %1</source>
-            <translation>
-아티스트: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>
-标题: %1</source>
-            <translation>
-제목: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>无图像预览
-%1</source>
-            <translation>이미지 미리 보기 없음
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制文件夹路径</source>
-            <translation>폴더 경로 복사</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>打开文件</source>
-            <translation>파일 열기</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>打开所在文件夹</source>
-            <translation>파일이 있는 폴더 열기</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制路径</source>
-            <translation>경로 복사</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>对比图片 (选 2 个)</source>
-            <translation>이미지 비교(2개 선택)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>全选本组重复项</source>
-            <translation>이 그룹의 중복 항목 모두 선택</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>按规则自动勾选</source>
-            <translation>규칙에 따라 자동 선택</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>같은 그룹에 있는 이미지 파일 두 개를 선택해 비교하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>枚举文件</source>
-            <translation>파일 열거</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>读取元数据</source>
-            <translation>메타데이터 읽기</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>快速哈希</source>
-            <translation>빠른 해시</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>完整哈希</source>
-            <translation>전체 해시</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>相似内容比对</source>
-            <translation>비슷한 내용 비교</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>前缀采样哈希</source>
-            <translation>앞부분 샘플 해시</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>采样指纹哈希</source>
-            <translation>샘플 지문 해시</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>图片感知哈希</source>
-            <translation>이미지 지각 해시</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  열거 %3  처리 %4/%5</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>파일 %1 · 중복 그룹 %2 · 폴더 그룹 %3 · 나머지 %4 · 확보 가능 약 %5 · 소요 %6초</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>请确认以下扫描设置：</source>
-            <translation>다음 검사 설정을 확인하세요:</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 模式：%1</source>
-            <translation>• 모드: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：相同内容（字节级）</source>
-            <translation>• 일치: 같은 내용(바이트 단위)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• 일치: 비슷한 내용(샘플 일치율 ≥ %1%)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• 일치: 내용 무시(파일 이름/크기/날짜 등 규칙)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 图片相似度：%1</source>
-            <translation>• 이미지 유사도: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>旋转</source>
-            <translation>회전</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>翻转</source>
-            <translation>뒤집기</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 变体：%1</source>
-            <translation>• 변형: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 音频比对：%1</source>
-            <translation>• 오디오 비교: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 视频比对：%1</source>
-            <translation>• 동영상 비교: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 扫描位置：%1 个</source>
-            <translation>• 검사 위치: %1개</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>    … 另有 %1 个</source>
-            <translation>    … 외 %1개</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 排除目录：%1 个</source>
-            <translation>• 제외 폴더: %1개</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 大小限制：</source>
-            <translation>• 크기 제한:</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 格式白名单：%1</source>
-            <translation>• 포함할 확장자: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 格式黑名单：%1</source>
-            <translation>• 제외할 확장자: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>隐藏文件</source>
-            <translation>숨김 파일</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>系统目录</source>
-            <translation>시스템 폴더</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 跳过：%1</source>
-            <translation>• 건너뛰기: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>검사는 로컬에서 실행되며 파일을 네트워크에 업로드하지 않습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>不再显示此确认</source>
-            <translation>이 확인을 다시 표시하지 않음</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>确认开始扫描</source>
-            <translation>검사 시작 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · 로컬 실행 · 이미지 해시: %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>먼저 검사 위치를 하나 이상 사용하도록 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>备份文件夹必须是完整路径：
-%1</source>
-            <translation>백업 폴더는 전체 경로여야 합니다:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>正在取消...</source>
-            <translation>취소하는 중...</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>검사 중: 규칙과 위치 페이지가 잠겨 있습니다. 검사 설정을 바꾸지 마세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>검사 완료 · 이미지 해시 백엔드: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描失败</source>
-            <translation>검사 실패</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>全选重复项</source>
-            <translation>중복 항목 모두 선택</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>反选</source>
-            <translation>선택 반전</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>清空结果</source>
-            <translation>결과 지우기</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>移动到备份文件夹</source>
-            <translation>백업 폴더로 이동</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>删除所选</source>
-            <translation>선택한 파일 삭제</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制清单</source>
-            <translation>목록 복사</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>从备份恢复...</source>
-            <translation>백업에서 복원...</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>、</source>
-            <translation>, </translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件已在目标文件夹中: %1</source>
-            <translation>파일이 이미 대상 폴더에 있습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>……另有 %1 项</source>
-            <translation>…외 %1개 항목</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>스크립트를 쓸 수 없습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>줄 바꿈이 포함된 경로 %1개를 건너뛰었습니다:</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制 %1 个文件</source>
-            <translation>파일 %1개를 복사했습니다</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>失败 %1 个：</source>
-            <translation>실패 %1개:</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro 중복 파일 검사 보고서</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>生成时间: %1</source>
-            <translation>생성 시간: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>扫描模式: %1</source>
-            <translation>검사 모드: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>范围: 仅已勾选文件</source>
-            <translation>범위: 선택한 파일만</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>참고: 경로 익명화됨(사용자 이름 숨김)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[그룹 %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source> 键: %1</source>
-            <translation> 키: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>  (%1 个文件)</source>
-            <translation>  (파일 %1개)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>共 %1 组重复、%2 个文件</source>
-            <translation>중복 그룹 %1개, 파일 %2개</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>목록을 클립보드에 복사했습니다(%1, 경로 익명화됨)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>仅勾选文件</source>
-            <translation>선택한 파일만</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>全部重复文件</source>
-            <translation>모든 중복 파일</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>파일을 쓸 수 없습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>未知导出格式。</source>
-            <translation>알 수 없는 내보내기 형식입니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>导出失败。</source>
-            <translation>내보내기에 실패했습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制文件到：%1
-%2</source>
-            <translation>파일을 복사한 위치: %1
-%2</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已导出：%1</source>
-            <translation>내보냄: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>Shell 脚本 (*.sh)</source>
-            <translation>셸 스크립트 (*.sh)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/exportdialog.cpp" />
-            <source>生成删除脚本 (.sh)</source>
-            <translation>삭제 스크립트 생성 (.sh)</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>没有可导出的结果。</source>
-            <translation>내보낼 결과가 없습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>请指定输出路径。</source>
-            <translation>출력 경로를 지정하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>错误</source>
-            <translation>오류</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>
-部分失败：
-</source>
-            <translation>
-일부 실패:
-</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已取消：%1 个文件未处理。</source>
-            <translation>취소됨: 파일 %1개를 처리하지 않았습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>휴지통으로 이동할 수 없습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>유지할 파일과 같은 파일이라 건너뛰었습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>自扫描后已更改，已跳过: %1</source>
-            <translation>검사 후 변경되어 건너뛰었습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>이 그룹의 유지 파일이 없거나 검사 후 변경되어 건너뛰었습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>이 그룹에 링크할 유지 파일이 없어 건너뛰었습니다: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>대상 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>백업 폴더는 절대 경로여야 합니다. 파일을 이동하지 않았습니다.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>请重新扫描以刷新结果。</source>
-            <translation>결과를 새로 고치려면 다시 검사하세요.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已备份移动 %1 个文件。%2
-请重新扫描以刷新结果。</source>
-            <translation>파일 %1개를 백업으로 이동했습니다. %2
-결과를 새로 고치려면 다시 검사하세요.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>파일 %1개를 백업하고 제거했습니다. 결과를 새로 고치려면 다시 검사하세요.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已处理 %1 个文件。%2</source>
-            <translation>파일 %1개를 처리했습니다. %2</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>部分文件备份失败：
-%1</source>
-            <translation>일부 파일의 백업에 실패했습니다:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请稍候</source>
-            <translation>잠시 기다려 주세요</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请先勾选要删除的文件。</source>
-            <translation>먼저 삭제할 파일을 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认整组处理</source>
-            <translation>그룹 전체 처리 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
-是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>그룹 %1개에서 모든 파일이 선택되어, 처리하면 이 그룹에는 사본이 하나도 남지 않습니다.
-이 그룹도 함께 처리하시겠습니까? ‘아니요’를 선택하면 이 그룹을 건너뛰고 나머지 파일을 계속 처리합니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>파일을 백업하고 제거하는 중… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>备份警告</source>
-            <translation>백업 경고</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>永久删除确认</source>
-            <translation>영구 삭제 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>파일 %1개를 영구 삭제합니다. 이 작업은 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>链接替换确认</source>
-            <translation>링크로 바꾸기 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>파일 %1개를 그룹의 유지 파일을 가리키는 링크로 바꿉니다. 이 사본들의 데이터는 대체됩니다. 계속하시겠습니까?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在移除文件… (%1/%2)</source>
-            <translation>파일을 제거하는 중… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请先勾选要处理的文件。</source>
-            <translation>먼저 처리할 파일을 선택하세요.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认备份移动</source>
-            <translation>백업으로 이동 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>将把 %1 个文件移动到备份目录：
-%2
-是否继续？</source>
-            <translation>파일 %1개를 백업 폴더로 이동합니다:
-%2
-계속하시겠습니까?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在备份移动文件… (%1/%2)</source>
-            <translation>백업으로 이동하는 중… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>备份索引为空。</source>
-            <translation>백업 색인이 비어 있습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>恢复备份</source>
-            <translation>백업 복원</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>选择要恢复的文件：</source>
-            <translation>복원할 파일 선택:</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认恢复</source>
-            <translation>복원 확인</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>将恢复：
-%1</source>
-            <translation>복원할 항목:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>文件已恢复。</source>
-            <translation>파일을 복원했습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>失败</source>
-            <translation>실패</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已按规则自动勾选待处理文件</source>
-            <translation>규칙에 따라 처리할 파일을 자동으로 선택했습니다</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>각 그룹의 중복 항목을 선택했습니다(기본적으로 각 그룹의 첫 번째 파일 유지)</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已反选</source>
-            <translation>선택을 반전했습니다</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>결과를 지웠습니다. 탭을 전환해 규칙을 조정한 뒤 다시 검사할 수 있습니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>CSV / 텍스트 / 삭제 스크립트 등으로 내보내기</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>删除脚本 (.sh)</source>
-            <translation>삭제 스크립트 (.sh)</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>输出路径必须是绝对路径。</source>
-            <translation>출력 경로는 절대 경로여야 합니다.</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · 완전히 읽지 못한 폴더 %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source> · 跳过的无效文件名 %1</source>
-            <translation> · 건너뛴 잘못된 파일 이름 %1</translation>
-        </message>
-        <message>
-            <location filename="../services/backupstore.cpp" />
-            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>백업 사본이 더 이상 백업 폴더에 없어 복원할 수 없습니다: %1</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>停止</source>
+            <translation>중지</translation>
         </message>
     </context>
 </TS>

@@ -12,9 +12,34 @@
             <translation>Tijdens de scan is een onbekende fout opgetreden.</translation>
         </message>
         <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>便携模式（数据在 %1）</source>
+            <translation>Draagbare modus (gegevens in %1)</translation>
+        </message>
+        <message>
+            <location filename="../services/appsettings.cpp" />
+            <source>标准模式（数据在 %1）</source>
+            <translation>Standaardmodus (gegevens in %1)</translation>
+        </message>
+        <message>
             <location filename="../services/backupstore.cpp" />
             <source>无法移动到备份目录: %1</source>
             <translation>Kan niet naar de back-upmap verplaatsen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份文件夹不是完整路径</source>
+            <translation>de back-upmap is geen volledig pad</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>无法写入备份索引: %1</source>
+            <translation>Kan de back-upindex niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>已移动的文件在备份文件夹中，可以从那里恢复。</source>
+            <translation>De verplaatste bestanden staan in de back-upmap en kunnen daaruit worden hersteld.</translation>
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
@@ -23,8 +48,101 @@
         </message>
         <message>
             <location filename="../services/backupstore.cpp" />
+            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
+            <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份索引中的记录无效</source>
+            <translation>de vermelding in de back-upindex is ongeldig</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
+            <source>备份副本另有硬链接，且不是备份时记录的文件</source>
+            <translation>de back-upkopie heeft andere harde links en is niet het bestand dat bij de back-up is vastgelegd</translation>
+        </message>
+        <message>
+            <location filename="../services/backupstore.cpp" />
             <source>原路径已存在文件，已取消恢复: %1</source>
             <translation>Op het oorspronkelijke pad bestaat al een bestand; herstellen geannuleerd: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>
+部分失败：
+</source>
+            <translation>
+Gedeeltelijk mislukt:
+</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已取消：%1 个文件未处理。</source>
+            <translation>Geannuleerd: %1 bestanden zijn niet verwerkt.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>与保留文件是同一文件，已跳过: %1</source>
+            <translation>Zelfde bestand als het behouden bestand; overgeslagen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>自扫描后已更改，已跳过: %1</source>
+            <translation>Gewijzigd sinds de scan; overgeslagen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件不存在: %1</source>
+            <translation>Bestand niet gevonden: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
+            <translation>Het behouden bestand van de groep is weg of gewijzigd sinds de scan; overgeslagen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>本组没有保留的文件可供链接，已跳过: %1</source>
+            <translation>Geen behouden bestand in de groep om naar te linken; overgeslagen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
+            <translation>De doelmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>备份目录必须是绝对路径，未移动任何文件。</source>
+            <translation>De back-upmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>请重新扫描以刷新结果。</source>
+            <translation>Scan opnieuw om de resultaten te vernieuwen.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份移动 %1 个文件。%2
+请重新扫描以刷新结果。</source>
+            <translation>%1 bestanden naar de back-up verplaatst. %2
+Scan opnieuw om de resultaten te vernieuwen.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
+            <translation>Back-up gemaakt van %1 bestanden en verwijderd. Scan opnieuw om de resultaten te vernieuwen.</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>已处理 %1 个文件。%2</source>
+            <translation>%1 bestanden verwerkt. %2</translation>
+        </message>
+        <message>
+            <location filename="../services/batchactions.cpp" />
+            <source>部分文件备份失败：
+%1</source>
+            <translation>Back-up van sommige bestanden mislukt:
+%1</translation>
         </message>
         <message>
             <location filename="../services/drivelist.cpp" />
@@ -57,9 +175,64 @@
             <translation>Onbekend</translation>
         </message>
         <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>磁盘空间不足</source>
+            <translation>geen ruimte meer op de schijf</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>没有权限</source>
+            <translation>geen toestemming</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件系统为只读</source>
+            <translation>alleen-lezen bestandssysteem</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>文件或文件夹不存在</source>
+            <translation>bestand of map bestaat niet</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>同名项目已存在</source>
+            <translation>er bestaat al een item met die naam</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>位于另一个设备上</source>
+            <translation>op een ander apparaat</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>输入/输出错误</source>
+            <translation>invoer-/uitvoerfout</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>名称过长</source>
+            <translation>naam te lang</translation>
+        </message>
+        <message>
+            <location filename="../services/failurereason.cpp" />
+            <source>%1（%2）</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在移动期间被改动，原文件已保留: %1</source>
+            <translation>Het bestand is tijdens het verplaatsen gewijzigd; het origineel is behouden: %1</translation>
+        </message>
+        <message>
             <location filename="../services/fileoperations.cpp" />
             <source>无法创建目标目录: %1</source>
             <translation>Kan doelmap niet aanmaken: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>不是完整路径</source>
+            <translation>geen volledig pad</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -68,18 +241,28 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>链接目标就是此文件本身，未做任何更改: %1</source>
+            <translation>Het linkdoel is dit bestand zelf; er is niets gewijzigd: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>文件在检查后已被改动，未替换: %1</source>
+            <translation>Het bestand is na de controle gewijzigd; het is niet vervangen: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
+            <source>链接目标不存在或不是普通文件</source>
+            <translation>het linkdoel ontbreekt of is geen gewoon bestand</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法创建符号链接: %1</source>
             <translation>Kan symbolische link niet aanmaken: %1</translation>
         </message>
         <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件不存在: %1</source>
-            <translation>Bestand niet gevonden: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>批量移入回收站失败 (code %1, %2 个文件)</source>
-            <translation>Verplaatsen naar de prullenbak mislukt (code %1, %2 bestanden)</translation>
+            <location filename="../services/batchactions.cpp" />
+            <source>无法移入回收站: %1</source>
+            <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
@@ -98,6 +281,11 @@
         </message>
         <message>
             <location filename="../services/fileoperations.cpp" />
+            <source>文件已在目标文件夹中: %1</source>
+            <translation>Bestand staat al in de doelmap: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/fileoperations.cpp" />
             <source>无法复制: %1</source>
             <translation>Kan niet kopiëren: %1</translation>
         </message>
@@ -107,14 +295,136 @@
             <translation>Kan harde link niet aanmaken: %1</translation>
         </message>
         <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>……另有 %1 项</source>
+            <translation>… en nog %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>[组 %1]</source>
+            <translation>[Groep %1]</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>%1 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn niet in dit script opgenomen: na het uitvoeren houdt elke groep minstens één kopie.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入脚本: %1</source>
+            <translation>Kan script niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个每个文件都已勾选的组，每组至少保留一个副本：</source>
+            <translation>%1 groepen waarin elk bestand was aangevinkt, zijn overgeslagen, zodat elke groep minstens één kopie houdt:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已跳过 %1 个含换行符的路径：</source>
+            <translation>%1 paden met een regeleinde overgeslagen:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制 %1 个文件</source>
+            <translation>%1 bestanden gekopieerd</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>失败 %1 个：</source>
+            <translation>%1 mislukt:</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>Kestro 重复文件扫描报告</source>
+            <translation>Kestro-rapport van dubbele bestanden</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>生成时间: %1</source>
+            <translation>Gemaakt: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>扫描模式: %1</source>
+            <translation>Scanmodus: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>范围: 仅已勾选文件</source>
+            <translation>Bereik: alleen aangevinkte bestanden</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>说明: 路径已脱敏（用户名已隐藏）</source>
+            <translation>Opmerking: paden geanonimiseerd (gebruikersnaam verborgen)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source> 键: %1</source>
+            <translation> Sleutel: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>  (%1 个文件)</source>
+            <translation>  (%1 bestanden)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>共 %1 组重复、%2 个文件</source>
+            <translation>%1 duplicaatgroepen, %2 bestanden</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
+            <translation>Lijst naar het klembord gekopieerd (%1, paden geanonimiseerd)</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>仅勾选文件</source>
+            <translation>Alleen aangevinkte bestanden</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>全部重复文件</source>
+            <translation>Alle dubbele bestanden</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>无法写入文件: %1</source>
+            <translation>Kan bestand niet schrijven: %1</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>未知导出格式。</source>
+            <translation>Onbekend exportformaat.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>导出失败。</source>
+            <translation>Exporteren mislukt.</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已复制文件到：%1
+%2</source>
+            <translation>Bestanden gekopieerd naar: %1
+%2</translation>
+        </message>
+        <message>
+            <location filename="../services/resultexport.cpp" />
+            <source>已导出：%1</source>
+            <translation>Geëxporteerd: %1</translation>
+        </message>
+        <message>
             <location filename="../dialogs/exportdialog.cpp" />
             <source>文本 (*.txt)</source>
             <translation>Tekst (*.txt)</translation>
         </message>
         <message>
-            <location filename="../dialogs/exportdialog.cpp" />
-            <source>批处理 (*.bat)</source>
-            <translation type="vanished">Batch (*.bat)</translation>
+            <location filename="../services/resultexport.cpp" />
+            <source>Shell 脚本 (*.sh)</source>
+            <translation>Shellscript (*.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -143,8 +453,8 @@
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
-            <source>生成批处理脚本 (.bat)</source>
-            <translation type="vanished">Generate batch script (.bat)</translation>
+            <source>生成删除脚本 (.sh)</source>
+            <translation>Verwijderscript genereren (.sh)</translation>
         </message>
         <message>
             <location filename="../dialogs/exportdialog.cpp" />
@@ -180,6 +490,166 @@
             <location filename="../dialogs/exportdialog.cpp" />
             <source>保存</source>
             <translation>Opslaan</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>文件移除</source>
+            <translation>Bestanden verwijderen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>即将处理 %1 个文件。请选择移除方式：</source>
+            <translation>Er worden %1 bestanden verwerkt. Kies de verwijdermethode:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除方式</source>
+            <translation>Verwijdermethode</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移入回收站（可恢复）</source>
+            <translation>Naar prullenbak verplaatsen (herstelbaar)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>永久删除</source>
+            <translation>Definitief verwijderen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移动到指定文件夹</source>
+            <translation>Naar map verplaatsen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建符号链接</source>
+            <translation>Na verwijderen symbolische link aanmaken</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>删除后创建硬链接</source>
+            <translation>Na verwijderen harde link aanmaken</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>目标文件夹：</source>
+            <translation>Doelmap:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>保留的文件路径（用于创建链接）</source>
+            <translation>Pad van het behouden bestand (voor links)</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>链接目标：</source>
+            <translation>Linkdoel:</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>移除前先备份</source>
+            <translation>Back-up maken vóór verwijderen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/removalmethoddialog.cpp" />
+            <source>勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。</source>
+            <translation>Indien aangevinkt, worden de aangevinkte bestanden naar de back-upmap verplaatst en kunnen ze daaruit worden hersteld; de hierboven gekozen methode wordt niet gebruikt.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值工具 - Kestro</source>
+            <translation>Hashhulpmiddel - Kestro</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件</source>
+            <translation>+ Bestanden kiezen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>+ 选择文件夹</source>
+            <translation>+ Map kiezen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>扫描子目录</source>
+            <translation>Submappen scannen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>哈希值</source>
+            <translation>Hash</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>重新计算</source>
+            <translation>Opnieuw berekenen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>清空列表</source>
+            <translation>Lijst wissen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>文件名</source>
+            <translation>Bestandsnaam</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>算法</source>
+            <translation>Algoritme</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>大小</source>
+            <translation>Grootte</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：哈希值</source>
+            <translation>Kopiëren: hash</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>复制：文件名</source>
+            <translation>Kopiëren: bestandsnaam</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>在文件管理器中显示</source>
+            <translation>Tonen in bestandsbeheerder</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 0 个文件</source>
+            <translation>0 bestanden</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件</source>
+            <translation>Bestanden kiezen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>选择文件夹</source>
+            <translation>Map kiezen</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>正在计算哈希…</source>
+            <translation>Hash berekenen…</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>取消</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/hashtooldialog.cpp" />
+            <source>共 %1 个文件 @ %2.%3 秒</source>
+            <translation>%1 bestanden @ %2.%3 s</translation>
         </message>
         <message>
             <location filename="../dialogs/imagecomparedialog.cpp" />
@@ -261,6 +731,11 @@ Gemaakt: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
+            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
+            <translation>Deze werkomgeving heeft geen systeemvak; het hoofdvenster sluiten sluit het programma af.</translation>
+        </message>
+        <message>
+            <location filename="../dialogs/optionsdialog.cpp" />
             <source>扫描完成后播放提示音</source>
             <translation>Geluidssignaal na afloop van de scan</translation>
         </message>
@@ -335,14 +810,9 @@ Gemaakt: %1</translation>
             <translation>De interface gebruikt de Qt-stijl Fusion; de keuze geldt meteen en wordt onthouden.</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>便携模式（数据在程序目录 \Data）</source>
-            <translation>Draagbare modus (gegevens in de map Data naast het programma)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>标准模式（数据在用户 AppData）</source>
-            <translation>Standaardmodus (gegevens in de gegevensmap van de gebruiker)</translation>
+            <location filename="../app/kestro.cpp" />
+            <source>Kestro 文件查重</source>
+            <translation>Kestro Duplicaatzoeker</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -351,8 +821,8 @@ Gemaakt: %1</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
-            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频缩略图四种查找模式。</source>
-            <translation>Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videominiaturen.</translation>
+            <source>快速、安全的重复文件查找与清理工具。支持常规内容、图片相似度、音频指纹、视频采样四种查找模式。</source>
+            <translation>Snel en veilig hulpmiddel om dubbele bestanden te vinden en op te ruimen. Vier zoekmodi: algemene inhoud, afbeeldingsgelijkenis, audiovingerafdruk en videosteekproeven.</translation>
         </message>
         <message>
             <location filename="../dialogs/optionsdialog.cpp" />
@@ -391,159 +861,556 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
             <translation>Cache met afbeeldingskenmerken gewist.</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>文件移除</source>
-            <translation>Bestanden verwijderen</translation>
+            <location filename="../dialogs/optionsdialog.cpp" />
+            <source>部分图片特征缓存未能删除：
+%1</source>
+            <translation>Een deel van de cache met afbeeldingskenmerken kon niet worden verwijderd:
+%1</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>即将处理 %1 个文件。请选择移除方式：</source>
-            <translation>Er worden %1 bestanden verwerkt. Kies de verwijdermethode:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>高级选项（保留规则、备份等）</source>
+            <translation>Geavanceerd (bewaarregels, back-up …)</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除方式</source>
-            <translation>Verwijdermethode</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最新文件</source>
+            <translation>Nieuwste bestand bewaren</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>目标文件夹：</source>
-            <translation>Doelmap:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最旧文件</source>
+            <translation>Oudste bestand bewaren</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>保留的文件路径（用于创建链接）</source>
-            <translation>Pad van het behouden bestand (voor links)</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最上层目录</source>
+            <translation>Ondiepste pad bewaren</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>链接目标：</source>
-            <translation>Linkdoel:</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留最深路径</source>
+            <translation>Diepste pad bewaren</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移除前先备份</source>
-            <translation>Back-up maken vóór verwijderen</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>保留规则</source>
+            <translation>Bewaarregel</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>哈希值工具 - Kestro</source>
-            <translation>Hashhulpmiddel - Kestro</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>跳过隐藏文件</source>
+            <translation>Verborgen bestanden overslaan</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>扫描子目录</source>
-            <translation>Submappen scannen</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>排除系统目录</source>
+            <translation>Systeemmappen uitsluiten</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>哈希值</source>
-            <translation>Hash</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>删除前自动备份</source>
+            <translation>Automatisch back-up vóór verwijderen</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>文件名</source>
-            <translation>Bestandsnaam</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>选项</source>
+            <translation>Opties</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>算法</source>
-            <translation>Algoritme</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>备份目录</source>
+            <translation>Back-upmap</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>大小</source>
-            <translation>Grootte</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请稍候</source>
+            <translation>Even geduld</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>共 0 个文件</source>
-            <translation>0 bestanden</translation>
+            <location filename="../app/locationspage.cpp" />
+            <source>提示</source>
+            <translation>Melding</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>选择文件</source>
-            <translation>Bestanden kiezen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要删除的文件。</source>
+            <translation>Vink eerst de te verwijderen bestanden aan.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>选择文件夹</source>
-            <translation>Map kiezen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认整组处理</source>
+            <translation>Volledige groepen bevestigen</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>正在计算哈希…</source>
-            <translation>Hash berekenen…</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
+是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
+            <translation>In %1 groepen zijn alle bestanden aangevinkt; daarna blijft er van die bestanden geen kopie over.
+Deze groepen ook verwerken? ‘Nee’ slaat ze over en gaat verder met de overige bestanden.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>取消</source>
-            <translation>Annuleren</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份并移除文件… (%1/%2)</source>
+            <translation>Back-up maken en verwijderen… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>共 %1 个文件 @ %2.%3 秒</source>
-            <translation>%1 bestanden @ %2.%3 s</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份警告</source>
+            <translation>Back-upwaarschuwing</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>+ 选择文件</source>
-            <translation>+ Bestanden kiezen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>永久删除确认</source>
+            <translation>Definitief verwijderen bevestigen</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>+ 选择文件夹</source>
-            <translation>+ Map kiezen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
+            <translation>%1 bestanden worden definitief verwijderd. Dit kan niet ongedaan worden gemaakt. Doorgaan?</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>重新计算</source>
-            <translation>Opnieuw berekenen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>链接替换确认</source>
+            <translation>Vervangen door links bevestigen</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>清空列表</source>
-            <translation>Lijst wissen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
+            <translation>%1 bestanden worden vervangen door links naar het behouden bestand van hun groep; de gegevens van deze kopieën worden vervangen. Doorgaan?</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>复制：哈希值</source>
-            <translation>Kopiëren: hash</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在移除文件… (%1/%2)</source>
+            <translation>Bestanden verwijderen… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>复制：文件名</source>
-            <translation>Kopiëren: bestandsnaam</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>请先勾选要处理的文件。</source>
+            <translation>Vink eerst de te verwerken bestanden aan.</translation>
         </message>
         <message>
-            <location filename="../dialogs/hashtooldialog.cpp" />
-            <source>在资源管理器中打开</source>
-            <translation>Openen in bestandsbeheerder</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认备份移动</source>
+            <translation>Verplaatsen naar back-up bevestigen</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移入回收站（可恢复）</source>
-            <translation>Naar prullenbak verplaatsen (herstelbaar)</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将把 %1 个文件移动到备份目录：
+%2
+是否继续？</source>
+            <translation>%1 bestanden worden naar de back-upmap verplaatst:
+%2
+Doorgaan?</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>永久删除</source>
-            <translation>Definitief verwijderen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>正在备份移动文件… (%1/%2)</source>
+            <translation>Naar back-up verplaatsen… (%1/%2)</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>移动到指定文件夹</source>
-            <translation>Naar map verplaatsen</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>备份索引为空。</source>
+            <translation>De back-upindex is leeg.</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建符号链接</source>
-            <translation>Na verwijderen symbolische link aanmaken</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>恢复备份</source>
+            <translation>Back-up herstellen</translation>
         </message>
         <message>
-            <location filename="../dialogs/removalmethoddialog.cpp" />
-            <source>删除后创建硬链接</source>
-            <translation>Na verwijderen harde link aanmaken</translation>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>选择要恢复的文件：</source>
+            <translation>Te herstellen bestanden:</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>确认恢复</source>
+            <translation>Herstellen bevestigen</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>将恢复：
+%1</source>
+            <translation>Wordt hersteld:
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>文件已恢复。</source>
+            <translation>Bestand hersteld.</translation>
+        </message>
+        <message>
+            <location filename="../app/batchactionrunner.cpp" />
+            <source>失败</source>
+            <translation>Mislukt</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件名</source>
+            <translation>Zelfde bestandsnaam</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件扩展名</source>
+            <translation>Zelfde extensie</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相似文件名</source>
+            <translation>Vergelijkbare bestandsnamen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略文件名中「副本」字样</source>
+            <translation>Woorden als ‘kopie’ in bestandsnamen negeren</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件大小</source>
+            <translation>Bestandsgrootte</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同文件大小</source>
+            <translation>Zelfde grootte</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>容差</source>
+            <translation>Tolerantie</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>日期</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同创建日期</source>
+            <translation>Zelfde aanmaakdatum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>仅匹配日期</source>
+            <translation>Alleen datum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同修改日期</source>
+            <translation>Zelfde wijzigingsdatum</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>磁盘</source>
+            <translation>Schijf</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同磁盘</source>
+            <translation>Zelfde schijf</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文件夹与路径</source>
+            <translation>Mappen en paden</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>相同的文件夹名称</source>
+            <translation>Zelfde mapnaam</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配完整路径</source>
+            <translation>Volledig pad vergelijken</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>匹配扫描位置以下路径</source>
+            <translation>Pad onder de scanlocatie vergelijken</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>忽略在同一文件夹的重复组别</source>
+            <translation>Duplicaatgroepen in dezelfde map negeren</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>匹配文件夹路径深度</source>
+            <translation>Diepte van het mappad</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>文本匹配</source>
+            <translation>Tekstvergelijking</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文本匹配选项</source>
+            <translation>Opties voor tekstvergelijking</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>大小写敏感</source>
+            <translation>Hoofdlettergevoelig</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>相似文本 - 容差</source>
+            <translation>Vergelijkbare tekst – tolerantie</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选后参与分组：</source>
+            <translation>Indien aangevinkt, gebruikt voor groepering:</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 忽略内容：作为主分组条件</source>
+            <translation>• Inhoud negeren: als hoofdcriterium voor groepering</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
+            <translation>• Zelfde/vergelijkbare inhoud: verdeelt inhoudsgroepen verder</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasection.cpp" />
+            <source>更多判断重复的选项</source>
+            <translation>Meer duplicaatcriteria</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>选择要扫描的磁盘 / 分区</source>
+            <translation>Te scannen schijven / partities</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
+系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
+            <translation>Aangevinkte partities komen in de scanlijst (de scan start nog niet).
+Systeemmappen blijven standaard uitgesloten. Denk goed na voordat u een hele systeemschijf scant.</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>加入扫描列表</source>
+            <translation>Aan scanlijst toevoegen</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>容量未知</source>
+            <translation>Grootte onbekend</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>%1 / 可用 %2</source>
+            <translation>%1 / %2 vrij</translation>
+        </message>
+        <message>
+            <location filename="../app/drivepickerdialog.cpp" />
+            <source>无卷标</source>
+            <translation>Geen label</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>  ·系统盘</source>
+            <translation>  ·Systeemschijf</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>没有可导出的结果。</source>
+            <translation>Geen resultaten om te exporteren.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>请指定输出路径。</source>
+            <translation>Geef een uitvoerpad op.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>输出路径必须是绝对路径。</source>
+            <translation>Het uitvoerpad moet absoluut zijn.</translation>
+        </message>
+        <message>
+            <location filename="../app/exportactions.cpp" />
+            <source>错误</source>
+            <translation>Fout</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件类型</source>
+            <translation>Bestandstypen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>所有文件类型 (%1)</source>
+            <translation>Alle bestandstypen (%1)</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
+            <translation>Indien aangevinkt, worden de extensies van de huidige modus gescand; anders alleen die uit de lijst ‘Opgenomen’.</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>支持数字照片原生格式（RAW）</source>
+            <translation>RAW-formaten van camera’s opnemen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 jpg,png 或 *.*</source>
+            <translation>bijv. jpg,png of *.*</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>如 tmp,log</source>
+            <translation>bijv. tmp,log</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>同时将排除规则应用到文件夹名称</source>
+            <translation>Uitsluitregels ook op mapnamen toepassen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>后续版本将支持按文件夹名称排除。</source>
+            <translation>Uitsluiten op mapnaam volgt in een latere versie.</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>内置设定 ▾</source>
+            <translation>Voorinstellingen ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文档</source>
+            <translation>Documenten</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型</source>
+            <translation>Afbeeldingstypen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>图片类型 - (RAW)</source>
+            <translation>Afbeeldingstypen (RAW)</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意类型</source>
+            <translation>Elk type</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已包含</source>
+            <translation>Opgenomen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>已排除</source>
+            <translation>Uitgesloten</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意文件大小</source>
+            <translation>Elke grootte</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>不限</source>
+            <translation>Geen limiet</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>忽略零字节文件</source>
+            <translation>Bestanden van nul bytes overslaan</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最小</source>
+            <translation>Min. grootte</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>文件最大</source>
+            <translation>Max. grootte</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意日期</source>
+            <translation>Elke datum</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件创建日期</source>
+            <translation>Aanmaakdatum</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>文件修改日期</source>
+            <translation>Wijzigingsdatum</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>尺寸</source>
+            <translation>Afmetingen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>任意尺寸</source>
+            <translation>Alle afmetingen</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>至</source>
+            <translation>tot</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>硬链接</source>
+            <translation>Harde links</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>统计所搜索文件硬链接数量</source>
+            <translation>Harde links van gevonden bestanden tellen</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>排除重复列表内硬链接文件</source>
+            <translation>Hard gekoppelde bestanden uitsluiten van de duplicatenlijst</translation>
+        </message>
+        <message>
+            <location filename="../app/filtersection.cpp" />
+            <source>搜索过滤器</source>
+            <translation>Zoekfilters</translation>
+        </message>
+        <message>
+            <location filename="../app/criteriasections.cpp" />
+            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
+            <translation>Filtert ongeschikte bestanden al tijdens het opsommen weg, wat de scan flink versnelt.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>开始扫描</source>
+            <translation>Scan starten</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>不再显示此确认</source>
+            <translation>Deze bevestiging niet meer tonen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -597,58 +1464,53 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>文件</source>
-            <translation>Bestand</translation>
+            <source>文件(&amp;F)</source>
+            <translation>&amp;Bestand</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>查看操作日志</source>
-            <translation>Bewerkingslogboek bekijken</translation>
+            <source>查看操作日志(&amp;L)</source>
+            <translation>&amp;Bewerkingslogboek bekijken</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>打开数据目录</source>
-            <translation>Gegevensmap openen</translation>
+            <source>打开数据目录(&amp;D)</source>
+            <translation>&amp;Gegevensmap openen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>一键退出</source>
-            <translation>Volledig afsluiten</translation>
+            <source>一键退出(&amp;X)</source>
+            <translation>Volledig af&amp;sluiten</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>工具</source>
-            <translation>Hulpmiddelen</translation>
+            <source>工具(&amp;T)</source>
+            <translation>H&amp;ulpmiddelen</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>哈希值工具</source>
-            <translation>Hashhulpmiddel</translation>
+            <source>哈希值工具(&amp;H)</source>
+            <translation>&amp;Hashhulpmiddel</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>选项…</source>
-            <translation>Opties…</translation>
+            <source>选项(&amp;O)…</source>
+            <translation>&amp;Opties…</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>语言</source>
-            <translation>Taal</translation>
+            <source>语言(&amp;L)</source>
+            <translation>&amp;Taal</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>帮助</source>
-            <translation>Hulp</translation>
+            <source>帮助(&amp;H)</source>
+            <translation>&amp;Hulp</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
-            <source>关于 Kestro</source>
-            <translation>Over Kestro</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>Kestro 文件查重</source>
-            <translation>Kestro Duplicaatzoeker</translation>
+            <source>关于 Kestro(&amp;A)</source>
+            <translation>&amp;Over Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -664,6 +1526,11 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
             <location filename="../app/kestro.cpp" />
             <source>程序仍在托盘运行。可通过托盘菜单一键完整退出。</source>
             <translation>Het programma draait nog in het systeemvak. Sluit het volledig af via het menu daarvan.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>关于 Kestro</source>
+            <translation>Over Kestro</translation>
         </message>
         <message>
             <location filename="../app/kestro.cpp" />
@@ -696,6 +1563,36 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
             <translation>Taal opgeslagen. Kestro nu herstarten om die toe te passen?</translation>
         </message>
         <message>
+            <location filename="../app/kestro.cpp" />
+            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
+            <translation>Kan Kestro niet herstarten. De nieuwe taal is opgeslagen en geldt bij de volgende start.</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已按规则自动勾选待处理文件</source>
+            <translation>Te verwerken bestanden automatisch aangevinkt volgens regel</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已勾选各组重复项（默认保留每组第一个）</source>
+            <translation>Duplicaten in elke groep aangevinkt (standaard blijft de eerste van elke groep behouden)</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>已反选</source>
+            <translation>Selectie omgekeerd</translation>
+        </message>
+        <message>
+            <location filename="../app/kestroactions.cpp" />
+            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
+            <translation>Resultaten gewist. Pas de regels aan in de tabbladen en scan opnieuw.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>就绪</source>
+            <translation>Gereed</translation>
+        </message>
+        <message>
             <location filename="../app/kestrologviewer.cpp" />
             <source>本地操作日志</source>
             <translation>Lokaal bewerkingslogboek</translation>
@@ -706,124 +1603,46 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
             <translation>Nog geen logboekregels.</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source> · 便携</source>
-            <translation> · Draagbaar</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>确认开始扫描</source>
+            <translation>Start van de scan bevestigen</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>重复文件清理</source>
-            <translation>Duplicaten opruimen</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>%1 · 本地运行 · 图片哈希: %2</source>
+            <translation>%1 · Lokaal · Afbeeldingshash: %2</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>开始扫描</source>
-            <translation>Scan starten</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>请先勾选启用至少一个扫描位置。</source>
+            <translation>Schakel eerst minstens één scanlocatie in.</translation>
         </message>
         <message>
-            <location filename="../app/kestrowizard.cpp" />
-            <source>停止</source>
-            <translation>Stoppen</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>备份文件夹必须是完整路径：
+%1</source>
+            <translation>De back-upmap moet een volledig pad zijn:
+%1</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>容差</source>
-            <translation>Tolerantie</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>正在取消...</source>
+            <translation>Bezig met annuleren...</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>匹配文件夹路径深度</source>
-            <translation>Diepte van het mappad</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
+            <translation>Scan bezig: regels en locaties zijn vergrendeld; wijzig de scanparameters niet.</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文本匹配选项</source>
-            <translation>Opties voor tekstvergelijking</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描完成 · 图片哈希后端: %1</source>
+            <translation>Scan voltooid · Afbeeldingshash-engine: %1</translation>
         </message>
         <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>相似文本 - 容差</source>
-            <translation>Vergelijkbare tekst – tolerantie</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>勾选后参与分组：</source>
-            <translation>Indien aangevinkt, gebruikt voor groepering:</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>• 忽略内容：作为主分组条件</source>
-            <translation>• Inhoud negeren: als hoofdcriterium voor groepering</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>• 相同/相似内容：在内容匹配成功后进一步细分</source>
-            <translation>• Zelfde/vergelijkbare inhoud: verdeelt inhoudsgroepen verder</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>所有文件类型 (%1)</source>
-            <translation>Alle bestandstypen (%1)</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>勾选时按当前扫描模式扩展名扫描；取消勾选则仅扫描「已包含」列表中的扩展名。</source>
-            <translation>Indien aangevinkt, worden de extensies van de huidige modus gescand; anders alleen die uit de lijst ‘Opgenomen’.</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>如 jpg,png 或 *.*</source>
-            <translation>bijv. jpg,png of *.*</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>如 tmp,log</source>
-            <translation>bijv. tmp,log</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>后续版本将支持按文件夹名称排除。</source>
-            <translation>Uitsluiten op mapnaam volgt in een latere versie.</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>内置设定 ▾</source>
-            <translation>Voorinstellingen ▾</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>已包含</source>
-            <translation>Opgenomen</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>已排除</source>
-            <translation>Uitgesloten</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>不限</source>
-            <translation>Geen limiet</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文件最小</source>
-            <translation>Min. grootte</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>文件最大</source>
-            <translation>Max. grootte</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>至</source>
-            <translation>tot</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasections.cpp" />
-            <source>在枚举阶段剔除不符合条件的文件，可显著加快扫描速度。</source>
-            <translation>Filtert ongeschikte bestanden al tijdens het opsommen weg, wat de scan flink versnelt.</translation>
+            <location filename="../app/kestroscanrun.cpp" />
+            <source>扫描失败</source>
+            <translation>Scan mislukt</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -857,8 +1676,28 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>本地磁盘 (%1)</source>
-            <translation>Lokale schijf (%1)</translation>
+            <source>主文件夹</source>
+            <translation>Persoonlijke map</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>桌面</source>
+            <translation>Bureaublad</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>下载</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>图片</source>
+            <translation>Afbeeldingen</translation>
+        </message>
+        <message>
+            <location filename="../app/locationspage.cpp" />
+            <source>音乐</source>
+            <translation>Muziek</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -868,7 +1707,7 @@ De volgende afbeeldingsscan berekent die opnieuw en kan iets trager zijn. Doorga
         <message>
             <location filename="../app/locationspage.cpp" />
             <source>展开浏览目录，选中后点右侧 → 加入搜索位置；
-也可直接从资源管理器拖拽文件夹到搜索位置列表。</source>
+也可直接从文件管理器拖拽文件夹到搜索位置列表。</source>
             <translation>Klap de boom open, selecteer een map en klik rechts op → om die aan de scanlocaties toe te voegen;
 u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties slepen.</translation>
         </message>
@@ -944,61 +1783,6 @@ u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties sle
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>高级选项（保留规则、备份等）</source>
-            <translation>Geavanceerd (bewaarregels, back-up …)</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最新文件</source>
-            <translation>Nieuwste bestand bewaren</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最旧文件</source>
-            <translation>Oudste bestand bewaren</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最上层目录</source>
-            <translation>Ondiepste pad bewaren</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留最深路径</source>
-            <translation>Diepste pad bewaren</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>保留规则</source>
-            <translation>Bewaarregel</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>跳过隐藏文件</source>
-            <translation>Verborgen bestanden overslaan</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>排除系统目录</source>
-            <translation>Systeemmappen uitsluiten</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>删除前自动备份</source>
-            <translation>Automatisch back-up vóór verwijderen</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>选项</source>
-            <translation>Opties</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>备份目录</source>
-            <translation>Back-upmap</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
             <source>🔍 重复文件</source>
             <translation>🔍 Duplicaten</translation>
         </message>
@@ -1029,50 +1813,8 @@ u kunt mappen ook vanuit de bestandsbeheerder naar de lijst met scanlocaties sle
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
-            <source>提示</source>
-            <translation>Melding</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
             <source>未检测到可扫描的磁盘或分区。</source>
             <translation>Geen scanbare schijven of partities gevonden.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>选择要扫描的磁盘 / 分区</source>
-            <translation>Te scannen schijven / partities</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>勾选分区后加入扫描列表（不会立即开始扫描）。
-系统目录仍会默认排除。建议慎选系统盘整盘扫描。</source>
-            <translation>Aangevinkte partities komen in de scanlijst (de scan start nog niet).
-Systeemmappen blijven standaard uitgesloten. Denk goed na voordat u een hele systeemschijf scant.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>加入扫描列表</source>
-            <translation>Aan scanlijst toevoegen</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>容量未知</source>
-            <translation>Grootte onbekend</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>%1 / 可用 %2</source>
-            <translation>%1 / %2 vrij</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>无标签</source>
-            <translation>Geen label</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>  ·系统盘</source>
-            <translation>  ·Systeemschijf</translation>
         </message>
         <message>
             <location filename="../app/locationspage.cpp" />
@@ -1104,14 +1846,451 @@ Toch aan de scanlijst toevoegen?</translation>
 %2</translation>
         </message>
         <message>
-            <location filename="../app/modepages.cpp" />
-            <source>标签</source>
-            <translation>Tags</translation>
+            <location filename="../app/resultmodels.cpp" />
+            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
+            <translation>Groep #%1  (%2 bestanden, %3 vrij te maken)</translation>
         </message>
         <message>
-            <location filename="../app/modepages.cpp" />
-            <source>匹配</source>
-            <translation>Vergelijken</translation>
+            <location filename="../app/resultmodels.cpp" />
+            <source>选择</source>
+            <translation>Selectie</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>文件 / 分组</source>
+            <translation>Bestand / groep</translation>
+        </message>
+        <message>
+            <location filename="../app/resultmodels.cpp" />
+            <source>修改时间</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message>
+            <location filename="../app/kestro.cpp" />
+            <source>文件</source>
+            <translation>Bestand</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>尚未扫描。请选择扫描模式，添加目录后点击“开始扫描”。</source>
+            <translation>Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>视图：</source>
+            <translation>Weergave:</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>列表</source>
+            <translation>Lijst</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>缩略图</source>
+            <translation>Miniaturen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件</source>
+            <translation>Dubbele bestanden</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>分组</source>
+            <translation>Groep</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹路径</source>
+            <translation>Mappad</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件数</source>
+            <translation>Aantal bestanden</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹</source>
+            <translation>Dubbele mappen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余 / 唯一文件</source>
+            <translation>Overige / unieke bestanden</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件预览</source>
+            <translation>Voorbeeld</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>选择文件以预览</source>
+            <translation>Selecteer een bestand voor een voorbeeld</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>批量操作</source>
+            <translation>Bulkacties</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>按规则自动勾选</source>
+            <translation>Aanvinken volgens regel</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选重复项</source>
+            <translation>Alle duplicaten aanvinken</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>反选</source>
+            <translation>Selectie omkeren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>清空结果</source>
+            <translation>Resultaten wissen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>移动到备份文件夹</source>
+            <translation>Naar back-up verplaatsen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除所选</source>
+            <translation>Aangevinkte verwijderen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制清单</source>
+            <translation>Lijst kopiëren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
+            <translation>Duplicatenlijst naar het klembord kopiëren (paden geanonimiseerd, om te delen)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 ▾</source>
+            <translation>Exporteren ▾</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>导出 CSV / 文本 / 删除脚本等</source>
+            <translation>Exporteren naar CSV / tekst / verwijderscript enz.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>从备份恢复...</source>
+            <translation>Herstellen uit back-up...</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>删除脚本 (.sh)</source>
+            <translation>Verwijderscript (.sh)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件到文件夹…</source>
+            <translation>Bestanden naar map kopiëren…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>高级导出选项…</source>
+            <translation>Geavanceerde exportopties…</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹组 #%1</source>
+            <translation>Mapgroep #%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描进行中，批量操作已暂停。</source>
+            <translation>Scan bezig; bulkacties gepauzeerd.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
+            <translation>‘Dubbele mappen’ is alleen-lezen; verwijderen/exporteren op het tabblad ‘Dubbele bestanden’.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
+            <translation>‘Overige bestanden’ is alleen-lezen; ga naar het tabblad ‘Dubbele bestanden’ om aan te vinken.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
+            <translation>Vink na de scan links de duplicaten aan en voer dan bulkacties uit.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
+            <translation>De weergave van dubbele mappen is alleen-lezen; vink aan om te verwijderen op het tabblad ‘Dubbele bestanden’.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
+            <translation>Overige/unieke bestanden zijn alleen-lezen; vink voor bulkacties aan op het tabblad ‘Dubbele bestanden’.</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>文件夹: %1</source>
+            <translation>Map: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>路径: %1
+大小: %2
+修改: %3
+后缀: %4</source>
+            <translation>Pad: %1
+Grootte: %2
+Gewijzigd: %3
+Extensie: %4</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+艺术家: %1</source>
+            <translation>
+Artiest: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>
+标题: %1</source>
+            <translation>
+Titel: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>无图像预览
+%1</source>
+            <translation>Geen afbeeldingsvoorbeeld
+%1</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制文件夹路径</source>
+            <translation>Mappad kopiëren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开文件</source>
+            <translation>Bestand openen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>打开所在文件夹</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>复制路径</source>
+            <translation>Pad kopiëren</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>对比图片 (选 2 个)</source>
+            <translation>Afbeeldingen vergelijken (kies 2)</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>全选本组重复项</source>
+            <translation>Alle duplicaten in groep aanvinken</translation>
+        </message>
+        <message>
+            <location filename="../app/resultspage.cpp" />
+            <source>请选中同一组内的两个图片文件进行对比。</source>
+            <translation>Selecteer twee afbeeldingen uit dezelfde groep om te vergelijken.</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>枚举文件</source>
+            <translation>Bestanden opsommen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>读取元数据</source>
+            <translation>Metagegevens lezen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>快速哈希</source>
+            <translation>Snelle hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>完整哈希</source>
+            <translation>Volledige hash</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>相似内容比对</source>
+            <translation>Vergelijkbare inhoud vergelijken</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>前缀采样哈希</source>
+            <translation>Hash van beginsteekproef</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>采样指纹哈希</source>
+            <translation>Hash van steekproefvingerafdruk</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>图片感知哈希</source>
+            <translation>Perceptuele hash van afbeeldingen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
+            <translation>[%1] %2  Opgesomd %3  Verwerkt %4/%5</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
+            <translation>Bestanden %1 · Duplicaatgroepen %2 · Mapgroepen %3 · Overig %4 · Vrij te maken ~%5 · Duur %6 s</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 未能完整读取的文件夹 %1</source>
+            <translation> · Niet volledig gelezen mappen %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 跳过的无效文件名 %1</source>
+            <translation> · Overgeslagen ongeldige bestandsnamen %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source> · 路径过长而无法打开的文件 %1</source>
+            <translation> · Bestanden met een te lang pad om te openen %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>请确认以下扫描设置：</source>
+            <translation>Bevestig de volgende scaninstellingen:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 模式：%1</source>
+            <translation>• Modus: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相同内容（字节级）</source>
+            <translation>• Vergelijking: zelfde inhoud (per byte)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
+            <translation>• Vergelijking: vergelijkbare inhoud (≥ %1% gelijke steekproeven)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
+            <translation>• Vergelijking: inhoud negeren (regels voor naam/grootte/datum)</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 图片相似度：%1</source>
+            <translation>• Afbeeldingsgelijkenis: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>旋转</source>
+            <translation>Draaiing</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>翻转</source>
+            <translation>Spiegeling</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 变体：%1</source>
+            <translation>• Varianten: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 音频比对：%1</source>
+            <translation>• Audiovergelijking: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 视频比对：%1</source>
+            <translation>• Videovergelijking: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 扫描位置：%1 个</source>
+            <translation>• Scanlocaties: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>    … 另有 %1 个</source>
+            <translation>    … nog %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 排除目录：%1 个</source>
+            <translation>• Uitgesloten mappen: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 大小限制：</source>
+            <translation>• Groottelimieten:</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式白名单：%1</source>
+            <translation>• Opgenomen extensies: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 格式黑名单：%1</source>
+            <translation>• Uitgesloten extensies: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>隐藏文件</source>
+            <translation>Verborgen bestanden</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>系统目录</source>
+            <translation>Systeemmappen</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>• 跳过：%1</source>
+            <translation>• Overslaan: %1</translation>
+        </message>
+        <message>
+            <location filename="../app/scanrun.cpp" />
+            <source>扫描在本地执行，文件不会上传到网络。</source>
+            <translation>De scan gebeurt lokaal; er worden geen bestanden naar het netwerk geüpload.</translation>
+        </message>
+        <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>%1 精确匹配文件内容（默认、最可靠）。</source>
+            <translation>Exacte overeenkomst van de inhoud via %1 (standaard, het betrouwbaarst).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1122,21 +2301,6 @@ Toch aan de scanlijst toevoegen?</translation>
             <location filename="../app/modepages.cpp" />
             <source>+ 添加</source>
             <translation>+ Toevoegen</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>仅显示</source>
-            <translation>Alleen tonen</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>必须匹配</source>
-            <translation>Moet overeenkomen</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>忽略</source>
-            <translation>Negeren</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1192,11 +2356,6 @@ Toch aan de scanlijst toevoegen?</translation>
             <location filename="../app/modepages.cpp" />
             <source>相同内容</source>
             <translation>Zelfde inhoud</translation>
-        </message>
-        <message>
-            <location filename="../app/modepages.cpp" />
-            <source>SHA-256 精确匹配文件内容（默认、最可靠）。</source>
-            <translation>Exacte overeenkomst van de inhoud via SHA-256 (standaard, het betrouwbaarst).</translation>
         </message>
         <message>
             <location filename="../app/modepages.cpp" />
@@ -1464,229 +2623,29 @@ Toch aan de scanlijst toevoegen?</translation>
             <translation>Videotags</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件名</source>
-            <translation>Zelfde bestandsnaam</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>标签</source>
+            <translation>Tags</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件扩展名</source>
-            <translation>Zelfde extensie</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>匹配</source>
+            <translation>Vergelijken</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相似文件名</source>
-            <translation>Vergelijkbare bestandsnamen</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>仅显示</source>
+            <translation>Alleen tonen</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略文件名中「副本」字样</source>
-            <translation>Woorden als ‘kopie’ in bestandsnamen negeren</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>必须匹配</source>
+            <translation>Moet overeenkomen</translation>
         </message>
         <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件大小</source>
-            <translation>Bestandsgrootte</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同文件大小</source>
-            <translation>Zelfde bestandsgrootte</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>日期</source>
-            <translation>Datum</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同创建日期</source>
-            <translation>Zelfde aanmaakdatum</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>仅匹配日期</source>
-            <translation>Alleen datum</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同修改日期</source>
-            <translation>Zelfde wijzigingsdatum</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>磁盘</source>
-            <translation>Schijf</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同磁盘</source>
-            <translation>Zelfde schijf</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文件夹与路径</source>
-            <translation>Mappen en paden</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>相同的文件夹名称</source>
-            <translation>Zelfde mapnaam</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配完整路径</source>
-            <translation>Volledig pad vergelijken</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>匹配扫描位置以下路径</source>
-            <translation>Pad onder de scanlocatie vergelijken</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>忽略在同一文件夹的重复组别</source>
-            <translation>Duplicaatgroepen in dezelfde map negeren</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>文本匹配</source>
-            <translation>Tekstvergelijking</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>大小写敏感</source>
-            <translation>Hoofdlettergevoelig</translation>
-        </message>
-        <message>
-            <location filename="../app/criteriasection.cpp" />
-            <source>更多判断重复的选项</source>
-            <translation>Meer duplicaatcriteria</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件类型</source>
-            <translation>Bestandstypen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>支持数字照片原生格式（RAW）</source>
-            <translation>RAW-formaten van camera’s opnemen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>同时将排除规则应用到文件夹名称</source>
-            <translation>Uitsluitregels ook op mapnamen toepassen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文档</source>
-            <translation>Documenten</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型</source>
-            <translation>Afbeeldingstypen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>图片类型 - (RAW)</source>
-            <translation>Afbeeldingstypen (RAW)</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>音频</source>
-            <translation>Audio</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>视频</source>
-            <translation>Video</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意类型</source>
-            <translation>Elk type</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意文件大小</source>
-            <translation>Elke grootte</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>忽略零字节文件</source>
-            <translation>Bestanden van nul bytes overslaan</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意日期</source>
-            <translation>Elke datum</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件创建日期</source>
-            <translation>Aanmaakdatum</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>文件修改日期</source>
-            <translation>Wijzigingsdatum</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>尺寸</source>
-            <translation>Afmetingen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>任意尺寸</source>
-            <translation>Alle afmetingen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>硬链接</source>
-            <translation>Harde links</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>统计所搜索文件硬链接数量</source>
-            <translation>Harde links van gevonden bestanden tellen</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>排除重复列表内硬链接文件</source>
-            <translation>Hard gekoppelde bestanden uitsluiten van de duplicatenlijst</translation>
-        </message>
-        <message>
-            <location filename="../app/filtersection.cpp" />
-            <source>搜索过滤器</source>
-            <translation>Zoekfilters</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>扫描结果将显示在这里。</source>
-            <translation type="vanished">Scan results will appear here.</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>桌面</source>
-            <translation>Bureaublad</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>下载</source>
-            <translation>Downloads</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>图片</source>
-            <translation>Afbeeldingen</translation>
-        </message>
-        <message>
-            <location filename="../app/locationspage.cpp" />
-            <source>音乐</source>
-            <translation>Muziek</translation>
+            <location filename="../app/modepages.cpp" />
+            <source>忽略</source>
+            <translation>Negeren</translation>
         </message>
         <message>
             <location filename="../app/wizardsidebar.cpp" />
@@ -1719,898 +2678,19 @@ Toch aan de scanlijst toevoegen?</translation>
             <translation>Duplicaten aanvinken en opruimen</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>部分图片特征缓存未能删除：
-%1</source>
-            <translation>Een deel van de cache met afbeeldingskenmerken kon niet worden verwijderd:
-%1</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source> · 便携</source>
+            <translation> · Draagbaar</translation>
         </message>
         <message>
-            <location filename="../app/kestro.cpp" />
-            <source>无法重新启动 Kestro。新语言已保存，下次启动时生效。</source>
-            <translation>Kan Kestro niet herstarten. De nieuwe taal is opgeslagen en geldt bij de volgende start.</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>重复文件清理</source>
+            <translation>Duplicaten opruimen</translation>
         </message>
         <message>
-            <location filename="../dialogs/optionsdialog.cpp" />
-            <source>此桌面没有系统托盘，关闭主窗口将退出程序。</source>
-            <translation>Deze werkomgeving heeft geen systeemvak; het hoofdvenster sluiten sluit het programma af.</translation>
-        </message>
-        <message>
-            <location filename="../app/wizardsidebar.cpp" />
-            <source>此版本尚不能运行扫描。</source>
-            <translation type="vanished">Scanning is not available in this version yet.</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>链接目标就是此文件本身，未做任何更改: %1</source>
-            <translation>Het linkdoel is dit bestand zelf; er is niets gewijzigd: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件在检查后已被改动，未替换: %1</source>
-            <translation>Het bestand is na de controle gewijzigd; het is niet vervangen: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>分组 #%1  (%2 个文件, 可回收 %3)</source>
-            <translation>Groep #%1  (%2 bestanden, %3 vrij te maken)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>选择</source>
-            <translation>Selectie</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>文件 / 分组</source>
-            <translation>Bestand / groep</translation>
-        </message>
-        <message>
-            <location filename="../app/resultmodels.cpp" />
-            <source>修改时间</source>
-            <translation>Gewijzigd</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>尚未扫描。请选择扫描模式，添加目录后点击“立即扫描”。</source>
-            <translation>Nog geen scan. Kies een modus, voeg mappen toe en klik op ‘Scan starten’.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>视图：</source>
-            <translation>Weergave:</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>列表</source>
-            <translation>Lijst</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>缩略图</source>
-            <translation>Miniaturen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件</source>
-            <translation>Dubbele bestanden</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>分组</source>
-            <translation>Groep</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹路径</source>
-            <translation>Mappad</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件数</source>
-            <translation>Aantal bestanden</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件夹</source>
-            <translation>Dubbele mappen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>其余 / 唯一文件</source>
-            <translation>Overige / unieke bestanden</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>就绪</source>
-            <translation>Gereed</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件预览</source>
-            <translation>Voorbeeld</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>选择文件以预览</source>
-            <translation>Selecteer een bestand voor een voorbeeld</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>批量操作</source>
-            <translation>Bulkacties</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>将重复文件清单复制到剪贴板（路径脱敏，便于分享）</source>
-            <translation>Duplicatenlijst naar het klembord kopiëren (paden geanonimiseerd, om te delen)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 ▾</source>
-            <translation>Exporteren ▾</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 CSV / 文本 / 批处理等</source>
-            <translation type="vanished">Export CSV / text / batch scripts</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>批处理脚本 (.bat)</source>
-            <translation type="vanished">Batch script (.bat)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制文件到文件夹…</source>
-            <translation>Bestanden naar map kopiëren…</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>高级导出选项…</source>
-            <translation>Geavanceerde exportopties…</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹组 #%1</source>
-            <translation>Mapgroep #%1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>扫描进行中，批量操作已暂停。</source>
-            <translation>Scan bezig; bulkacties gepauzeerd.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>「重复文件夹」为只读视图；删除/导出请切换到「重复文件」Tab。</source>
-            <translation>‘Dubbele mappen’ is alleen-lezen; verwijderen/exporteren op het tabblad ‘Dubbele bestanden’.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>「其余文件」为只读视图；请切换到「重复文件」Tab 勾选处理。</source>
-            <translation>‘Overige bestanden’ is alleen-lezen; ga naar het tabblad ‘Dubbele bestanden’ om aan te vinken.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>扫描完成后，在左侧勾选重复项再执行批量操作。</source>
-            <translation>Vink na de scan links de duplicaten aan en voer dan bulkacties uit.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。</source>
-            <translation>De weergave van dubbele mappen is alleen-lezen; vink aan om te verwijderen op het tabblad ‘Dubbele bestanden’.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>其余/唯一文件为只读视图；批量操作请在「重复文件」Tab 勾选。</source>
-            <translation>Overige/unieke bestanden zijn alleen-lezen; vink voor bulkacties aan op het tabblad ‘Dubbele bestanden’.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>文件夹: %1</source>
-            <translation>Map: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>路径: %1
-大小: %2
-修改: %3
-后缀: %4</source>
-            <translation>Pad: %1
-Grootte: %2
-Gewijzigd: %3
-Extensie: %4</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>
-艺术家: %1</source>
-            <translation>
-Artiest: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>
-标题: %1</source>
-            <translation>
-Titel: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>无图像预览
-%1</source>
-            <translation>Geen afbeeldingsvoorbeeld
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制文件夹路径</source>
-            <translation>Mappad kopiëren</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>打开文件</source>
-            <translation>Bestand openen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>打开所在文件夹</source>
-            <translation>Bovenliggende map openen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制路径</source>
-            <translation>Pad kopiëren</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>对比图片 (选 2 个)</source>
-            <translation>Afbeeldingen vergelijken (kies 2)</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>全选本组重复项</source>
-            <translation>Alle duplicaten in groep aanvinken</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>按规则自动勾选</source>
-            <translation>Aanvinken volgens regel</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>请选中同一组内的两个图片文件进行对比。</source>
-            <translation>Selecteer twee afbeeldingen uit dezelfde groep om te vergelijken.</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>枚举文件</source>
-            <translation>Bestanden opsommen</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>读取元数据</source>
-            <translation>Metagegevens lezen</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>快速哈希</source>
-            <translation>Snelle hash</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>完整哈希</source>
-            <translation>Volledige hash</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>相似内容比对</source>
-            <translation>Vergelijkbare inhoud vergelijken</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>前缀采样哈希</source>
-            <translation>Hash van beginsteekproef</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>采样指纹哈希</source>
-            <translation>Hash van steekproefvingerafdruk</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>图片感知哈希</source>
-            <translation>Perceptuele hash van afbeeldingen</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>[%1] %2  已枚举 %3  已处理 %4/%5</source>
-            <translation>[%1] %2  Opgesomd %3  Verwerkt %4/%5</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>文件 %1 · 重复组 %2 · 文件夹组 %3 · 其余 %4 · 可回收约 %5 · 耗时 %6 秒</source>
-            <translation>Bestanden %1 · Duplicaatgroepen %2 · Mapgroepen %3 · Overig %4 · Vrij te maken ~%5 · Duur %6 s</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>请确认以下扫描设置：</source>
-            <translation>Bevestig de volgende scaninstellingen:</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 模式：%1</source>
-            <translation>• Modus: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：相同内容（字节级）</source>
-            <translation>• Vergelijking: zelfde inhoud (per byte)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：相似内容（≥ %1% 采样一致）</source>
-            <translation>• Vergelijking: vergelijkbare inhoud (≥ %1% gelijke steekproeven)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 匹配：忽略内容（按文件名/大小/日期等规则）</source>
-            <translation>• Vergelijking: inhoud negeren (regels voor naam/grootte/datum)</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 图片相似度：%1</source>
-            <translation>• Afbeeldingsgelijkenis: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>旋转</source>
-            <translation>Draaiing</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>翻转</source>
-            <translation>Spiegeling</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 变体：%1</source>
-            <translation>• Varianten: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 音频比对：%1</source>
-            <translation>• Audiovergelijking: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 视频比对：%1</source>
-            <translation>• Videovergelijking: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 扫描位置：%1 个</source>
-            <translation>• Scanlocaties: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>    … 另有 %1 个</source>
-            <translation>    … nog %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 排除目录：%1 个</source>
-            <translation>• Uitgesloten mappen: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 大小限制：</source>
-            <translation>• Groottelimieten:</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 格式白名单：%1</source>
-            <translation>• Opgenomen extensies: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 格式黑名单：%1</source>
-            <translation>• Uitgesloten extensies: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>隐藏文件</source>
-            <translation>Verborgen bestanden</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>系统目录</source>
-            <translation>Systeemmappen</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>• 跳过：%1</source>
-            <translation>• Overslaan: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>扫描在本地执行，文件不会上传到网络。</source>
-            <translation>De scan gebeurt lokaal; er worden geen bestanden naar het netwerk geüpload.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestro.cpp" />
-            <source>不再显示此确认</source>
-            <translation>Deze bevestiging niet meer tonen</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>确认开始扫描</source>
-            <translation>Start van de scan bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>%1 · 本地运行 · 图片哈希: %2</source>
-            <translation>%1 · Lokaal · Afbeeldingshash: %2</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>请先勾选启用至少一个扫描位置。</source>
-            <translation>Schakel eerst minstens één scanlocatie in.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>备份文件夹必须是完整路径：
-%1</source>
-            <translation>De back-upmap moet een volledig pad zijn:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>正在取消...</source>
-            <translation>Bezig met annuleren...</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描进行中：已锁定规则与位置页，请勿修改扫描参数。</source>
-            <translation>Scan bezig: regels en locaties zijn vergrendeld; wijzig de scanparameters niet.</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描完成 · 图片哈希后端: %1</source>
-            <translation>Scan voltooid · Afbeeldingshash-engine: %1</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroscanrun.cpp" />
-            <source>扫描失败</source>
-            <translation>Scan mislukt</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>全选重复项</source>
-            <translation>Alle duplicaten aanvinken</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>反选</source>
-            <translation>Selectie omkeren</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>清空结果</source>
-            <translation>Resultaten wissen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>移动到备份文件夹</source>
-            <translation>Naar back-up verplaatsen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>删除所选</source>
-            <translation>Aangevinkte verwijderen</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>复制清单</source>
-            <translation>Lijst kopiëren</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>从备份恢复...</source>
-            <translation>Herstellen uit back-up...</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source>、</source>
-            <translation>, </translation>
-        </message>
-        <message>
-            <location filename="../services/fileoperations.cpp" />
-            <source>文件已在目标文件夹中: %1</source>
-            <translation>Bestand staat al in de doelmap: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>……另有 %1 项</source>
-            <translation>… en nog %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>无法写入脚本。</source>
-            <translation>Kan script niet schrijven.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已跳过 %1 个含换行符的路径：</source>
-            <translation>%1 paden met een regeleinde overgeslagen:</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制 %1 个文件</source>
-            <translation>%1 bestanden gekopieerd</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>失败 %1 个：</source>
-            <translation>%1 mislukt:</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>Kestro 重复文件扫描报告</source>
-            <translation>Kestro-rapport van dubbele bestanden</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>生成时间: %1</source>
-            <translation>Gemaakt: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>扫描模式: %1</source>
-            <translation>Scanmodus: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>范围: 仅已勾选文件</source>
-            <translation>Bereik: alleen aangevinkte bestanden</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>说明: 路径已脱敏（用户名已隐藏）</source>
-            <translation>Opmerking: paden geanonimiseerd (gebruikersnaam verborgen)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>[组 %1]</source>
-            <translation>[Groep %1]</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source> 键: %1</source>
-            <translation> Sleutel: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>  (%1 个文件)</source>
-            <translation>  (%1 bestanden)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>共 %1 组重复、%2 个文件</source>
-            <translation>%1 duplicaatgroepen, %2 bestanden</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制清单到剪贴板（%1，路径已脱敏）</source>
-            <translation>Lijst naar het klembord gekopieerd (%1, paden geanonimiseerd)</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>仅勾选文件</source>
-            <translation>Alleen aangevinkte bestanden</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>全部重复文件</source>
-            <translation>Alle dubbele bestanden</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>无法写入文件。</source>
-            <translation>Kan bestand niet schrijven.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>未知导出格式。</source>
-            <translation>Onbekend exportformaat.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>导出失败。</source>
-            <translation>Exporteren mislukt.</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已复制文件到：%1
-%2</source>
-            <translation>Bestanden gekopieerd naar: %1
-%2</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>已导出：%1</source>
-            <translation>Geëxporteerd: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/resultexport.cpp" />
-            <source>Shell 脚本 (*.sh)</source>
-            <translation>Shellscript (*.sh)</translation>
-        </message>
-        <message>
-            <location filename="../dialogs/exportdialog.cpp" />
-            <source>生成删除脚本 (.sh)</source>
-            <translation>Verwijderscript genereren (.sh)</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>没有可导出的结果。</source>
-            <translation>Geen resultaten om te exporteren.</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>请指定输出路径。</source>
-            <translation>Geef een uitvoerpad op.</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>错误</source>
-            <translation>Fout</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>
-部分失败：
-</source>
-            <translation>
-Gedeeltelijk mislukt:
-</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已取消：%1 个文件未处理。</source>
-            <translation>Geannuleerd: %1 bestanden zijn niet verwerkt.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>无法移入回收站: %1</source>
-            <translation>Kan niet naar de prullenbak verplaatsen: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>与保留文件是同一文件，已跳过: %1</source>
-            <translation>Zelfde bestand als het behouden bestand; overgeslagen: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>自扫描后已更改，已跳过: %1</source>
-            <translation>Gewijzigd sinds de scan; overgeslagen: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>本组保留的文件已不存在或自扫描后已更改，已跳过: %1</source>
-            <translation>Het behouden bestand van de groep is weg of gewijzigd sinds de scan; overgeslagen: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>本组没有保留的文件可供链接，已跳过: %1</source>
-            <translation>Geen behouden bestand in de groep om naar te linken; overgeslagen: %1</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>目标文件夹必须是绝对路径，未移动任何文件。</source>
-            <translation>De doelmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>备份目录必须是绝对路径，未移动任何文件。</source>
-            <translation>De back-upmap moet een absoluut pad zijn; er is geen bestand verplaatst.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>请重新扫描以刷新结果。</source>
-            <translation>Scan opnieuw om de resultaten te vernieuwen.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已备份移动 %1 个文件。%2
-请重新扫描以刷新结果。</source>
-            <translation>%1 bestanden naar de back-up verplaatst. %2
-Scan opnieuw om de resultaten te vernieuwen.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已备份并移除 %1 个文件。请重新扫描以刷新结果。</source>
-            <translation>Back-up gemaakt van %1 bestanden en verwijderd. Scan opnieuw om de resultaten te vernieuwen.</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>已处理 %1 个文件。%2</source>
-            <translation>%1 bestanden verwerkt. %2</translation>
-        </message>
-        <message>
-            <location filename="../services/batchactions.cpp" />
-            <source>部分文件备份失败：
-%1</source>
-            <translation>Back-up van sommige bestanden mislukt:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请稍候</source>
-            <translation>Even geduld</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请先勾选要删除的文件。</source>
-            <translation>Vink eerst de te verwijderen bestanden aan.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认整组处理</source>
-            <translation>Volledige groepen bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>有 %1 个组的文件全部被勾选，处理后这些组将不留任何副本。
-是否连同这些组一起处理？选择“否”将跳过这些组，继续处理其余文件。</source>
-            <translation>In %1 groepen zijn alle bestanden aangevinkt; daarna blijft er van die bestanden geen kopie over.
-Deze groepen ook verwerken? ‘Nee’ slaat ze over en gaat verder met de overige bestanden.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在备份并移除文件… (%1/%2)</source>
-            <translation>Back-up maken en verwijderen… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>备份警告</source>
-            <translation>Back-upwaarschuwing</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>永久删除确认</source>
-            <translation>Definitief verwijderen bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>即将永久删除 %1 个文件，此操作不可撤销。是否继续？</source>
-            <translation>%1 bestanden worden definitief verwijderd. Dit kan niet ongedaan worden gemaakt. Doorgaan?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>链接替换确认</source>
-            <translation>Vervangen door links bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>即将把 %1 个文件替换为指向本组保留文件的链接，这些副本的数据将被替换。是否继续？</source>
-            <translation>%1 bestanden worden vervangen door links naar het behouden bestand van hun groep; de gegevens van deze kopieën worden vervangen. Doorgaan?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在移除文件… (%1/%2)</source>
-            <translation>Bestanden verwijderen… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>请先勾选要处理的文件。</source>
-            <translation>Vink eerst de te verwerken bestanden aan.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认备份移动</source>
-            <translation>Verplaatsen naar back-up bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>将把 %1 个文件移动到备份目录：
-%2
-是否继续？</source>
-            <translation>%1 bestanden worden naar de back-upmap verplaatst:
-%2
-Doorgaan?</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>正在备份移动文件… (%1/%2)</source>
-            <translation>Naar back-up verplaatsen… (%1/%2)</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>备份索引为空。</source>
-            <translation>De back-upindex is leeg.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>恢复备份</source>
-            <translation>Back-up herstellen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>选择要恢复的文件：</source>
-            <translation>Te herstellen bestanden:</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>确认恢复</source>
-            <translation>Herstellen bevestigen</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>将恢复：
-%1</source>
-            <translation>Wordt hersteld:
-%1</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>文件已恢复。</source>
-            <translation>Bestand hersteld.</translation>
-        </message>
-        <message>
-            <location filename="../app/batchactionrunner.cpp" />
-            <source>失败</source>
-            <translation>Mislukt</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已按规则自动勾选待处理文件</source>
-            <translation>Te verwerken bestanden automatisch aangevinkt volgens regel</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已勾选各组重复项（默认保留每组第一个）</source>
-            <translation>Duplicaten in elke groep aangevinkt (standaard blijft de eerste van elke groep behouden)</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>已反选</source>
-            <translation>Selectie omgekeerd</translation>
-        </message>
-        <message>
-            <location filename="../app/kestroactions.cpp" />
-            <source>结果已清空。切换Tab调整规则后可重新开始扫描。</source>
-            <translation>Resultaten gewist. Pas de regels aan in de tabbladen en scan opnieuw.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>导出 CSV / 文本 / 删除脚本等</source>
-            <translation>Exporteren naar CSV / tekst / verwijderscript enz.</translation>
-        </message>
-        <message>
-            <location filename="../app/resultspage.cpp" />
-            <source>删除脚本 (.sh)</source>
-            <translation>Verwijderscript (.sh)</translation>
-        </message>
-        <message>
-            <location filename="../app/exportactions.cpp" />
-            <source>输出路径必须是绝对路径。</source>
-            <translation>Het uitvoerpad moet absoluut zijn.</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source> · 未能完整读取的文件夹 %1</source>
-            <translation> · Niet volledig gelezen mappen %1</translation>
-        </message>
-        <message>
-            <location filename="../app/scanrun.cpp" />
-            <source> · 跳过的无效文件名 %1</source>
-            <translation> · Overgeslagen ongeldige bestandsnamen %1</translation>
-        </message>
-        <message>
-            <location filename="../services/backupstore.cpp" />
-            <source>备份副本已不在备份文件夹中，无法恢复: %1</source>
-            <translation>De back-upkopie staat niet meer in de back-upmap; herstellen niet mogelijk: %1</translation>
+            <location filename="../app/kestrowizard.cpp" />
+            <source>停止</source>
+            <translation>Stoppen</translation>
         </message>
     </context>
 </TS>

@@ -1,7 +1,7 @@
 #include "app/batchactionrunner.h"
 #include "app/longmessagebox.h"
 
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "platform/direntries.h"
 #include "platform/filemoves.h"
 #include "services/backupstore.h"

@@ -1,4 +1,5 @@
 #include "app/exportactions.h"
+#include "services/failurereason.h"
 
 #include "dialogs/exportdialog.h"
 #include "services/operationlog.h"
@@ -14,6 +15,8 @@
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <vector>
 
@@ -196,7 +199,7 @@ TEST(ExportActions, DialogOptionsReachTheExportAndFailuresAreNotLogged)
     h.actions.exportWithDialog();
     EXPECT_EQ(h.boxes.back().kind, QStringLiteral("warning"));
     EXPECT_EQ(h.boxes.back().title, QStringLiteral("错误"));
-    EXPECT_EQ(h.boxes.back().text, QStringLiteral("无法写入文件。"));
+    EXPECT_EQ(h.boxes.back().text, QStringLiteral("无法写入文件: %1（%2）").arg(h.tree.root(), failureReason(EISDIR)));
 
     h.fillDialog = nullptr; // rejected
     const size_t before = h.boxes.size();

@@ -66,7 +66,7 @@ protected:
     {
         tabs()->setCurrentIndex(1);
         imageModeName = window->currentModeName();
-        window->locationsPage()->addScanLocation(tree.root());
+        window->findChild<LocationsPage *>()->addScanLocation(tree.root());
         KestroCore::ScanResult answer;
         KestroCore::DuplicateGroup group;
         group.key = QStringLiteral("img-00ff");
@@ -111,7 +111,7 @@ TEST_F(KestroExportTest, TheReportNamesTheModeTheScanRanWith)
     scanWithTheImageTab();
     tabs()->setCurrentIndex(0);
     ASSERT_NE(window->currentModeName(), imageModeName);
-    window->resultsPage()->batchButtons().at(6)->click(); // copy list
+    window->findChild<ResultsPage *>()->batchButtons().at(6)->click(); // copy list
     EXPECT_TRUE(clipboard.contains(QStringLiteral("\n扫描模式: %1\n").arg(imageModeName))) << qPrintable(clipboard);
     EXPECT_TRUE(clipboard.contains(QStringLiteral("[组 1] 键: img-00ff  (2 个文件)")));
 }
@@ -119,7 +119,7 @@ TEST_F(KestroExportTest, TheReportNamesTheModeTheScanRanWith)
 TEST_F(KestroExportTest, MenuEntriesAndTheButtonFaceEachRunOnce)
 {
     scanWithTheImageTab();
-    const QList<QAction *> entries = window->resultsPage()->exportMenu()->actions();
+    const QList<QAction *> entries = qobject_cast<QToolButton *>(window->findChild<ResultsPage *>()->batchButtons().at(7))->menu()->actions();
     ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries.at(2)->text(), QStringLiteral("删除脚本 (.sh)"));
 
@@ -137,7 +137,7 @@ TEST_F(KestroExportTest, MenuEntriesAndTheButtonFaceEachRunOnce)
 
     entries.at(5)->trigger(); // the advanced entry
     EXPECT_EQ(dialogs, 1);
-    qobject_cast<QToolButton *>(window->resultsPage()->batchButtons().at(7))->click();
+    qobject_cast<QToolButton *>(window->findChild<ResultsPage *>()->batchButtons().at(7))->click();
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(proposed.size(), 1);
     EXPECT_EQ(logEntries().size(), logged) << "a rejected dialog writes nothing";

@@ -19,9 +19,21 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSet>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,8 +117,8 @@ TEST_F(KestroWindowTest, OpensOnTheFirstStepWithItsHint)
     QStringList menus;
     for (QAction *menu : window->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{ QStringLiteral("文件"), QStringLiteral("工具"), QStringLiteral("语言"),
-                                   QStringLiteral("帮助") }));
+    EXPECT_EQ(menus, (QStringList{ QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("语言(&L)"),
+                                   QStringLiteral("帮助(&H)") }));
 }
 
 TEST_F(KestroWindowTest, StepRowsSwitchPagesByClickAndKey)
@@ -198,6 +210,242 @@ TEST_F(KestroWindowTest, ClosingWithoutATrayQuitsAndLogsIt)
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[1].action, QStringLiteral("app_quit"));
     EXPECT_EQ(entries[1].detail, QStringLiteral("user quit"));
+}
+
+int quitEntries()
+{
+    int count = 0;
+    for (const OperationLogEntry &entry : testLog().readAll())
+        count += entry.action == QLatin1String("app_quit");
+    return count;
+}
+
+QAction *actionNamed(const QWidget *owner, const QString &source)
+{
+    for (const QMenu *menu : owner->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (action->text().contains(source))
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Every real exit ends the program through QCoreApplication::quit inside the
+// running event loop, which closes each window before the loop ends. A test
+// tray stands in for the desktop's; its balloon is a visible top-level
+// widget, as on X11, which keeps the toolkit running when a close is turned
+// away to the tray.
+TEST(KestroQuit, EveryRealExitEndsTheLoopPastTheTrayWithOneQuitEntry)
+{
+    struct Case {
+        const char *name;
+        bool tray;
+        std::function<void(Kestro &)> exit;
+        int quitEntries;
+    };
+    const Case cases[] = {
+        { "file menu", true, [](Kestro &w) { actionNamed(&w, QStringLiteral("一键退出"))->trigger(); }, 1 },
+        { "tray menu", true, [](Kestro &w) { actionNamed(&w, QStringLiteral("一键完整退出"))->trigger(); }, 1 },
+        { "restart", true,
+          [](Kestro &w) {
+              w.askYesNo = [](const QString &, const QString &) { return true; };
+              w.startDetached = [](const QString &, const QStringList &) { return true; };
+              ASSERT_TRUE(QMetaObject::invokeMethod(&w, "onUiLanguageChanged"));
+          },
+          0 },
+        { "closing without a tray", false, [](Kestro &w) { w.close(); }, 1 },
+    };
+    settings().trayEnabled = true;
+    settings().closeToTray = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(logPath());
+        systemTrayAvailable() = [&c] { return c.tray; };
+        auto window = std::make_unique<Kestro>();
+        systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+        ASSERT_EQ(actionNamed(window.get(), QStringLiteral("一键完整退出")) != nullptr, c.tray);
+        QStringList balloons;
+        std::unique_ptr<QWidget> balloon;
+        window->showTrayMessage = [&](const QString &, const QString &text) {
+            balloons << text;
+            balloon = std::make_unique<QWidget>(nullptr, Qt::ToolTip);
+            balloon->show();
+        };
+        window->show();
+
+        QTimer::singleShot(0, window.get(), [&] { c.exit(*window); });
+        // Only a guard against a hang: a quit that was turned away leaves the
+        // loop running, and this ends it with a failure instead.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(20000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(balloons.isEmpty());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(quitEntries(), c.quitEntries);
+        window.reset();
+        EXPECT_EQ(quitEntries(), c.quitEntries);
+    }
+}
+
+// Closed by the user with a tray in use, the window goes to the tray: no
+// quit, no entry.
+TEST(KestroQuit, ClosingWithATrayHidesTheWindowAndKeepsRunning)
+{
+    settings().trayEnabled = true;
+    settings().closeToTray = true;
+    QFile::remove(logPath());
+    systemTrayAvailable() = [] { return true; };
+    Kestro window;
+    systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    QStringList balloons;
+    window.showTrayMessage = [&](const QString &, const QString &text) { balloons << text; };
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(balloons, QStringList{ QStringLiteral("程序仍在托盘运行。可通过托盘菜单一键完整退出。") });
+    EXPECT_EQ(quitEntries(), 0);
+}
+
+// One notch of the wheel down, over the middle of widget, as the pointer
+// delivers it: spontaneous, so that what the widget leaves goes on to its
+// parents.
+void wheelDown(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(widget, &event);
+}
+
+QScrollBar *scrollingBarAbove(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->verticalScrollBar()->maximum() > 0)
+            return area->verticalScrollBar();
+    }
+    return nullptr;
+}
+
+// The wheel over a spin or combo box of the rules page scrolls the page; the
+// box takes the wheel only once it has the focus.
+TEST_F(KestroWindowTest, TheWheelScrollsTheRulesPageUntilABoxHasTheFocus)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->goToStep(1);
+    auto *spin = window->findChild<QSpinBox *>(QStringLiteral("pathDepthSpin"));
+    auto *combo = window->findChild<QComboBox *>(QStringLiteral("sizeToleranceUnitCombo"));
+    ASSERT_NE(spin, nullptr);
+    ASSERT_NE(combo, nullptr);
+    spin->setValue(spin->minimum() + 2); // room to step down
+    for (QWidget *box : { static_cast<QWidget *>(spin), static_cast<QWidget *>(combo) }) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->parentWidget()->setEnabled(true);
+        box->setEnabled(true);
+        const auto value = [&] { return spin == box ? spin->value() : combo->currentIndex(); };
+        const int before = value();
+        QScrollBar *bar = scrollingBarAbove(box);
+        ASSERT_NE(bar, nullptr);
+        bar->setValue(0);
+        QWidget *under = spin == box ? spin->findChild<QLineEdit *>() : box;
+        wheelDown(under);
+        EXPECT_EQ(value(), before);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_FALSE(box->hasFocus());
+
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const int scrolled = bar->value();
+        wheelDown(under);
+        EXPECT_NE(value(), before);
+        EXPECT_EQ(bar->value(), scrolled);
+    }
+}
+
+// On a screen with less room than 1280 x 800 (the offscreen one is 800 x
+// 600) the window fits the screen, and at its smallest every page scrolls
+// where it needs more room: nothing is cut.
+TEST_F(KestroWindowTest, OnASmallScreenTheWindowFitsAndThePagesScroll)
+{
+    window->show();
+    // The room of the screen, less the frame round the window.
+    const QSize room = window->screen()->availableGeometry().size()
+        - (window->frameGeometry().size() - window->geometry().size());
+    ASSERT_TRUE(room.width() < 1280 || room.height() < 800) << room.width() << "x" << room.height();
+    EXPECT_EQ(window->minimumSize(), QSize(1280, 800).boundedTo(room));
+    EXPECT_LE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+    EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
+    window->resize(window->minimumSize());
+    for (int i = 0; i < pages()->count(); ++i) {
+        SCOPED_TRACE(i);
+        window->goToStep(i);
+        QCoreApplication::processEvents();
+        auto *scroll = qobject_cast<QScrollArea *>(pages()->widget(i));
+        ASSERT_NE(scroll, nullptr);
+        const QWidget *content = scroll->widget();
+        const QSize needed = content->minimumSizeHint();
+        EXPECT_GE(content->width(), needed.width());
+        EXPECT_GE(content->height(), needed.height());
+        if (needed.height() > scroll->viewport()->height()) {
+            EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        }
+    }
+    const auto *sidebar = window->findChild<QFrame *>(QStringLiteral("WizardSidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_GE(sidebar->height(), sidebar->minimumSizeHint().height());
+}
+
+// The letters of a row of menus or entries that have one; a row with one
+// missing, or a letter twice, is named in problems.
+void checkMnemonics(const QList<QAction *> &actions, const QString &where, QStringList &problems)
+{
+    QSet<int> letters;
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        if (mnemonic.isEmpty())
+            problems << where + QStringLiteral(": no mnemonic in ") + action->text();
+        else if (letters.contains(mnemonic[0].toCombined()))
+            problems << where + QStringLiteral(": mnemonic taken twice, ") + action->text();
+        letters.insert(mnemonic[0].toCombined());
+    }
+}
+
+// Alt and a letter open each menu and a letter picks each entry, in every
+// language: each menu and entry has a letter of its own.
+TEST(KestroMenus, EveryMenuAndEntryHasAMnemonicOfItsOwnInEveryLanguage)
+{
+    for (const LanguageEntry &language : languageTable()) {
+        applyUiLanguage(currentUiLanguage(), language.code);
+        Kestro window;
+        QStringList problems;
+        checkMnemonics(window.menuBar()->actions(), language.code + QStringLiteral(" menu bar"), problems);
+        for (const QAction *menu : window.menuBar()->actions())
+            checkMnemonics(menu->menu()->actions(), language.code + QLatin1Char(' ') + menu->text(), problems);
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+        if (!isSourceLanguage(language.code)) { // the catalogue is in
+            EXPECT_NE(window.menuBar()->actions().value(0)->text(), QStringLiteral("文件(&F)"))
+                << qPrintable(language.code);
+        }
+    }
+    applyUiLanguage(currentUiLanguage(), QStringLiteral("zh_CN"));
+
+    // The road itself: Alt+T opens the Tools menu.
+    Kestro window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, window.menuBar()->actions().value(1)->menu());
+    popup->close();
 }
 
 TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)

@@ -3,7 +3,7 @@
 #include "app/kestro.h"
 #include "app/locationspage.h"
 #include "app/resultspage.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "platform/filemoves.h"
 #include "services/appsettings.h"
 #include "tests/support/temptree.h"
@@ -55,7 +55,7 @@ protected:
         s.backupRoot = s.defaultBackupRoot();
         ASSERT_TRUE(s.save());
         window = std::make_unique<Kestro>();
-        BatchActionRunner *runner = window->batchActions();
+        BatchActionRunner *runner = window->findChild<BatchActionRunner *>();
         runner->showInformation = [this](const QString &title, const QString &text) { boxes << title + ": " + text; };
         runner->showWarning = runner->showInformation;
         runner->confirmDefaultNo = [this](const QString &title, const QString &) {
@@ -64,7 +64,7 @@ protected:
         };
     }
 
-    ResultsPage *page() const { return window->resultsPage(); }
+    ResultsPage *page() const { return window->findChild<ResultsPage *>(); }
     QAbstractButton *button(Button which) const { return page()->batchButtons().at(which); }
     void click(Button which) const
     {
@@ -73,7 +73,7 @@ protected:
     }
     void setKeepRule(int rule) const
     {
-        QComboBox *combo = window->locationsPage()->advancedOptions()->keepRuleCombo();
+        QComboBox *combo = window->findChild<LocationsPage *>()->advancedOptions()->keepRuleCombo();
         combo->setCurrentIndex(combo->findData(rule));
     }
     QString status() const { return page()->statusLabel()->toolTip(); }
@@ -140,7 +140,7 @@ TEST_F(KestroActionsTest, ClearWaitsForTheScanThenLeavesOnlyRestore)
     EXPECT_TRUE(window->checkStates().isEmpty());
     EXPECT_EQ(page()->summaryLabel()->text().toStdString(), "结果已清空。切换Tab调整规则后可重新开始扫描。");
     EXPECT_EQ(status().toStdString(), "就绪");
-    EXPECT_EQ(page()->previewPlaceholderText().toStdString(), "选择文件以预览");
+    EXPECT_EQ(page()->previewLabel()->text().toStdString(), "选择文件以预览");
     for (QAbstractButton *b : page()->batchButtons())
         EXPECT_EQ(b->isEnabled(), b == button(Restore)) << b->text().toStdString();
 
@@ -164,13 +164,13 @@ TEST_F(KestroActionsTest, DeleteRunsThroughTheRemovalDialogAndLeavesTheViewsAsTh
     window->onScanFinished(result);
     click(SelectAll);
     int dialogs = 0;
-    window->batchActions()->runRemovalDialog = [&](FileRemovalDialog &dialog) {
+    window->findChild<BatchActionRunner *>()->runRemovalDialog = [&](FileRemovalDialog &dialog) {
         ++dialogs;
         EXPECT_EQ(dialog.methodGroup->checkedId(), int(RemovalMethod::RecycleBin));
         dialog.backupCheck->setChecked(false);
         return true;
     };
-    window->batchActions()->seams.trash = [](const QString &path) { return QFile::remove(path) ? 0 : EIO; };
+    window->findChild<BatchActionRunner *>()->seams.trash = [](const QString &path) { return QFile::remove(path) ? 0 : EIO; };
     click(Delete);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(boxes, QStringList { QStringLiteral("完成: 已处理 1 个文件。请重新扫描以刷新结果。") });

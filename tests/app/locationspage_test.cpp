@@ -19,6 +19,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -241,6 +244,25 @@ TEST_F(LocationPageTest, AddsWithoutDuplicatesRemovesSelectedRowsAndTracksMovedR
     EXPECT_EQ(table->rowCount(), 3);
 }
 
+// Tab and Shift+Tab leave the table for the controls before and after it.
+TEST_F(LocationPageTest, TabLeavesTheLocationTable)
+{
+    open();
+    page->addScanLocation(QStringLiteral("/r0"));
+    page->addScanLocation(QStringLiteral("/r1"));
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentCell(0, 0);
+        ASSERT_TRUE(table->hasFocus());
+        QTest::keyClick(table, key);
+        EXPECT_FALSE(table->hasFocus()) << key;
+        EXPECT_FALSE(table->isAncestorOf(QApplication::focusWidget())) << key;
+    }
+}
+
 TEST_F(LocationPageTest, ExcludedFoldersAreKeptAsTheyChange)
 {
     open();
@@ -295,6 +317,77 @@ TEST_F(LocationPageTest, DroppedFoldersAreAddedAndFilesIgnored)
     text.setText(QStringLiteral("just text"));
     EXPECT_FALSE(drop(table->viewport(), &text));
     EXPECT_EQ(table->rowCount(), 3);
+}
+
+// The switch columns follow their boxes as rows come, not only at a restart.
+TEST_F(LocationPageTest, SwitchColumnsFitTheirBoxesAfterRowsAreAdded)
+{
+    open();
+    page->resize(1200, 600);
+    page->show();
+    QCoreApplication::processEvents();
+    page->addScanLocation(QStringLiteral("/first"));
+    nextPick = QStringLiteral("/picked");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onAddFolder"));
+    const auto expectFitted = [this](const char *when) {
+        QCoreApplication::processEvents();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                QWidget *holder = table->cellWidget(row, column);
+                ASSERT_NE(holder, nullptr);
+                EXPECT_GE(table->columnWidth(column), holder->sizeHint().width()) << when << row << " " << column;
+                EXPECT_GE(holder->width(), holder->sizeHint().width()) << when << row << " " << column;
+            }
+        }
+    };
+    expectFitted("added ");
+    // A switch's text changes with its state, and so may its width.
+    table->cellWidget(0, 2)->findChild<QCheckBox *>()->setChecked(true);
+    statusBox(1)->setChecked(false);
+    expectFitted("toggled ");
+}
+
+// QDir::drives() is only "/" here, and a standard folder may never have been
+// made: the tree shows the home folder, the standard folders that exist and
+// the volumes the drive picker offers.
+TEST_F(LocationPageTest, FolderTreeTopLevelIsHomeExistingStandardFoldersAndMountedVolumes)
+{
+    TempTree home;
+    home.mkdir(QStringLiteral("Documents"));
+    home.mkdir(QStringLiteral("Music"));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.root()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path(QStringLiteral(".config"))));
+    open();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("FolderTree"));
+    ASSERT_NE(tree, nullptr);
+    QStringList paths;
+    QStringList labels;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        paths << tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        labels << tree->topLevelItem(i)->text(0);
+    }
+    QStringList expected{home.root(), home.path(QStringLiteral("Documents")), home.path(QStringLiteral("Music"))};
+    for (const DriveInfo &drive : listScanDrives()) {
+        const QString root = QDir::cleanPath(drive.root);
+        if (!expected.contains(root))
+            expected << root;
+    }
+    EXPECT_EQ(paths, expected);
+    EXPECT_EQ(labels.mid(0, 3), (QStringList{QStringLiteral("主文件夹"), QStringLiteral("文档"), QStringLiteral("音乐")}));
+    EXPECT_TRUE(paths.contains(QStringLiteral("/"))) << "the system volume";
+    for (const QString &path : paths)
+        EXPECT_TRUE(QFileInfo(path).isDir()) << qPrintable(path);
+
+    // Subfolders are read when their folder opens.
+    QTreeWidgetItem *homeItem = tree->topLevelItem(0);
+    homeItem->setExpanded(true);
+    ASSERT_EQ(homeItem->childCount(), 2);
+    EXPECT_EQ(homeItem->child(0)->data(0, Qt::UserRole).toString(), home.path(QStringLiteral("Documents")));
 }
 
 TEST_F(LocationPageTest, TheTreeAddButtonShowsItsArrow)

@@ -1,10 +1,12 @@
 #include "app/duplicatefilestreedelegate.h"
+#include "app/resultmodels.h"
 #include "app/resultspage.h"
 #include "app/thumbnailloader.h"
 #include "tests/support/temptree.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,9 +17,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -89,6 +93,11 @@ protected:
                                                                | QItemSelectionModel::Rows);
     }
     QAbstractButton *button(int i) const { return page->batchButtons().at(i); }
+    QString previewDetails() const
+    {
+        return page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText();
+    }
+    bool previewShowsImage() const { return !page->previewLabel()->pixmap().isNull(); }
 
     std::unique_ptr<ResultsPage> page;
     QStringList informations;
@@ -110,7 +119,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
         result.folderGroups.append(folders);
     }
     result.remainingFiles.append(entryAt(QStringLiteral("/nowhere/alone.txt"), 5));
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     page->setResult(result);
 
     ASSERT_EQ(groupModel()->rowCount(), 25);
@@ -127,7 +135,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_EQ(fileRow(2, 1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(page->checkStates().size(), 25);
     EXPECT_EQ(page->checkStates().at(24), QByteArray(3, '\0'));
-    EXPECT_EQ(changes.count(), 0) << "a rebuild runs no check handler";
 
     // Marks set by a command show in place in the list.
     QList<QByteArray> marks = page->checkStates();
@@ -135,7 +142,6 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     page->setCheckStates(marks);
     EXPECT_EQ(fileRow(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(fileRow(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(changes.count(), 0);
     // Arrays of the wrong size are fitted to their group, the new bytes unmarked.
     marks[3] = QByteArray("\7", 1);
     marks[4] = QByteArray(9, '\1');
@@ -165,7 +171,95 @@ TEST_F(ResultsPageTest, RebuildOf25GroupsFillsTheViewsWithTheirRoles)
     EXPECT_TRUE(page->checkStates().isEmpty());
 }
 
-TEST_F(ResultsPageTest, TheTreeBoxTogglesOnlyOnALeftClickInsideIt)
+// Lets a test ask the delegate what a cell would show.
+struct DelegateProbe : DuplicateFilesTreeDelegate {
+    using DuplicateFilesTreeDelegate::DuplicateFilesTreeDelegate;
+    using DuplicateFilesTreeDelegate::initStyleOption;
+};
+
+TEST(DuplicateFilesTreeDelegateTest, ElidedPathKeepsTheFileNameWholeAndShowsTheEllipsis)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString ellipsis(QChar(0x2026));
+    const QString folder = QStringLiteral("/home/user/Documents/projects/2026/quarterly");
+    const QString name = QStringLiteral("report (copy).pdf");
+    const QString path = folder + QLatin1Char('/') + name;
+    const int full = metrics.horizontalAdvance(path);
+    const int nameWidth = metrics.horizontalAdvance(name);
+    struct Case {
+        int width;
+        bool whole;    // the path unchanged
+        bool nameKept; // ends with the whole file name
+    };
+    const Case cases[] = {
+        {full, true, true},
+        {full + 50, true, true},
+        {full - 1, false, true},
+        {nameWidth + metrics.horizontalAdvance(QStringLiteral("/home…/")), false, true},
+        {nameWidth + metrics.horizontalAdvance(ellipsis), false, true},
+        {nameWidth / 2, false, false},
+    };
+    for (const Case &c : cases) {
+        const QString shown = DuplicateFilesTreeDelegate::elidedPath(metrics, path, c.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << c.width << qPrintable(shown);
+        EXPECT_EQ(shown == path, c.whole) << c.width << qPrintable(shown);
+        EXPECT_EQ(shown.endsWith(QLatin1Char('/') + name) || shown.endsWith(ellipsis + name), c.nameKept)
+            << c.width << qPrintable(shown);
+        EXPECT_EQ(shown.contains(ellipsis), !c.whole) << c.width << qPrintable(shown);
+    }
+    // The two names a user tells apart before ticking one stay apart.
+    const int narrow = nameWidth + metrics.horizontalAdvance(QStringLiteral("/ho…/"));
+    EXPECT_NE(DuplicateFilesTreeDelegate::elidedPath(metrics, folder + QStringLiteral("/report.pdf"), narrow),
+              DuplicateFilesTreeDelegate::elidedPath(metrics, path, narrow));
+}
+
+TEST_F(ResultsPageTest, ANarrowPathCellKeepsTheNameAndEveryFileRowTellsItsPath)
+{
+    ScanResult result;
+    DuplicateGroup group;
+    const QString folder = QStringLiteral("/home/user/Documents/projects/2026/quarterly/drafts");
+    for (const char *name : {"report.pdf", "report (copy).pdf"})
+        group.files.append(entryAt(folder + QLatin1Char('/') + QString::fromLatin1(name), 2048));
+    group.reclaimableBytes = 2048;
+    result.groups.append(group);
+    result.remainingFiles.append(entryAt(folder + QStringLiteral("/alone.txt"), 5));
+    page->setResult(result);
+    showPage();
+    QTreeView *tree = page->groupTree();
+    ASSERT_NE(dynamic_cast<DuplicateFilesTreeDelegate *>(tree->itemDelegate()), nullptr);
+    // The user can still widen the column; the page starts it at 360.
+    EXPECT_EQ(tree->header()->sectionResizeMode(DuplicateGroupModel::NameColumn), QHeaderView::Interactive);
+    EXPECT_EQ(tree->header()->sectionSize(DuplicateGroupModel::NameColumn), 360);
+    tree->header()->resizeSection(DuplicateGroupModel::NameColumn, 220);
+
+    DelegateProbe probe;
+    const QString ellipsis(QChar(0x2026));
+    QStringList shown;
+    for (int f = 0; f < 2; ++f) {
+        const QModelIndex cell = fileRow(0, f, DuplicateGroupModel::NameColumn);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.widget = tree;
+        option.rect = tree->visualRect(cell);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        probe.initStyleOption(&option, cell);
+        const QString name = group.files.at(f).path.section(QLatin1Char('/'), -1);
+        EXPECT_TRUE(option.text.endsWith(name)) << qPrintable(option.text);
+        EXPECT_TRUE(option.text.contains(ellipsis)) << qPrintable(option.text);
+        EXPECT_LT(QFontMetrics(option.font).horizontalAdvance(option.text), option.rect.width());
+        shown << option.text;
+        for (int column = 0; column < DuplicateGroupModel::ColumnCount; ++column)
+            EXPECT_EQ(fileRow(0, f, column).data(Qt::ToolTipRole).toString(), group.files.at(f).path) << column;
+    }
+    EXPECT_NE(shown.at(0), shown.at(1));
+    EXPECT_FALSE(groupModel()->index(0, DuplicateGroupModel::NameColumn).data(Qt::ToolTipRole).isValid());
+
+    QAbstractItemModel *others = page->otherFilesTree()->model();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(others->index(0, column).data(Qt::ToolTipRole).toString(), folder + QStringLiteral("/alone.txt"));
+}
+
+TEST_F(ResultsPageTest, TheTreeBoxTogglesOnALeftClickInsideItOrTheSpaceKey)
 {
     page->setResult(syntheticResult(2, 2));
     showPage();
@@ -184,18 +278,30 @@ TEST_F(ResultsPageTest, TheTreeBoxTogglesOnlyOnALeftClickInsideIt)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, box);
     EXPECT_EQ(page->checkStates().at(0).at(1), 0);
 
-    // Elsewhere in column 0, a right click, a double click, the space key: nothing.
+    // Elsewhere in column 0, a right click, a double click: nothing.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
     QTest::mouseClick(viewport, Qt::RightButton, {}, box);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
-    tree->setCurrentIndex(cell);
-    QTest::keyClick(tree, Qt::Key_Space);
     EXPECT_EQ(page->checkStates().at(0).at(1), 0);
 
-    // A group row has no box to click.
-    const QRect groupRect = tree->visualRect(groupModel()->index(1, 0));
-    option.rect = groupRect;
+    // Space toggles the box of the current file row, from any of its cells;
+    // other keys leave it.
+    tree->setFocus();
+    tree->setCurrentIndex(cell);
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 1);
+    tree->setCurrentIndex(cell.siblingAtColumn(1));
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 0);
+    QTest::keyClick(tree, Qt::Key_A);
+    EXPECT_EQ(page->checkStates().at(0).at(1), 0);
+
+    // A group row has no box to click or to toggle.
+    const QModelIndex group = groupModel()->index(1, 0);
+    option.rect = tree->visualRect(group);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, DuplicateFilesTreeDelegate::checkBoxRect(option).center());
+    tree->setCurrentIndex(group);
+    QTest::keyClick(tree, Qt::Key_Space);
     EXPECT_EQ(page->checkStates().at(1), QByteArray(2, '\0'));
 }
 
@@ -212,14 +318,12 @@ TEST_F(ResultsPageTest, AMarkShowsAtOnceInTheOtherView)
     EXPECT_EQ(thumb.data().toString(), QStringLiteral("f1.bin"));
 
     QSignalSpy treeRepaints(groupModel(), &QAbstractItemModel::dataChanged);
-    QSignalSpy changes(page.get(), &ResultsPage::checkStateChanged);
     // Checking in the thumbnails marks the file and repaints its tree row.
     ASSERT_TRUE(thumbs->setData(thumb, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(page->checkStates().at(1).at(1), 1);
     EXPECT_EQ(fileRow(1, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     ASSERT_EQ(treeRepaints.count(), 1);
     EXPECT_EQ(treeRepaints.at(0).at(0).toModelIndex(), fileRow(1, 1));
-    EXPECT_EQ(changes.count(), 1);
 
     // And the other way round.
     QSignalSpy thumbRepaints(thumbs, &QAbstractItemModel::dataChanged);
@@ -306,34 +410,34 @@ TEST_F(ResultsPageTest, ThePreviewShowsTheSelectedFileLiterally)
 
     // A group row previews its first file; the "%2" and "%1" stay as typed.
     selectInTree(groupModel()->index(0, 0));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
-        << qPrintable(page->previewDetails());
-    EXPECT_TRUE(page->previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 2.0 KB\n修改: ").arg(odd)))
+        << qPrintable(previewDetails());
+    EXPECT_TRUE(previewDetails().endsWith(QStringLiteral("\n后缀: txt")));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\n100%2 done %1.txt"));
 
     selectInTree(fileRow(1, 0));
-    EXPECT_TRUE(page->previewHasImage());
-    EXPECT_TRUE(page->previewDetails().contains(QStringLiteral("后缀: png")));
+    EXPECT_TRUE(previewShowsImage());
+    EXPECT_TRUE(previewDetails().contains(QStringLiteral("后缀: png")));
 
     // A FIFO named like an image is not opened: no block, no image.
     QElapsedTimer clock;
     clock.start();
     selectInTree(fileRow(1, 1));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(page->previewHasImage());
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\nfifo.jpg"));
+    EXPECT_FALSE(previewShowsImage());
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\nfifo.jpg"));
 
     selectInTree(fileRow(1, 2));
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("无图像预览\ngone.jpg"));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1\n大小: 0 B\n修改: \n").arg(missing)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("无图像预览\ngone.jpg"));
 
     // Tab 1 with nothing selected there follows the duplicate view...
     page->resultTabs()->setCurrentIndex(1);
-    EXPECT_TRUE(page->previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
+    EXPECT_TRUE(previewDetails().startsWith(QStringLiteral("路径: %1").arg(missing)));
     // ... and a folder group row shows its first folder.
     page->folderGroupTree()->topLevelItem(0)->setSelected(true);
-    EXPECT_EQ(page->previewPlaceholderText(), QStringLiteral("📁\ndirA"));
-    EXPECT_EQ(page->previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
+    EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("📁\ndirA"));
+    EXPECT_EQ(previewDetails(), QStringLiteral("文件夹: %1").arg(folders.folders.at(0)));
 
     page->resetPreview();
     EXPECT_EQ(page->previewLabel()->text(), QStringLiteral("选择文件以预览"));
@@ -409,7 +513,7 @@ TEST_F(ResultsPageTest, EachBatchButtonAndExportEntryAsksOnce)
     }
     EXPECT_EQ(quick.count(), 0);
 
-    const QList<QAction *> entries = page->exportMenu()->actions();
+    const QList<QAction *> entries = qobject_cast<QToolButton *>(buttons.at(7))->menu()->actions();
     ASSERT_EQ(entries.size(), 6);
     QList<int> formats;
     for (QAction *entry : entries) {
@@ -467,7 +571,7 @@ TEST_F(ResultsPageTest, ContextMenusOfferTheirEntriesAndSelectInTheClickedGroupO
     std::unique_ptr<QMenu> others(page->buildContextMenu(1, QPoint()));
     EXPECT_EQ(texts(others.get()), (QStringList{"打开文件", "打开所在文件夹", "复制路径"}));
     std::unique_ptr<QMenu> folders(page->buildContextMenu(2, QPoint()));
-    EXPECT_EQ(texts(folders.get()), (QStringList{"在资源管理器中打开", "复制文件夹路径"}));
+    EXPECT_EQ(texts(folders.get()), (QStringList{"在文件管理器中显示", "复制文件夹路径"}));
 
     // "This group" is the one under the pointer.
     QTreeView *tree = page->groupTree();

@@ -1,6 +1,8 @@
+#include "app/rulesection.h"
 #include "app/rulespage.h"
 #include "app/searchmodetabs.h"
 #include "app/tagtable.h"
+#include "core/enginesettings.h"
 #include "core/matchkeys.h"
 
 #include "services/appsettings.h"
@@ -11,9 +13,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +26,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTabBar>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -114,6 +121,24 @@ TEST_F(RulesPageTest, ModeNameFollowsTheTabAndIsEmptyWithoutOne)
     EXPECT_EQ(tabs()->currentIndex(), -1);
     EXPECT_TRUE(window->currentModeName().isEmpty());
     qDeleteAll(pages);
+}
+
+// The tooltip once said SHA-256, which the options never offer.
+TEST_F(RulesPageTest, SameContentTooltipNamesTheAlgorithmSetNow)
+{
+    QCheckBox *same = byText<QCheckBox>("相同内容");
+    ASSERT_NE(same, nullptr);
+    const int before = KestroCore::EngineSettings::contentHashAlgorithm();
+    for (const auto algorithm : {KestroCore::EngineSettings::Blake3, KestroCore::EngineSettings::Md5}) {
+        KestroCore::EngineSettings::setContentHashAlgorithm(algorithm);
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), same->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(same, &event);
+        const QString name = algorithm == KestroCore::EngineSettings::Blake3 ? QStringLiteral("BLAKE3")
+                                                                             : QStringLiteral("MD5");
+        EXPECT_TRUE(same->toolTip().startsWith(name)) << qPrintable(same->toolTip());
+        EXPECT_FALSE(same->toolTip().contains(QStringLiteral("SHA"))) << qPrintable(same->toolTip());
+    }
+    KestroCore::EngineSettings::setContentHashAlgorithm(before);
 }
 
 TEST_F(RulesPageTest, DefaultTagRowsBecomeMustMatchRulesInTableOrder)
@@ -497,6 +522,46 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
     EXPECT_EQ(traditional, simplified);
 }
 
+// Each "?" shows its text at itself on a click and on the keyboard, not
+// only while the pointer hovers it.
+TEST_F(RulesPageTest, HelpControlsShowTheirTextOnAClickAndFromTheKeyboard)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QList<QWidget *> helps;
+    for (QToolButton *button : window->findChildren<QToolButton *>(QStringLiteral("SearchRuleSectionHelp")))
+        helps << button;
+    ASSERT_GE(helps.size(), 2);
+    auto *general = window->findChild<QLabel *>(QStringLiteral("GeneralModeHelp"));
+    ASSERT_NE(general, nullptr);
+    const auto shows = [](QWidget *help) {
+        return QToolTip::isVisible() && QToolTip::text() == help->toolTip() && !help->toolTip().isEmpty();
+    };
+    for (QWidget *help : helps) {
+        QToolTip::hideText();
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_TRUE(shows(help));
+        QToolTip::hideText();
+        help->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(help->hasFocus());
+        QTest::keyClick(help, Qt::Key_Space);
+        EXPECT_TRUE(shows(help));
+    }
+    // The link is reached with Tab, as a keyboard user gets there.
+    QToolTip::hideText();
+    tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20 && !general->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(general->hasFocus());
+    QTest::keyClick(general, Qt::Key_Return);
+    EXPECT_TRUE(shows(general));
+    QToolTip::hideText();
+    QTest::mouseClick(general, Qt::LeftButton, {}, general->rect().center());
+    EXPECT_TRUE(shows(general));
+    QToolTip::hideText();
+}
+
 TEST_F(RulesPageTest, EveryModeTabHasAnIcon)
 {
     for (int i = 0; i < tabs()->count(); ++i)
@@ -545,3 +610,32 @@ TEST_F(RulesPageTest, ADateRangeStartsWhereItsFirstDayStarts)
 }
 
 } // namespace
+
+// Long translations must widen a part rather than run under its edge: the
+// scroll areas ask for their bodies' width, and a tag table's columns for
+// the widgets in them, not only for their header texts.
+TEST(RuleWidths, ScrollAreasAndTagTablesAskForTheWidthTheirContentNeeds)
+{
+    useTempSettings();
+    auto *body = new QWidget;
+    auto *row = new QHBoxLayout(body);
+    row->addWidget(new QCheckBox(QStringLiteral("A check box with a text as long as a German or Dutch one gets")));
+    VerticalScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.setWidget(body);
+    EXPECT_GE(scroll.minimumSizeHint().width(), body->minimumSizeHint().width());
+
+    TagTable table(namedTagFields({QStringLiteral("A tag name much longer than its header")}));
+    table.onAddTag();
+    table.show();
+    QCoreApplication::processEvents();
+    auto *mode = qobject_cast<QComboBox *>(table.cellWidget(0, 1));
+    ASSERT_NE(mode, nullptr);
+    mode->setItemText(1, QStringLiteral("A match mode much longer than its header"));
+    table.resizeColumnsToContents();
+    EXPECT_GE(table.columnWidth(1), mode->sizeHint().width());
+    auto *name = qobject_cast<QComboBox *>(table.cellWidget(0, 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(table.minimumSizeHint().width(),
+              name->fontMetrics().horizontalAdvance(name->currentText()) + table.columnWidth(1) + table.columnWidth(2));
+}

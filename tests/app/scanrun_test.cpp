@@ -119,8 +119,10 @@ TEST(ScanRun, SummaryAndLogDetailOfAFinishedScan)
     // What the walk passed over is named with the result.
     result.unreadableFolders = {QStringLiteral("/a"), QStringLiteral("/b")};
     result.skippedNames = 3;
+    result.unreachableFiles = 4;
     EXPECT_EQ(scanSummaryText(result), QStringLiteral("文件 10 · 重复组 2 · 文件夹组 0 · 其余 0 · 可回收约 1.0 KB · "
-                                                      "耗时 1.2 秒 · 未能完整读取的文件夹 2 · 跳过的无效文件名 3"));
+                                                      "耗时 1.2 秒 · 未能完整读取的文件夹 2 · 跳过的无效文件名 3"
+                                                      " · 路径过长而无法打开的文件 4"));
 }
 
 TEST(ScanRun, ConfirmTextListsTheChoices)

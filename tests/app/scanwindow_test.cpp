@@ -127,8 +127,8 @@ protected:
 
 TEST_F(KestroScanTest, OptionsFollowTheTabAndTheFilterSection)
 {
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/a"));
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/b"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/a"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/b"));
     auto *tabs = child<QTabWidget>("SearchModeTabs");
     auto *allTypes = child<QCheckBox>("allTypesCheck");
     auto *raw = child<QCheckBox>("includeRawCheck");
@@ -197,7 +197,7 @@ TEST_F(KestroScanTest, StartWithoutALocationWarnsAndChangesNothing)
 
 TEST_F(KestroScanTest, ADeclinedConfirmationChangesNothing)
 {
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/a"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/a"));
     const QString before = storedSettings();
     answerStart = false;
     tickDontAsk = true;
@@ -212,8 +212,8 @@ TEST_F(KestroScanTest, ADeclinedConfirmationChangesNothing)
 
 TEST_F(KestroScanTest, AConfirmedStartSavesLocksLogsAndHandsTheOptionsOver)
 {
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/a"));
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/b"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/a"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/b"));
     child<QTabWidget>("SearchModeTabs")->setCurrentIndex(2);
     child<QCheckBox>("allTypesCheck")->setChecked(true);
     child<QLineEdit>("includedExtsEdit")->setText(QStringLiteral("*.mp3;*.ogg"));
@@ -247,10 +247,10 @@ TEST_F(KestroScanTest, AConfirmedStartSavesLocksLogsAndHandsTheOptionsOver)
     AppSettings stored(settings().dataDirectory());
     EXPECT_EQ(stored.includeExts, (QStringList{"mp3", "ogg"}));
     EXPECT_EQ(stored.backupRoot, settings().defaultBackupRoot());
-    EXPECT_EQ(stored.keepRule, window->locationsPage()->keepRule());
-    EXPECT_EQ(stored.skipHidden, window->locationsPage()->skipHidden());
-    EXPECT_EQ(stored.skipSystemDirs, window->locationsPage()->skipSystemDirs());
-    EXPECT_EQ(stored.autoBackupBeforeDelete, window->locationsPage()->autoBackupBeforeDelete());
+    EXPECT_EQ(stored.keepRule, window->findChild<LocationsPage *>()->keepRule());
+    EXPECT_EQ(stored.skipHidden, window->findChild<LocationsPage *>()->skipHidden());
+    EXPECT_EQ(stored.skipSystemDirs, window->findChild<LocationsPage *>()->skipSystemDirs());
+    EXPECT_EQ(stored.autoBackupBeforeDelete, window->findChild<LocationsPage *>()->autoBackupBeforeDelete());
     EXPECT_EQ(stored.largeFileMinBytes, 104857600);
 
     waitForIdle();
@@ -259,7 +259,7 @@ TEST_F(KestroScanTest, AConfirmedStartSavesLocksLogsAndHandsTheOptionsOver)
     EXPECT_EQ(received.at(0).includeExts, KestroCore::defaultAudioExtensions());
 
     // Finished: the views, the marks, the summary, the log.
-    ResultsPage *page = window->resultsPage();
+    ResultsPage *page = window->findChild<ResultsPage *>();
     EXPECT_EQ(page->groupTree()->model()->rowCount(), 2);
     ASSERT_EQ(window->checkStates().size(), 2);
     EXPECT_EQ(window->checkStates().at(0), QByteArray(3, '\0'));
@@ -287,9 +287,9 @@ TEST_F(KestroScanTest, AConfirmedStartSavesLocksLogsAndHandsTheOptionsOver)
 
 TEST_F(KestroScanTest, ABlankBackupFolderMeansTheDefaultAndARelativeOneIsRefused)
 {
-    window->locationsPage()->addScanLocation(QStringLiteral("/data/a"));
+    window->findChild<LocationsPage *>()->addScanLocation(QStringLiteral("/data/a"));
     settings().skipScanConfirm = true;
-    QLineEdit *edit = window->locationsPage()->advancedOptions()->backupRootEdit();
+    QLineEdit *edit = window->findChild<LocationsPage *>()->advancedOptions()->backupRootEdit();
 
     edit->setText(QStringLiteral("backups"));
     window->onStartScan();
@@ -308,7 +308,7 @@ TEST_F(KestroScanTest, ABlankBackupFolderMeansTheDefaultAndARelativeOneIsRefused
 
 TEST_F(KestroScanTest, FailuresShowTheirMessageExceptACancel)
 {
-    ResultsPage *page = window->resultsPage();
+    ResultsPage *page = window->findChild<ResultsPage *>();
     page->setProgressValue(60);
     window->onScanFailed(QStringLiteral("扫描已取消"));
     EXPECT_TRUE(warnings.isEmpty());
@@ -329,7 +329,7 @@ TEST_F(KestroScanTest, StopCancelsTheRunningScan)
     TempTree tree;
     tree.write(QStringLiteral("a.bin"), "same");
     tree.write(QStringLiteral("b.bin"), "same");
-    window->locationsPage()->addScanLocation(tree.root());
+    window->findChild<LocationsPage *>()->addScanLocation(tree.root());
     settings().skipScanConfirm = true;
     // The scan waits for the stop and then reports as the engine would.
     window->worker()->setScanFunction([](const ScanOptions &, const KestroCore::ProgressCallback &,
@@ -340,11 +340,11 @@ TEST_F(KestroScanTest, StopCancelsTheRunningScan)
     });
     window->onStartScan();
     window->stopButton()->click();
-    EXPECT_EQ(window->resultsPage()->statusLabel()->toolTip(), QStringLiteral("正在取消..."));
+    EXPECT_EQ(window->findChild<ResultsPage *>()->statusLabel()->toolTip(), QStringLiteral("正在取消..."));
     waitForIdle();
     EXPECT_TRUE(warnings.isEmpty());
-    EXPECT_EQ(window->resultsPage()->statusLabel()->toolTip(), QStringLiteral("扫描已取消"));
-    EXPECT_EQ(window->resultsPage()->groupTree()->model()->rowCount(), 0);
+    EXPECT_EQ(window->findChild<ResultsPage *>()->statusLabel()->toolTip(), QStringLiteral("扫描已取消"));
+    EXPECT_EQ(window->findChild<ResultsPage *>()->groupTree()->model()->rowCount(), 0);
 }
 
 // A protected row inside a scanned location keeps its files out of the scan,
@@ -358,7 +358,7 @@ TEST_F(KestroScanTest, AProtectedFolderInsideAScannedOneIsNotScanned)
     tree.write(QStringLiteral("keep/deep/a.bin"), TempTree::bytes(4000, 1));
     tree.write(QStringLiteral("other/b.bin"), TempTree::bytes(5000, 2));
     tree.write(QStringLiteral("other/sub/b.bin"), TempTree::bytes(5000, 2));
-    LocationsPage *locations = window->locationsPage();
+    LocationsPage *locations = window->findChild<LocationsPage *>();
     locations->addScanLocation(tree.root());
     locations->addScanLocation(tree.path(QStringLiteral("keep")));
     locations->addScanLocation(tree.path(QStringLiteral("other/sub")));
@@ -394,7 +394,7 @@ TEST_F(KestroScanTest, ARealScanOfASmallTreeEndsWithItsGroupsInTheViews)
     const QString c = tree.write(QStringLiteral("two/notes.txt"), TempTree::bytes(300, 2));
     const QString d = tree.write(QStringLiteral("three/notes.txt"), TempTree::bytes(300, 2));
     tree.write(QStringLiteral("three/alone.txt"), TempTree::bytes(301, 3));
-    window->locationsPage()->addScanLocation(tree.root());
+    window->findChild<LocationsPage *>()->addScanLocation(tree.root());
     settings().skipScanConfirm = true;
     window->worker()->setScanFunction({});
     window->show();
@@ -402,7 +402,7 @@ TEST_F(KestroScanTest, ARealScanOfASmallTreeEndsWithItsGroupsInTheViews)
     window->startButton()->click();
     waitForIdle();
     EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
-    ResultsPage *page = window->resultsPage();
+    ResultsPage *page = window->findChild<ResultsPage *>();
     QAbstractItemModel *model = page->groupTree()->model();
     ASSERT_EQ(model->rowCount(), 2);
     QList<QStringList> groups;
@@ -423,7 +423,7 @@ TEST_F(KestroScanTest, ARealScanOfASmallTreeEndsWithItsGroupsInTheViews)
 
 TEST_F(KestroScanTest, TheReadOnlyTabsSayWhereTheBatchActionsAre)
 {
-    ResultsPage *page = window->resultsPage();
+    ResultsPage *page = window->findChild<ResultsPage *>();
     page->resultTabs()->setCurrentIndex(1);
     EXPECT_EQ(window->statusBar()->currentMessage(),
               QStringLiteral("重复文件夹为只读视图；勾选删除请在「重复文件」Tab 操作。"));

@@ -3,8 +3,10 @@
 #include "platform/direntries.h"
 #include "tests/support/temptree.h"
 
+#include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <gtest/gtest.h>
@@ -333,4 +335,82 @@ TEST(ScanPipeline, HardLinksCountOnceInTheReclaimableBytes)
     EXPECT_EQ(r.groups[0].files.size(), 3);
     EXPECT_EQ(r.groups[0].reclaimableBytes, 4);
     EXPECT_EQ(r.reclaimableBytes, 4);
+}
+
+namespace {
+
+QSet<QSet<QString>> folderSets(const ScanResult &r, const TempTree &tree)
+{
+    QSet<QSet<QString>> out;
+    for (const FolderGroup &g : r.folderGroups) {
+        QSet<QString> folders;
+        for (const QString &f : g.folders)
+            folders.insert(f.mid(tree.root().size() + 1));
+        out.insert(folders);
+    }
+    return out;
+}
+
+} // namespace
+
+// Folders alike in names and sizes are duplicates in the same-content mode
+// only when their files are alike byte for byte, at every depth; hard links
+// collapsing in the groups take nothing from a folder pair.
+TEST(ScanPipeline, DuplicateFoldersInTheSameContentModeAreEqualInContent)
+{
+    TempTree tree;
+    const qint64 n = 20000; // larger than the quick digest's two blocks
+    const auto flipped = [](QByteArray bytes, qint64 at) {
+        bytes[at] = char(bytes.at(at) ^ 0x5a);
+        return bytes;
+    };
+    const QStringList names = {QStringLiteral("x.bin"), QStringLiteral("sub/y.bin"), QStringLiteral("sub/deep/z.bin")};
+    const QStringList pairs = {QStringLiteral("same"), QStringLiteral("top"), QStringLiteral("mid"),
+                               QStringLiteral("deep"), QStringLiteral("all"), QStringLiteral("links")};
+    for (int p = 0; p < pairs.size(); ++p) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QByteArray a = TempTree::bytes(n + i, 10 * p + i);
+            tree.write(pairs[p] + QStringLiteral("/A/") + names[i], a);
+            QByteArray b = a;
+            if ((pairs[p] == QLatin1String("top") && i == 0) || (pairs[p] == QLatin1String("mid") && i == 1)
+                || (pairs[p] == QLatin1String("deep") && i == 2))
+                b = flipped(a, n / 2);
+            if (pairs[p] == QLatin1String("all")) {
+                for (char &c : b)
+                    c = char(~c);
+            }
+            if (pairs[p] == QLatin1String("links")) {
+                QDir().mkpath(tree.path(QStringLiteral("links/B/") + names[i]).section(u'/', 0, -2));
+                ASSERT_TRUE(tree.hardLink(QStringLiteral("links/A/") + names[i], QStringLiteral("links/B/") + names[i]));
+            } else {
+                tree.write(pairs[p] + QStringLiteral("/B/") + names[i], b);
+            }
+        }
+    }
+    tree.write(QStringLiteral("same/A/empty.txt"));
+    tree.write(QStringLiteral("same/B/empty.txt"));
+
+    ScanOptions o;
+    addRoot(o, tree.root());
+    o.filter.excludeHardLinked = true;
+    const auto pair = [](const char *a, const char *b) {
+        return QSet<QString>{QString::fromLatin1(a), QString::fromLatin1(b)};
+    };
+    EXPECT_EQ(folderSets(DuplicateScanner::scan(o, {}, {}), tree),
+              (QSet<QSet<QString>>{pair("same/A", "same/B"), pair("same/A/sub", "same/B/sub"),
+                                   pair("links/A", "links/B"), pair("links/A/sub", "links/B/sub"),
+                                   pair("top/A/sub", "top/B/sub")}));
+
+    // With content ignored, names and sizes alone decide, as before (every
+    // pair but the one with empty files is then alike).
+    o.contentMatch = ContentMatch::IgnoreContent;
+    o.criteria.sameName = true;
+    const QSet<QSet<QString>> byNames = folderSets(DuplicateScanner::scan(o, {}, {}), tree);
+    for (const char *differing : {"top", "mid", "deep", "all"}) {
+        const QString a = QString::fromLatin1(differing) + QStringLiteral("/A");
+        const QString b = QString::fromLatin1(differing) + QStringLiteral("/B");
+        EXPECT_TRUE(std::any_of(byNames.cbegin(), byNames.cend(),
+                                [&](const QSet<QString> &g) { return g.contains(a) && g.contains(b); }))
+            << differing;
+    }
 }

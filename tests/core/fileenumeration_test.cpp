@@ -1,6 +1,7 @@
 #include "core/fileenumeration.h"
 
 #include "platform/direntries.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
@@ -9,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -423,8 +428,8 @@ TEST(FileEnumeration, AListingThatFailsHalfwayNamesItsFolder)
     EXPECT_TRUE(report.unreadableFolders.isEmpty());
 }
 
-// A walk that lists its folders on a pool gives the same files in the same
-// order, and the same report, as a walk on one thread.
+// The walk lists its folders on a pool when it has one and one after the
+// other when not: the same files in the same order, and the same report.
 TEST(FileEnumeration, AParallelWalkGivesTheSameListInTheSameOrder)
 {
     TempTree tree;
@@ -468,4 +473,151 @@ TEST(FileEnumeration, AParallelWalkGivesTheSameListInTheSameOrder)
     EXPECT_EQ(oneReport.skippedNames, 1);
     EXPECT_EQ(oneReport.unreadableFolders, QStringList({tree.path(QStringLiteral("big"))}));
     EXPECT_EQ(one.size(), 6 * (5 * 7 + 1) + 5) << "mounted alias: " << mounted;
+}
+
+namespace {
+
+std::atomic<bool> g_stop {false};
+std::atomic<int> g_entriesAfterStop {0};
+
+int stopInsideMany(const QByteArray &folderPath, int entriesSoFar)
+{
+    if (folderPath.endsWith("/many")) {
+        if (entriesSoFar == 100)
+            g_stop = true;
+        if (g_stop)
+            ++g_entriesAfterStop;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A stop is heard inside a long listing, and what was listed before it is
+// not put in order: a walk of millions of files returns at once.
+TEST(FileEnumeration, AStopEndsTheListingAndNothingListedIsPutInOrder)
+{
+    TempTree tree;
+    for (int i = 0; i < 2000; ++i)
+        tree.write(QStringLiteral("many/f%1").arg(i), "x");
+    for (int i = 0; i < 50; ++i)
+        tree.write(QStringLiteral("other/g%1").arg(i), "x");
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (QThreadPool *on : {static_cast<QThreadPool *>(nullptr), &pool}) {
+        g_stop = false;
+        g_entriesAfterStop = 0;
+        KestroPlatform::setListingHookForTesting(&stopInsideMany);
+        int filesPutInOrder = 0;
+        WalkReport report;
+        const QList<FileEntry> found = collectFiles(
+            optionsFor({tree.root()}), [&](const FileEntry &, qint64) { ++filesPutInOrder; },
+            [] { return g_stop.load(); }, &report, on);
+        KestroPlatform::setListingHookForTesting(nullptr);
+        EXPECT_TRUE(found.isEmpty()) << "pool: " << (on != nullptr);
+        EXPECT_EQ(filesPutInOrder, 0);
+        EXPECT_LE(g_entriesAfterStop.load(), 64) << "the listing itself asks for the stop";
+        EXPECT_TRUE(report.unreadableFolders.isEmpty());
+    }
+
+    // A stop while the list is being put in order ends that too.
+    int calls = 0;
+    bool stop = false;
+    const QList<FileEntry> found =
+        collectFiles(optionsFor({tree.root()}), [&](const FileEntry &, qint64 n) { calls = int(n); stop = n >= 10; },
+                     [&] { return stop; });
+    EXPECT_GE(calls, 10);
+    EXPECT_LT(calls, 10 + 1100);
+}
+
+// A folder whose listing may be read but which may not be entered (mode
+// 0644 for another user) hides its files: it is named with the folders not
+// read whole, never left out in silence.
+TEST(FileEnumeration, AFolderThatCanBeListedButNotEnteredIsNamed)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("open/a.txt"), "x");
+    tree.write(QStringLiteral("locked/b.txt"), "x");
+    tree.write(QStringLiteral("locked/sub/c.txt"), "x");
+    const QString locked = tree.path(QStringLiteral("locked"));
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.root()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0644), 0);
+    const ScanOptions o = optionsFor({tree.root()});
+    const auto walkAndCheck = [&]() -> int {
+        WalkReport report;
+        const QList<FileEntry> found = collectFiles(o, {}, {}, &report);
+        if (relativeNames(found, tree) != QSet<QString>{QStringLiteral("open/a.txt")})
+            return 1;
+        if (report.unreadableFolders != QStringList({locked, locked + QStringLiteral("/sub")}))
+            return 2;
+        return 0;
+    };
+    int result;
+    if (::geteuid() != 0) {
+        result = walkAndCheck(); // the owner lacks the search right as well
+    } else {
+        // Root enters every folder: walk as another user, in a child.
+        constexpr uid_t kNobody = 65534;
+        result = waitChild(forkChild([&] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+                || ::setresuid(kNobody, kNobody, kNobody) != 0)
+                return 99;
+            return walkAndCheck();
+        }));
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    if (result == 99)
+        GTEST_SKIP() << "could not drop to another user to lose the search right";
+    EXPECT_EQ(result, 0) << "1: wrong files, 2: wrong unreadable folders";
+}
+
+// A file deeper than the system's path limit can be listed through its
+// folder's descriptor but never opened by its path: it is counted, not
+// offered.
+TEST(FileEnumeration, AFileBeyondThePathLimitIsCountedNotListed)
+{
+    TempTree tree;
+    tree.write(QStringLiteral("short.txt"), "x");
+    const QByteArray part(200, 'd');
+    std::vector<int> fds {::open(QFile::encodeName(tree.root()).constData(), O_RDONLY | O_DIRECTORY)};
+    ASSERT_GE(fds.back(), 0);
+    qsizetype length = QFile::encodeName(tree.root()).size();
+    const auto writeFile = [](int dirFd, const char *name) {
+        const int fd = ::openat(dirFd, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const bool ok = fd >= 0 && ::write(fd, "x", 1) == 1;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    const auto descend = [&] {
+        if (::mkdirat(fds.back(), part.constData(), 0755) != 0)
+            return false;
+        fds.push_back(::openat(fds.back(), part.constData(), O_RDONLY | O_DIRECTORY));
+        length += 1 + part.size();
+        return fds.back() >= 0;
+    };
+    while (length + 1 + part.size() + 1 + 8 <= KestroPlatform::kMaxPathBytes)
+        ASSERT_TRUE(descend());
+    ASSERT_TRUE(writeFile(fds.back(), "near.txt")); // just within the limit
+    ASSERT_TRUE(descend());
+    ASSERT_TRUE(writeFile(fds.back(), "beyond.txt"));
+
+    WalkReport report;
+    const QList<FileEntry> found = collectFiles(optionsFor({tree.root()}), {}, {}, &report);
+    QStringList names;
+    for (const FileEntry &f : found)
+        names.append(f.path.section(u'/', -1));
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("near.txt"), QStringLiteral("short.txt")}));
+    EXPECT_EQ(report.unreachableFiles, 1);
+    EXPECT_TRUE(report.unreadableFolders.isEmpty());
+
+    // The removal of the tree goes by path; take the deep part down first.
+    ::unlinkat(fds.back(), "beyond.txt", 0);
+    ::unlinkat(fds[fds.size() - 2], "near.txt", 0);
+    for (size_t i = fds.size() - 1; i > 0; --i) {
+        ::close(fds[i]);
+        ::unlinkat(fds[i - 1], part.constData(), AT_REMOVEDIR);
+    }
+    ::close(fds[0]);
 }

@@ -37,6 +37,7 @@ protected:
         e.pixels = 12000000;
         e.width = 4000;
         e.height = 3000;
+        e.spread = 17.25f;
         return e;
     }
 
@@ -77,6 +78,7 @@ TEST_F(ImageFeatureCacheTest, StoredEntryLoadsBackWhole)
     EXPECT_EQ(e.pixels, s.pixels);
     EXPECT_EQ(e.width, s.width);
     EXPECT_EQ(e.height, s.height);
+    EXPECT_EQ(e.spread, s.spread);
 
     const QByteArray text = readEntryFile(path);
     EXPECT_TRUE(text.contains("\"8000000000000001\""));
@@ -104,7 +106,8 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
                        {QStringLiteral("hashForm"), int(perceptualHashForm())},
                        {QStringLiteral("pixels"), 640.0 * 480.0},
                        {QStringLiteral("width"), 640},
-                       {QStringLiteral("height"), 480}};
+                       {QStringLiteral("height"), 480},
+                       {QStringLiteral("spread"), 12.5}};
         if (key && value.isUndefined())
             o.remove(QLatin1String(key));
         else if (key)
@@ -128,6 +131,11 @@ TEST_F(ImageFeatureCacheTest, DamagedEntriesAreMisses)
         // another form: the hashes would not compare with today's.
         {"no hash form", withField("hashForm", QJsonValue(QJsonValue::Undefined))},
         {"another hash form", withField("hashForm", int(perceptualHashForm()) + 1)},
+        // Hashed from OpenCV's grey decode, which applied a PNG's gamma.
+        {"made from the grey decode", withField("hashForm", 1)},
+        // Without it a flat picture would be compared by its hash.
+        {"no spread", withField("spread", QJsonValue(QJsonValue::Undefined))},
+        {"negative spread", withField("spread", -1.0)},
         {"no picture size", withField("pixels", QJsonValue(QJsonValue::Undefined))},
         {"negative picture size", withField("pixels", -1.0)},
         // Made before the width and height were recorded: the dimension

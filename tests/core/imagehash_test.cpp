@@ -6,6 +6,7 @@
 #include "tests/support/temptree.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -13,6 +14,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace KestroCore;
@@ -450,8 +452,9 @@ TEST(ImageHash, JpegDecodesAtReducedSizeAndKeepsItsStoredSize)
     EXPECT_EQ(decoded.hashBase.rows, 32);
     EXPECT_EQ(decoded.thumbnail.cols, 128);
     const DecodeBudgetStats stats = imageDecodeBudgetStats();
-    // An eighth of each side: 500 x 375 grey, besides the file itself.
-    EXPECT_LT(stats.peakBytes, QFileInfo(jpeg).size() + 4000 * 3000 / 16);
+    // An eighth of each side: 500 x 375 in colour and grey, besides the
+    // file itself.
+    EXPECT_LE(stats.peakBytes, QFileInfo(jpeg).size() + 500 * 375 * 4);
     EXPECT_EQ(stats.overruns, 0);
     // The hash hardly moves against the full-size decode.
     cv::Mat full;
@@ -459,4 +462,96 @@ TEST(ImageHash, JpegDecodesAtReducedSizeAndKeepsItsStoredSize)
     quint64 h = 0;
     ASSERT_TRUE(pHashFromMat(full, h));
     EXPECT_LE(distance(h, primary(jpeg)), 2);
+}
+
+TEST(ImageHash, APngWithGammaDecodesLikeItsJpegTwin)
+{
+    // ImageMagick and many camera exports write a gAMA chunk; OpenCV's grey
+    // road for PNG hands it to libpng, which then makes the picture darker
+    // than the same picture as JPEG.
+    TempTree tree;
+    const QImage picture = pattern(512, 384);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    QByteArray gamma(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(45455, gamma.data()); // 1/2.2, as ImageMagick writes it
+    const int afterHeader = 8 + 4 + 4 + 13 + 4;
+    png.insert(afterHeader, pngChunk("gAMA", gamma));
+    const QString pngPath = tree.write(QStringLiteral("photo.png"), png);
+    const QString jpegPath = save(tree, QStringLiteral("photo.jpg"), picture, 95);
+
+    const auto greyMean = [](const cv::Mat &m) { return cv::mean(m)[0]; };
+    const auto oldRoad = [](const QString &path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        return cv::imdecode(cv::Mat(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData())),
+                            cv::IMREAD_GRAYSCALE);
+    };
+    // The fixture shows the fault: the grey road moves the PNG's greys.
+    ASSERT_GT(std::fabs(greyMean(oldRoad(pngPath)) - greyMean(oldRoad(jpegPath))), 4.0);
+
+    cv::Mat fromPng;
+    cv::Mat fromJpeg;
+    ASSERT_TRUE(decodeGrayMat(pngPath, fromPng));
+    ASSERT_TRUE(decodeGrayMat(jpegPath, fromJpeg));
+    EXPECT_LT(std::fabs(greyMean(fromPng) - greyMean(fromJpeg)), 1.0);
+    EXPECT_LE(distance(primary(pngPath), primary(jpegPath)), 2);
+    QByteArray histPng;
+    QByteArray histJpeg;
+    ASSERT_TRUE(computeImageHistogram(pngPath, histPng));
+    ASSERT_TRUE(computeImageHistogram(jpegPath, histJpeg));
+    EXPECT_LT(histogramDistance(histPng, histJpeg), 1.5);
+
+    // The Qt road converts with the same weights as OpenCV's.
+    const QImage grey = greyImageOf(picture);
+    ASSERT_EQ(grey.format(), QImage::Format_Grayscale8);
+    cv::Mat colour(picture.height(), picture.width(), CV_8UC4, const_cast<uchar *>(picture.constBits()),
+                   size_t(picture.bytesPerLine()));
+    const cv::Mat viaOpenCv = greyOf(colour);
+    for (const QPoint at : {QPoint(0, 0), QPoint(100, 50), QPoint(400, 300), QPoint(511, 383)})
+        EXPECT_EQ(int(grey.constScanLine(at.y())[at.x()]), int(viaOpenCv.at<uchar>(at.y(), at.x())));
+}
+
+TEST(ImageHash, HistogramDistances)
+{
+    // A histogram from a list of (bin, share).
+    const auto histogram = [](std::initializer_list<std::pair<int, float>> bins) {
+        float values[64] = {};
+        for (const auto &[bin, share] : bins)
+            values[bin] = share;
+        QByteArray out(256, Qt::Uninitialized);
+        qToLittleEndian<float>(values, 64, out.data());
+        return out;
+    };
+    const QByteArray black = histogram({{0, 1.0f}});
+    const QByteArray white = histogram({{63, 1.0f}});
+    const QByteArray twoPeaks = histogram({{10, 0.5f}, {20, 0.5f}});
+    // The same two peaks, brighter and with more contrast.
+    const QByteArray twoPeaksBrighter = histogram({{30, 0.5f}, {50, 0.5f}});
+    const QByteArray oneWide = histogram({{10, 0.25f}, {14, 0.25f}, {16, 0.25f}, {20, 0.25f}});
+
+    EXPECT_NEAR(histogramDistance(black, white), 252.0, 0.01);
+    EXPECT_NEAR(histogramDistance(twoPeaks, twoPeaks), 0.0, 1e-9);
+    EXPECT_GT(histogramDistance(twoPeaks, twoPeaksBrighter), 60.0);
+    EXPECT_LT(histogramShapeDistance(twoPeaks, twoPeaksBrighter), 0.05);
+    EXPECT_GT(histogramShapeDistance(twoPeaks, oneWide), 0.3);
+    EXPECT_LT(histogramDistance(QByteArray(), black), 0);
+    EXPECT_LT(histogramShapeDistance(black, QByteArray(256, '\0')), 0);
+
+    // A brightness and contrast change is a straight line between the
+    // quantiles, also when the brighter one clipped some to white.
+    const QByteArray ramp = histogram({{10, 0.25f}, {11, 0.25f}, {12, 0.25f}, {13, 0.25f}});
+    const QByteArray steeper = histogram({{20, 0.125f}, {21, 0.125f}, {22, 0.125f}, {23, 0.125f},
+                                          {24, 0.125f}, {25, 0.125f}, {26, 0.125f}, {27, 0.125f}});
+    const QByteArray clipped = histogram({{56, 0.125f}, {57, 0.125f}, {58, 0.125f}, {59, 0.125f},
+                                          {60, 0.125f}, {61, 0.125f}, {62, 0.125f}, {63, 0.125f}});
+    EXPECT_LT(histogramLinearity(ramp, steeper), 0.01);
+    EXPECT_LT(histogramLinearity(ramp, clipped), 0.01);
+    EXPECT_GT(histogramLinearity(twoPeaks, oneWide), 0.1);
+    EXPECT_LT(histogramLinearity(black, white), 0) << "nothing is left between the clipped ends";
 }

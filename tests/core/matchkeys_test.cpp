@@ -126,6 +126,30 @@ TEST(MatchKey, CopyMarkers)
         // "Copy" is a word: these keep their names.
         {QStringLiteral("photocopy"), QStringLiteral("photocopy")},
         {QStringLiteral("Hardcopy2"), QStringLiteral("Hardcopy2")},
+        // The names GNOME's file manager gives its copies.
+        {QStringLiteral("photo (copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (another copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (3rd copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (4th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (10th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (11th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (12th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (13th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (21st copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (22nd copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (23rd copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (101st copy)"), QStringLiteral("photo")},
+        {QStringLiteral("photo (111th copy)"), QStringLiteral("photo")},
+        {QStringLiteral("Photo (Copy)"), QStringLiteral("Photo")},
+        {QStringLiteral("photo (copy) (copy)"), QStringLiteral("photo (copy)")},
+        // Ordinals it never writes, and the words elsewhere in the name.
+        {QStringLiteral("photo (1st copy)"), QStringLiteral("photo (1st copy)")},
+        {QStringLiteral("photo (2nd copy)"), QStringLiteral("photo (2nd copy)")},
+        {QStringLiteral("photo (3th copy)"), QStringLiteral("photo (3th copy)")},
+        {QStringLiteral("photo (11st copy)"), QStringLiteral("photo (11st copy)")},
+        {QStringLiteral("photo (0th copy)"), QStringLiteral("photo (0th copy)")},
+        {QStringLiteral("photo (copy) 2020"), QStringLiteral("photo (copy) 2020")},
+        {QStringLiteral("photo (hardcopy)"), QStringLiteral("photo (hardcopy)")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(stripCopySuffix(c.first), c.second) << c.first.toStdString();
@@ -134,6 +158,9 @@ TEST(MatchKey, CopyMarkers)
     EXPECT_EQ(fileNameKey(QStringLiteral("/d/Copy.txt"), cr), QStringLiteral("copy"))
         << "a name stripped to nothing keeps its text";
     EXPECT_EQ(fileNameKey(QStringLiteral("/d/PHOTO 副本.jpg"), cr), QStringLiteral("photo"));
+    EXPECT_EQ(fileNameKey(QStringLiteral("/d/photo (another copy).jpg"), cr), QStringLiteral("photo"));
+    EXPECT_EQ(fileNameKey(QStringLiteral("/d/(copy).txt"), cr), QStringLiteral("(copy)"))
+        << "a name stripped to nothing keeps its text";
 }
 
 TEST(MatchKey, DateBucketsFollowTheLocalDay)

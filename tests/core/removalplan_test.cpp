@@ -125,6 +125,17 @@ TEST(RemovalGuard, Table)
               f.tree.setModified("moved-over", before.modifiedMs / 1000, (before.modifiedMs % 1000) * 1000000);
           },
           list({ "was-file=changed", "moved-over=changed" }) },
+        { "a same-size edit with the time put back, to a copy and to a kept file",
+          [](Fixture &f) {
+              f.groups({ { "keep", "*edited" }, { "keep2", "*c" } });
+              for (const char *name : { "edited", "keep2" }) {
+                  const FileEntry before = scannedFile(f.tree.path(QString::fromLatin1(name)));
+                  f.tree.write(QString::fromLatin1(name), "SAME content");
+                  f.tree.setModified(QString::fromLatin1(name), before.modifiedMs / 1000,
+                                     (before.modifiedMs % 1000) * 1000000);
+              }
+          },
+          list({ "edited=changed", "c=kept-gone" }) },
         { "a checked file gone before the action",
           [](Fixture &f) {
               f.groups({ { "keep", "*gone" } });
@@ -194,4 +205,22 @@ TEST(RemovalGuard, TheKeptFileIsLookedAtAgainForEveryCopy)
     // Another program removes the kept file while the batch runs.
     QFile::remove(f.tree.path("keep"));
     EXPECT_EQ(guard.check(plan.files[1]).reason, SkipReason::KeptFileGone);
+}
+
+// A link to the kept file changes its status-change time: the program's own
+// step, after which the time it shows is the one expected.
+TEST(RemovalGuard, TheProgramsOwnLinkToAKeptFileIsNoChange)
+{
+    Fixture f;
+    f.groups({ { "keep", "*c1", "*c2" } });
+    f.rules.link = LinkKind::Hard;
+    const RemovalPlan plan = planBatch(f.result, f.checks, f.rules);
+    const RemovalGuard guard(plan, f.rules);
+    ASSERT_EQ(plan.files.size(), 2);
+    const FileVerdict first = guard.check(plan.files[0]);
+    ASSERT_TRUE(first.go);
+    f.tree.hardLink("keep", "elsewhere"); // as the link to c1 does
+    EXPECT_EQ(guard.check(plan.files[1]).reason, SkipReason::KeptFileGone);
+    guard.keptFileChangedByUs(KestroPlatform::fileIdentity(first.linkTarget));
+    EXPECT_TRUE(guard.check(plan.files[1]).go);
 }

@@ -10,11 +10,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace KestroCore;
@@ -37,9 +40,11 @@ protected:
     }
 
     // A dummy file whose feature comes from a crafted cache entry: a cache
-    // hit skips decoding, so the test chooses the hashes.
+    // hit skips decoding, so the test chooses the hashes. Every seeded file
+    // has the same histogram and a structured picture's spread, so that
+    // only the hashes decide.
     FileEntry seeded(const QString &name, const QList<quint64> &variants, qint64 size = 100, quint8 turns = 0,
-                     int flags = kVariantRotations | kVariantFlips, qint64 pixels = 0)
+                     int flags = kVariantRotations | kVariantFlips, qint64 pixels = 0, bool withHistogram = true)
     {
         const QString path = m_tree.write(name, QByteArray(int(size), 'x'));
         ImageFeatureCacheEntry c;
@@ -53,6 +58,16 @@ protected:
         c.width = int(std::max<qint64>(1, pixels));
         c.height = 1;
         c.pixels = c.width;
+        c.spread = 40;
+        if (withHistogram) {
+            QByteArray bins;
+            for (int i = 0; i < 64; ++i) {
+                const float share = 1.0f / 64;
+                bins.append(reinterpret_cast<const char *>(&share), sizeof share);
+            }
+            c.histogram = bins;
+            c.histogramValid = true;
+        }
         storeImageFeature(m_data.path(), path, size, QFileInfo(path).lastModified().toMSecsSinceEpoch(), c);
         FileEntry e;
         e.path = path;
@@ -165,6 +180,11 @@ TEST_F(SimilarImagesTest, SecondRunHitsTheCacheUntilTheFileChanges)
     crafted.variantHashes = {crafted.primaryHash};
     storeImageFeature(m_data.path(), a.path, a.size, mtime, crafted);
     const FileEntry partner = seeded(QStringLiteral("partner"), {crafted.primaryHash});
+    const qint64 partnerTime = QFileInfo(partner.path).lastModified().toMSecsSinceEpoch();
+    ImageFeatureCacheEntry partnerEntry;
+    ASSERT_TRUE(loadImageFeature(m_data.path(), partner.path, partner.size, partnerTime, partnerEntry));
+    partnerEntry.histogram = real.histogram;
+    storeImageFeature(m_data.path(), partner.path, partner.size, partnerTime, partnerEntry);
     EXPECT_EQ(run({a, partner}, o).groups.size(), 1) << "the cache entry was not used";
 
     // Another modification time is a miss: the real hash comes back.
@@ -329,8 +349,10 @@ TEST_F(SimilarImagesTest, PairRules)
     int n = 0;
     for (const Case &c : cases) {
         QList<FileEntry> files;
+        const bool withHistogram = std::strncmp(c.name, "no histogram", 12) != 0;
         for (const Side &s : {c.a, c.b}) {
-            FileEntry e = seeded(QStringLiteral("f%1").arg(n++), {kBase});
+            FileEntry e = seeded(QStringLiteral("f%1").arg(n++), {kBase}, 100, 0,
+                                 kVariantRotations | kVariantFlips, 0, withHistogram);
             e.width = s.w;
             e.height = s.h;
             e.mediaDateMs = s.dateMs;
@@ -502,4 +524,169 @@ TEST_F(SimilarImagesTest, AGifGroupsWithTheJpegOfItsPicture)
     o.similarThreshold = 5;
     EXPECT_EQ(groupNames(run({jpeg, other, gif}, o)),
               (QList<QStringList> {{QStringLiteral("p.gif"), QStringLiteral("p.jpg")}}));
+}
+
+TEST_F(SimilarImagesTest, FlatPicturesMeetOnlyPicturesOfTheirGrey)
+{
+    // Every uniform picture hashes to 0: by the hash alone they all meet.
+    const auto flat = [](QColor c) {
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(c);
+        return img;
+    };
+    const FileEntry black = picture(QStringLiteral("black.png"), flat(Qt::black));
+    FileEntry blackCopy = black;
+    blackCopy.path = m_tree.path(QStringLiteral("black-copy.png"));
+    ASSERT_TRUE(QFile::copy(black.path, blackCopy.path));
+    const QString jpegPath = m_tree.path(QStringLiteral("black.jpg"));
+    ASSERT_TRUE(flat(Qt::black).save(jpegPath, nullptr, 60));
+    FileEntry blackJpeg = black;
+    blackJpeg.path = jpegPath;
+    blackJpeg.size = QFileInfo(jpegPath).size();
+    const FileEntry white = picture(QStringLiteral("white.png"), flat(Qt::white));
+    const FileEntry red = picture(QStringLiteral("red.png"), flat(Qt::red));
+    const FileEntry green = picture(QStringLiteral("green.png"), flat(Qt::green));
+    // Structure on a black ground: not flat, so not like the black ones.
+    QImage marked = flat(Qt::black);
+    {
+        QPainter p(&marked);
+        p.fillRect(100, 100, 300, 200, Qt::white);
+    }
+    const FileEntry framed = picture(QStringLiteral("marked.png"), marked);
+
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 10;
+    for (const bool cached : {false, true}) {
+        o.useFeatureCache = cached;
+        // Twice with the cache: computed, then read back.
+        for (int pass = 0; pass < (cached ? 2 : 1); ++pass)
+            EXPECT_EQ(groupNames(run({white, black, red, framed, blackCopy, green, blackJpeg}, o)),
+                      (QList<QStringList> {{QStringLiteral("black-copy.png"), QStringLiteral("black.jpg"),
+                                            QStringLiteral("black.png")}}))
+                << "cache " << cached << " pass " << pass;
+    }
+}
+
+TEST_F(SimilarImagesTest, PicturesWhoseLowFrequenciesAgreeNeedTheirHistogramsToAgree)
+{
+    // A smooth ramp, dark at the left edge, and a maze of two greys whose
+    // local share of light follows the same ramp: their reductions (and so
+    // their hashes) are near, their pictures are not. A copy of the ramp
+    // with other brightness and contrast still meets it.
+    const int w = 640;
+    const int h = 480;
+    const auto ramp = [&](int x, int y) { return 40.0 + 160.0 * x / w + 30.0 * std::sin(y * 6.28 / h); };
+    QImage smooth(w, h, QImage::Format_RGB32);
+    QImage maze(w, h, QImage::Format_RGB32);
+    QImage brighter(w, h, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int v = int(ramp(x, y));
+            smooth.setPixel(x, y, qRgb(v, v, v));
+            const int b = std::clamp(int(v * 0.8 + 35), 0, 255);
+            brighter.setPixel(x, y, qRgb(b, b, b));
+        }
+    }
+    // The maze in cells of kCell pixels, large enough to stay two greys in
+    // the histogram's 128x128 thumbnail.
+    const int kCell = 4;
+    for (int cy = 0; cy < h; cy += kCell) {
+        for (int cx = 0; cx < w; cx += kCell) {
+            noise = noise * 1664525u + 1013904223u;
+            const int v = int(ramp(cx + kCell / 2, cy + kCell / 2));
+            const bool light = int(noise >> 24) < (v - 20) * 255 / 220;
+            for (int y = cy; y < std::min(h, cy + kCell); ++y)
+                for (int x = cx; x < std::min(w, cx + kCell); ++x)
+                    maze.setPixel(x, y, light ? qRgb(240, 150, 40) : qRgb(20, 10, 0));
+        }
+    }
+    const FileEntry a = picture(QStringLiteral("smooth.png"), smooth);
+    const FileEntry b = picture(QStringLiteral("maze.png"), maze);
+    const FileEntry c = picture(QStringLiteral("smooth-brighter.jpg"), brighter);
+    quint64 ha = 0;
+    quint64 hb = 0;
+    ASSERT_TRUE(computePrimaryImageHash(a.path, ha));
+    ASSERT_TRUE(computePrimaryImageHash(b.path, hb));
+    ASSERT_LE(qPopulationCount(ha ^ hb), 10u) << "the fixture no longer hashes near";
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 10;
+    EXPECT_EQ(groupNames(run({a, b, c}, o)),
+              (QList<QStringList> {{QStringLiteral("smooth-brighter.jpg"), QStringLiteral("smooth.png")}}));
+}
+
+TEST_F(SimilarImagesTest, TexturesOfOneLayoutWithOtherGreyDistributionsStayApart)
+{
+    // A ramp whose greys spread evenly, and a checker laid over a flatter
+    // ramp whose greys gather in the middle: alike in shape and in their
+    // greys to within what a brightened copy moves, the same ramp to the
+    // hash, and no brightness or contrast change of each other. A copy of
+    // the ramp with less contrast, made brighter, still meets it.
+    const int side = 640;
+    const auto wave = [&](int x, int y) {
+        const double u = 6.28318 * x / side;
+        const double v = 6.28318 * y / side;
+        return 10 * std::sin(1.5 * u) * std::cos(v) + 10 * std::cos(2.5 * v) + 8 * std::sin(u + 2 * v);
+    };
+    QImage even(side, side, QImage::Format_RGB32);
+    QImage gathered(side, side, QImage::Format_RGB32);
+    QImage brighter(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double ramp = 40.0 + 160.0 * x / side;
+            const int v = int(ramp);
+            even.setPixel(x, y, qRgb(v, v, v));
+            const int b = int(v * 0.8 + 35);
+            brighter.setPixel(x, y, qRgb(b, b, b));
+            // Cells of 10 pixels: whole in the histogram's thumbnail, evened
+            // out in the hash's reduction; the slow wave moves a few bits.
+            const int checker = ((x / 10 + y / 10) % 2) ? 45 : -45;
+            const int g = std::clamp(int(128 + 0.3 * (ramp - 128) + checker + wave(x, y)),
+                                     0, 255);
+            gathered.setPixel(x, y, qRgb(g, g, g));
+        }
+    }
+    const FileEntry a = picture(QStringLiteral("even.png"), even);
+    const FileEntry b = picture(QStringLiteral("gathered.png"), gathered);
+    const FileEntry c = picture(QStringLiteral("even-brighter.jpg"), brighter);
+    quint64 ha = 0;
+    quint64 hb = 0;
+    ASSERT_TRUE(computePrimaryImageHash(a.path, ha));
+    ASSERT_TRUE(computePrimaryImageHash(b.path, hb));
+    const int bits = int(qPopulationCount(ha ^ hb));
+    ASSERT_TRUE(bits >= 3 && bits <= 10) << "the fixture hashes " << bits << " bits apart";
+    QByteArray hista;
+    QByteArray histb;
+    ASSERT_TRUE(computeImageHistogram(a.path, hista));
+    ASSERT_TRUE(computeImageHistogram(b.path, histb));
+    ASSERT_LT(histogramShapeDistance(hista, histb), 0.4) << "the fixture no longer has one shape";
+    ASSERT_LT(histogramDistance(hista, histb), 22.0) << "the fixture's greys are no longer near";
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    o.similarThreshold = 10;
+    EXPECT_EQ(groupNames(run({a, b, c}, o)),
+              (QList<QStringList> {{QStringLiteral("even-brighter.jpg"), QStringLiteral("even.png")}}));
+}
+
+TEST_F(SimilarImagesTest, OpenCvsCodecsLoadAtTheFirstDecodeOnly)
+{
+    // They bring some 140 libraries: a scan that decodes nothing, and the
+    // window at rest, must not carry them.
+    const auto codecsMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopencv_imgcodecs");
+    };
+    if (codecsMapped())
+        GTEST_SKIP() << "an earlier test of this process decoded a picture";
+    ScanOptions o;
+    o.searchMode = SearchMode::Image;
+    run({}, o);
+    EXPECT_FALSE(codecsMapped());
+    const FileEntry a = picture(QStringLiteral("a.png"), pattern());
+    DecodedImage decoded;
+    ASSERT_TRUE(decodeForHashing(a.path, decoded));
+    EXPECT_TRUE(openCvCanDecode()) << "the image codec module was not found";
+    EXPECT_TRUE(codecsMapped());
 }

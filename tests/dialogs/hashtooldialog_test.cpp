@@ -1,5 +1,6 @@
 #include "dialogs/hashtooldialog.h"
 
+#include "tests/support/heldread.h"
 #include "tests/support/temptree.h"
 
 #include <QApplication>
@@ -569,4 +570,81 @@ TEST(HashTool, ClosingTheWindowMidComputationIsSafe)
     blocker.release();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+// A stop reaches the file being read, not only the files not started: the
+// row stays pending, and Recalculate takes it again.
+TEST(HashTool, CancelStopsTheRunningReadAndItsRowStaysPending)
+{
+    TempTree t;
+    const QByteArray content = TempTree::bytes(256 * 1024, 7);
+    const QString held = t.write(QStringLiteral("held"), content);
+    for (const int algorithm : { 0, 3 }) {
+        SCOPED_TRACE(algorithm);
+        ScriptedHashTool dialog;
+        setAlgorithm(dialog, algorithm);
+        {
+            HeldRead hold;
+            dialog.filesToPick = { held };
+            click(dialog, "HashAddFilesButton");
+            ASSERT_TRUE(hold.waitOpened());
+            QProgressDialog *progress = dialog.findChild<QProgressDialog *>();
+            ASSERT_NE(progress, nullptr);
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            hold.release();
+            ASSERT_TRUE(waitIdle(dialog));
+        }
+        EXPECT_TRUE(column(dialog, 0, 1).isEmpty());
+        EXPECT_FALSE(highlighted(dialog, 0));
+
+        click(dialog, "HashRecomputeButton");
+        ASSERT_TRUE(waitIdle(dialog));
+        const QString hash = column(dialog, 0, 1);
+        EXPECT_EQ(hash.size(), algorithm == 0 ? 32 : 64);
+        if (algorithm == 0) {
+            EXPECT_EQ(hash, hexOf(content, QCryptographicHash::Md5));
+        }
+    }
+}
+
+// Closing the tool, or the main window going at exit, stops the read in
+// flight before its next chunk: the pool, which the program's end waits for,
+// reads no more of a large file.
+TEST(HashTool, ClosingTheToolOrItsOwnerStopsTheReadInFlight)
+{
+    TempTree t;
+    const QString held = t.write(QStringLiteral("held"));
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
+    {
+        QFile file(held);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kSize));
+    }
+    ASSERT_GE(bytesReadByProcess(), 0);
+    for (const bool byOwner : { false, true }) {
+        SCOPED_TRACE(byOwner ? "owner deleted" : "tool closed");
+        auto owner = std::make_unique<QWidget>();
+        auto *dialog = new ScriptedHashTool;
+        dialog->setParent(owner.get(), dialog->windowFlags());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<ScriptedHashTool> alive(dialog);
+        HeldRead hold;
+        dialog->filesToPick = { held };
+        click(*dialog, "HashAddFilesButton");
+        ASSERT_TRUE(hold.waitOpened());
+        if (byOwner) {
+            owner.reset();
+        } else {
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(alive.isNull());
+        const qint64 before = bytesReadByProcess();
+        hold.release();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_LT(bytesReadByProcess() - before, kSize / 4);
+        QCoreApplication::processEvents();
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/filehelpers.h"
 #include "tests/support/smalltmpfs.h"
@@ -167,6 +168,16 @@ TEST(FileMoves, CopyRefusesAnOccupiedTargetAndNonFiles)
     EXPECT_FALSE(entryExists(tree.path("through.txt")));
     EXPECT_FALSE(copyFileNoReplace(tree.path("folder"), tree.path("folder-copy")));
     EXPECT_FALSE(entryExists(tree.path("folder-copy")));
+    // A FIFO put where a file was is refused, not waited on for a writer.
+    ASSERT_TRUE(tree.fifo(QStringLiteral("fifo")));
+    int error = 0;
+    EXPECT_FALSE(copyFileNoReplace(tree.path("fifo"), tree.path("fifo-copy"), &error));
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_FALSE(moveByCopy(tree.path("fifo"), tree.path("fifo-moved"), &error));
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_TRUE(entryExists(tree.path("fifo")));
+    EXPECT_FALSE(entryExists(tree.path("fifo-copy")));
+    EXPECT_FALSE(entryExists(tree.path("fifo-moved")));
 
     tree.setModified("x.txt", kOldMtime);
     ASSERT_TRUE(copyFileNoReplace(source, tree.path("copy.txt")));
@@ -273,6 +284,7 @@ TEST(FileMoves, AMoveKilledMidCopyLeavesTheRealNameFree)
     ASSERT_TRUE(QDir().mkpath(dest));
     const QString target = dest + QStringLiteral("/huge.bin");
     constexpr qint64 kKillAt = 4 << 20;
+    setTemporaryListFolder(tree.mkdir("data"));
 
     KillPoint point;
     ASSERT_TRUE(point.isValid());
@@ -297,47 +309,18 @@ TEST(FileMoves, AMoveKilledMidCopyLeavesTheRealNameFree)
     EXPECT_FALSE(entryExists(target));
     EXPECT_EQ(readFile(source), content);
 
-    EXPECT_EQ(removeStaleTemporaries(dest), 1);
+    // The next move into that folder removes the leftover first.
     ASSERT_TRUE(moveNoReplace(source, target));
     EXPECT_EQ(readFile(target), content);
     EXPECT_EQ(allEntries(dest), QStringList { QStringLiteral("huge.bin") });
+    setTemporaryListFolder(QString());
 }
 
-// Only our own temporaries of finished runs go: one still being written,
-// and files that merely look alike, stay.
-TEST(FileMoves, StaleTemporariesGoAndEverythingElseStays)
+TEST(FileMoves, TemporaryNamesKeepWithinTheNameLimit)
 {
     TempTree tree;
-    const QString folder = tree.mkdir("f");
-    const QString dead = temporaryNameIn(folder, QStringLiteral("a.txt"));
-    const QString live = temporaryNameIn(folder, QStringLiteral("b.txt"));
-    writeFile(dead, "left by a killed run");
-    writeFile(live, "being written");
-    const int liveFd = ::open(QFile::encodeName(live).constData(), O_RDONLY);
-    ASSERT_GE(liveFd, 0);
-    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
-    tree.write("f/.download.part", "a browser's");
-    tree.write("f/kestro-1.x.part", "the user's");
-    tree.symlink(tree.path("elsewhere"), "f/.kestro-zz.link.part");
-    tree.write("elsewhere", "e");
-
-    EXPECT_EQ(removeStaleTemporaries(folder), 1);
-    ::close(liveFd);
-    EXPECT_FALSE(entryExists(dead));
-    EXPECT_TRUE(entryExists(live));
-    EXPECT_EQ(allEntries(folder).size(), 4);
-    EXPECT_EQ(readFile(tree.path("elsewhere")), "e");
-
-    // Once per folder and run: callers working file by file don't list it again.
-    const QString other = tree.mkdir("g");
-    writeFile(temporaryNameIn(other, QStringLiteral("c.txt")), "left");
-    EXPECT_EQ(removeStaleTemporariesOnce(other), 1);
-    writeFile(temporaryNameIn(other, QStringLiteral("d.txt")), "left");
-    EXPECT_EQ(removeStaleTemporariesOnce(other), 0);
-
-    // Long names keep their temporaries within the 255-byte limit.
     const QString longStem = QString(120, QChar(0x6587)) + QStringLiteral(".txt");
-    const QString name = QFileInfo(temporaryNameIn(folder, longStem)).fileName();
+    const QString name = QFileInfo(temporaryNameIn(tree.root(), longStem)).fileName();
     EXPECT_LE(QFile::encodeName(name).size(), 255);
     EXPECT_TRUE(isTemporaryName(name));
     EXPECT_FALSE(isTemporaryName(QStringLiteral("x.part")));
@@ -379,4 +362,168 @@ TEST(FileMoves, AMoveAcrossFileSystemsKeepsOwnerModeAndUserAttributes)
     }
     EXPECT_EQ(QByteArray(value, int(n)), "camera");
     EXPECT_LT(::getxattr(QFile::encodeName(target).constData(), "trusted.kestro", value, sizeof value), 0);
+}
+
+namespace {
+
+void putTimeBack(const QString &path, const struct stat &before)
+{
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+} // namespace
+
+// What another program does to the source while it is copied: the source
+// goes only when it is still what was copied; else it stays as it now is,
+// and neither the copy nor its temporary is left.
+TEST(FileMoves, AMoveByCopyRemovesOnlyWhatItCopied)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TempTree &, const QString &)> change; // null: nobody interferes
+        QByteArray sourceAfter; // empty: the source is gone, moved
+    };
+    const QList<Case> cases = {
+        { "untouched", nullptr, QByteArray() },
+        { "rewritten in place, same size, time put back",
+          [](TempTree &, const QString &p) {
+              struct stat before {};
+              ::lstat(QFile::encodeName(p).constData(), &before);
+              QFile f(p);
+              f.open(QIODevice::ReadWrite);
+              f.write("EDIT");
+              f.close();
+              putTimeBack(p, before);
+          },
+          "EDITinal" },
+        { "appended to", [](TempTree &, const QString &p) {
+              QFile f(p);
+              f.open(QIODevice::Append);
+              f.write(" more");
+          },
+          "original more" },
+        { "a new version saved at its path, same size and time",
+          [](TempTree &t, const QString &p) {
+              struct stat before {};
+              ::lstat(QFile::encodeName(p).constData(), &before);
+              const QString saved = t.write("a/.save", "version2");
+              putTimeBack(saved, before);
+              ::rename(QFile::encodeName(saved).constData(), QFile::encodeName(p).constData());
+          },
+          "version2" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        const QString source = tree.write("a/x.txt", "original");
+        const QString folder = tree.mkdir("b");
+        const QString target = folder + QStringLiteral("/x.txt");
+        g_onCopied = [&](qint64) {
+            if (c.change)
+                c.change(tree, source);
+        };
+        setCopyProgressHookForTesting(onCopied);
+        int error = 0;
+        const bool moved = moveByCopy(source, target, &error);
+        setCopyProgressHookForTesting(nullptr);
+        g_onCopied = nullptr;
+        if (c.sourceAfter.isEmpty()) {
+            EXPECT_TRUE(moved);
+            EXPECT_FALSE(entryExists(source));
+            EXPECT_EQ(readFile(target), "original");
+            continue;
+        }
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(error, kChangedDuringMove);
+        EXPECT_EQ(readFile(source), c.sourceAfter);
+        EXPECT_EQ(allEntries(folder), QStringList());
+    }
+}
+
+namespace {
+
+// A POSIX access ACL as the kernel stores it: owner rw, user 1234 r,
+// group r, mask r, others nothing.
+QByteArray aclBytes()
+{
+    struct Entry {
+        quint16 tag, perm;
+        quint32 id;
+    };
+    const Entry entries[] = { { 0x01, 6, 0xffffffffu }, { 0x02, 4, 1234 }, { 0x04, 4, 0xffffffffu },
+                              { 0x10, 4, 0xffffffffu }, { 0x20, 0, 0xffffffffu } };
+    QByteArray bytes;
+    const quint32 version = 2;
+    bytes.append(reinterpret_cast<const char *>(&version), 4);
+    for (const Entry &e : entries) {
+        bytes.append(reinterpret_cast<const char *>(&e.tag), 2);
+        bytes.append(reinterpret_cast<const char *>(&e.perm), 2);
+        bytes.append(reinterpret_cast<const char *>(&e.id), 4);
+    }
+    return bytes;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    char value[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, int(n));
+}
+
+} // namespace
+
+// A move by copy keeps the access list, the security label and the holes
+// of the file, on the same kind of file system and onto a tmpfs.
+TEST(FileMoves, AMoveByCopyKeepsAclsLabelsAndHoles)
+{
+    struct Case {
+        const char *name;
+        bool otherFileSystem;
+    };
+    for (const Case c : { Case { "same file system", false }, Case { "onto a tmpfs", true } }) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        std::unique_ptr<SmallTmpfs> far;
+        QString folder = tree.mkdir("to");
+        if (c.otherFileSystem) {
+            far = std::make_unique<SmallTmpfs>(64 << 20);
+            if (!far->isMounted()) {
+                std::printf("skipped \"%s\": %s\n", c.name, qPrintable(far->whyNot()));
+                continue;
+            }
+            folder = far->path();
+        }
+        // 32 MiB with 4 KiB of data at 1 MiB and the last byte: the rest holes.
+        const QString source = tree.path("sparse.bin");
+        {
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.seek(1 << 20);
+            f.write(TempTree::bytes(4096, 3));
+            f.seek((32 << 20) - 1);
+            f.write("z", 1);
+        }
+        const QByteArray content = readFile(source);
+        const QByteArray src = QFile::encodeName(source);
+        const QByteArray acl = aclBytes();
+        const bool aclSet = ::setxattr(src.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
+        const bool labelSet = ::setxattr(src.constData(), "security.kestro-test", "label", 5, 0) == 0;
+        const QByteArray aclRead = attribute(source, "system.posix_acl_access");
+
+        const QString target = folder + QStringLiteral("/sparse.bin");
+        ASSERT_TRUE(moveByCopy(source, target));
+        EXPECT_EQ(readFile(target), content);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_LT(qint64(st.st_blocks) * 512, qint64(1) << 20) << "the holes were filled";
+        if (aclSet)
+            EXPECT_EQ(attribute(target, "system.posix_acl_access"), aclRead);
+        else
+            std::printf("\"%s\": ACL not checked, the file system takes none\n", c.name);
+        if (labelSet)
+            EXPECT_EQ(attribute(target, "security.kestro-test"), "label");
+        else
+            std::printf("\"%s\": security label not checked, this process may set none\n", c.name);
+    }
 }

@@ -155,6 +155,7 @@ TEST(Links, ACopyChangedBeforeTheSwapIsKept)
         std::function<void(TempTree &, const QString &)> change; // null: nobody interferes
         LinkOutcome outcome;
         QByteArray left; // what the path reads afterwards
+        bool keptReplaced = false; // the change puts another file at the kept path
     };
     const QList<Case> cases = {
         { "untouched", true, nullptr, LinkOutcome::Done, "same" },
@@ -167,6 +168,19 @@ TEST(Links, ACopyChangedBeforeTheSwapIsKept)
           LinkOutcome::Changed, "same and more" },
         { "rewritten in place, same size", true, [](TempTree &, const QString &p) { writeFile(p, "edit"); },
           LinkOutcome::Changed, "edit" },
+        { "rewritten in place, same size, time put back", true,
+          [](TempTree &t, const QString &p) {
+              writeFile(p, "edit");
+              t.setModified("copies/a.txt", 1500000000, 5);
+          },
+          LinkOutcome::Changed, "edit" },
+        { "another file put at the kept path", true,
+          [](TempTree &t, const QString &) {
+              const QString other = t.write("keep/.other", "same");
+              QFile::remove(t.path("keep/a.txt"));
+              QFile::rename(other, t.path("keep/a.txt"));
+          },
+          LinkOutcome::TargetChanged, "same", true },
         { "saved through a rename", true,
           [](TempTree &t, const QString &p) {
               const QString saved = t.write("copies/.save", "sama");
@@ -195,10 +209,19 @@ TEST(Links, ACopyChangedBeforeTheSwapIsKept)
                     c.change(tree, p);
             };
             setLinkSwapHookForTesting(onSwap);
+            const FileIdentity keptChecked = fileIdentity(kept);
             const LinkOutcome outcome = hard ? replaceWithHardLink(copy, kept) : replaceWithSymlink(copy, kept);
             setLinkSwapHookForTesting(nullptr);
             g_onSwap = nullptr;
-            EXPECT_EQ(outcome, c.outcome);
+            // A symbolic link names the path, whatever file stands there.
+            const LinkOutcome expected = c.keptReplaced && !hard ? LinkOutcome::Done : c.outcome;
+            EXPECT_EQ(outcome, expected);
+            if (c.keptReplaced) {
+                EXPECT_FALSE(fileIdentity(copy, true).sameFileAs(keptChecked));
+                EXPECT_EQ(readFile(copy), c.left);
+                EXPECT_EQ(entriesIn(tree.path("copies")), 1);
+                continue;
+            }
             EXPECT_EQ(readFile(copy), c.left);
             const bool linked = outcome == LinkOutcome::Done;
             EXPECT_EQ(QFileInfo(copy).isSymLink(), linked && !hard);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace KestroPlatform;
@@ -78,9 +81,18 @@ struct TrashCase {
     QString source;
     QString trash;
     QString storedPath;
-    std::unique_ptr<SmallTmpfs> volume;
+    std::unique_ptr<SmallTmpfs> volume, volume2;
     std::unique_ptr<ReadOnlyBind> readOnly;
+    QStringList absent;  // what must not be there afterwards
+    QStringList present; // what must still be there afterwards
 };
+
+void setAge(const QString &path, qint64 secondsAgo)
+{
+    const timespec t { time_t(QDateTime::currentSecsSinceEpoch() - secondsAgo), 0 };
+    const timespec times[2] = { t, t };
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
 
 } // namespace
 
@@ -154,6 +166,50 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
               return true;
           },
           0, nullptr },
+        { "two hundred of its name in the trash already", false,
+          [](TrashCase &c) {
+              QDir().mkpath(c.trash + QStringLiteral("/info"));
+              QDir().mkpath(c.trash + QStringLiteral("/files"));
+              writeFile(c.trash + QStringLiteral("/files/a.txt"), "0");
+              for (int n = 2; n <= 200; ++n)
+                  writeFile(c.trash + QStringLiteral("/files/a.%1.txt").arg(n), "n");
+              c.source = c.tree.write("a.txt", "one more");
+              return true;
+          },
+          0, "" },
+        { "an info file whose file never came", false,
+          [](TrashCase &c) {
+              QDir().mkpath(c.trash + QStringLiteral("/files"));
+              QDir().mkpath(c.trash + QStringLiteral("/info"));
+              const QString old = c.trash + QStringLiteral("/info/old.txt.trashinfo");
+              const QString young = c.trash + QStringLiteral("/info/young.txt.trashinfo");
+              writeFile(old, "[Trash Info]\n");
+              writeFile(young, "[Trash Info]\n");
+              setAge(old, 2 * 3600);
+              setAge(young, 600); // another program's move may still be under way
+              EXPECT_TRUE(entryExists(old));
+              c.absent << old;
+              c.present << young;
+              c.source = c.tree.write("a.txt", "new");
+              return true;
+          },
+          0, "a.txt" },
+        { "a link on one volume to a file on another", true,
+          [](TrashCase &c) {
+              c.volume = std::make_unique<SmallTmpfs>(1 << 20);
+              c.volume2 = std::make_unique<SmallTmpfs>(1 << 20);
+              if (!c.volume->isMounted() || !c.volume2->isMounted())
+                  return false;
+              writeFile(c.volume2->path("target.txt"), "pointed at");
+              c.source = c.volume->path("link.txt");
+              QFile::link(c.volume2->path("target.txt"), c.source);
+              c.trash = c.volume->path(QStringLiteral(".Trash-%1").arg(::getuid()));
+              c.storedPath = QStringLiteral("link.txt");
+              c.absent << c.volume2->path(QStringLiteral(".Trash-%1").arg(::getuid()));
+              c.present << c.volume2->path("target.txt");
+              return true;
+          },
+          0, "link.txt" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -181,6 +237,10 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
             continue;
         }
         EXPECT_FALSE(entryExists(c.source));
+        for (const QString &path : c.absent)
+            EXPECT_FALSE(entryExists(path)) << qPrintable(path);
+        for (const QString &path : c.present)
+            EXPECT_TRUE(entryExists(path)) << qPrintable(path);
         EXPECT_EQ(QFileInfo(landed).absolutePath(), c.trash + QStringLiteral("/files"));
         if (k.landsAs && *k.landsAs) {
             EXPECT_EQ(QFileInfo(landed).fileName(), QLatin1String(k.landsAs));
@@ -195,5 +255,59 @@ TEST(Trash, EveryCaseEndsWithTheEntryInTheTrashOrInPlace)
         EXPECT_TRUE(info.endsWith('\n'));
         const QByteArray stored = info.mid(18, info.indexOf('\n', 18) - 18);
         EXPECT_EQ(QUrl::fromPercentEncoding(stored), c.storedPath);
+    }
+}
+
+namespace {
+
+QString g_swapTrash; // the trash folder the hook swaps for a link
+void swapTrashForLink(const QString &trash)
+{
+    if (trash != g_swapTrash)
+        return;
+    QFile::rename(trash, trash + QStringLiteral(".checked"));
+    const QString decoy = QFileInfo(trash).absolutePath() + QStringLiteral("/decoy");
+    QDir().mkpath(decoy + QStringLiteral("/files"));
+    QDir().mkpath(decoy + QStringLiteral("/info"));
+    QFile::link(decoy, trash);
+}
+
+} // namespace
+
+// Once the trash folder is checked, a link put in its place leads nothing
+// anywhere else: the info file and the entry go into the folder checked.
+TEST(Trash, ATrashSwappedForALinkAfterItsCheckIsNotFollowed)
+{
+    struct Case {
+        const char *name;
+        bool volume; // else the home trash
+    };
+    for (const Case k : { Case { "home trash", false }, Case { "volume trash", true } }) {
+        SCOPED_TRACE(k.name);
+        TempDataDir data;
+        TempTree tree;
+        std::unique_ptr<SmallTmpfs> volume;
+        QString source = tree.write("a.txt", "mine");
+        QString trash = userTrashFolder();
+        if (k.volume) {
+            volume = std::make_unique<SmallTmpfs>(1 << 20);
+            if (!volume->isMounted()) {
+                std::printf("skipped \"%s\": %s\n", k.name, qPrintable(volume->whyNot()));
+                continue;
+            }
+            source = volume->path("a.txt");
+            writeFile(source, "mine");
+            trash = volume->path(QStringLiteral(".Trash-%1").arg(::getuid()));
+        }
+        g_swapTrash = trash;
+        setTrashCheckedHookForTesting(swapTrashForLink);
+        const int code = moveToTrash(source);
+        setTrashCheckedHookForTesting(nullptr);
+        ASSERT_EQ(code, 0);
+        const QString decoy = QFileInfo(trash).absolutePath() + QStringLiteral("/decoy");
+        EXPECT_EQ(entriesOf(decoy + QStringLiteral("/files")), QStringList());
+        EXPECT_EQ(entriesOf(decoy + QStringLiteral("/info")), QStringList());
+        EXPECT_EQ(readFile(trash + QStringLiteral(".checked/files/a.txt")), "mine");
+        EXPECT_TRUE(entryExists(trash + QStringLiteral(".checked/info/a.txt.trashinfo")));
     }
 }

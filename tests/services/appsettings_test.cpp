@@ -1,5 +1,6 @@
 #include "services/appsettings.h"
 
+#include "platform/filemoves.h"
 #include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using KestroCore::EngineSettings;
 
@@ -249,7 +251,11 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileAndTheFields)
     }
     EXPECT_EQ(readFile(s->settingsFilePath()), before);
     EXPECT_EQ(s->appTheme, QStringLiteral("light"));
-    EXPECT_EQ(QDir(dataDir).entryList(QDir::Files | QDir::Hidden), QStringList({"settings.json"}));
+    // No temporary stays behind (the temporaries list's lock is the data
+    // folder's own).
+    QStringList left = QDir(dataDir).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("temporaries.list.lock"));
+    EXPECT_EQ(left, QStringList({"settings.json"}));
 
     // A folder where the file should be: silent failure, nothing replaced.
     QFile::remove(s->settingsFilePath());
@@ -321,4 +327,72 @@ TEST(PortableMode, KeepsTheDataBesideTheProgram)
 {
     const QString data = AppSettings::dataDirectoryFor(true);
     EXPECT_EQ(data, QCoreApplication::applicationDirPath() + QStringLiteral("/Data"));
+}
+
+// A FIFO once hung the start-up, a link to /dev/zero filled the memory, and
+// a save wrote through a link to whatever file it named.
+TEST_F(SettingsTest, WhatIsNoSettingsFileIsKeptAsideAndALinkIsReplaced)
+{
+    QDir().mkpath(dataDir);
+    const QString path = QDir(dataDir).filePath(QStringLiteral("settings.json"));
+    const QString victim = home.root() + QStringLiteral("/victim.json");
+    const QByteArray victimContent = R"({"appTheme": "dark"})";
+    const struct {
+        const char *name;
+        std::function<bool()> make;
+    } cases[] = {
+        { "fifo", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; } },
+        { "link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); } },
+        { "link to a file", [&] { return writeFile(victim, victimContent) && QFile::link(victim, path); } },
+        { "above 16 MiB", [&] {
+             QByteArray big = R"({"appTheme": "dark", "pad": ")";
+             big += QByteArray((16 << 20) - big.size(), ' ');
+             return writeFile(path, big + "\"}");
+         } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataDir).removeRecursively();
+        QDir().mkpath(dataDir);
+        ASSERT_TRUE(c.make());
+        AppSettings s(dataDir);
+        expectDefaults(s);
+        const QStringList aside = QDir(dataDir).entryList({ QStringLiteral("settings.json.corrupt-*") },
+                                                          QDir::AllEntries | QDir::System);
+        EXPECT_EQ(aside.size(), 1);
+        s.appTheme = QStringLiteral("dark");
+        ASSERT_TRUE(s.save());
+        EXPECT_TRUE(KestroPlatform::fileIdentity(path).regular);
+        EXPECT_EQ(AppSettings(dataDir).appTheme, QStringLiteral("dark"));
+    }
+    EXPECT_EQ(readFile(victim), victimContent);
+
+    // 16 MiB itself is still a settings file.
+    QDir(dataDir).removeRecursively();
+    QDir().mkpath(dataDir);
+    QByteArray fits = R"({"appTheme": "dark", "pad": ")";
+    fits += QByteArray((16 << 20) - fits.size() - 2, ' ') + "\"}";
+    ASSERT_EQ(fits.size(), 16 << 20);
+    ASSERT_TRUE(writeFile(path, fits));
+    EXPECT_EQ(AppSettings(dataDir).appTheme, QStringLiteral("dark"));
+}
+
+// The about boxes once said "AppData" and "\Data": they show the real folder.
+TEST_F(SettingsTest, TheModeTextShowsTheRealDataFolderWithTheHomeAsTilde)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.root()));
+    const AppSettings standard(dataDir);
+    const AppSettings portable(dataDir, true);
+    const AppSettings elsewhere(home.root() + QStringLiteral("-sibling/Data"), true);
+    const QString standardText = standard.dataModeText();
+    const QString portableText = portable.dataModeText();
+    const QString elsewhereText = elsewhere.dataModeText();
+    qputenv("HOME", oldHome);
+    QDir(home.root() + QStringLiteral("-sibling")).removeRecursively();
+
+    EXPECT_EQ(standardText, QStringLiteral("标准模式（数据在 ~/data）"));
+    EXPECT_EQ(portableText, QStringLiteral("便携模式（数据在 ~/data）"));
+    // A folder whose name only starts like the home is not inside it.
+    EXPECT_EQ(elsewhereText, QStringLiteral("便携模式（数据在 %1-sibling/Data）").arg(home.root()));
 }

@@ -1,6 +1,9 @@
+#include "platform/filelock.h"
 #include "platform/filemoves.h"
+#include "platform/temporaries.h"
 #include "tests/support/filehelpers.h"
 #include "services/backupstore.h"
+#include "services/failurereason.h"
 #include "services/language.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/smalltmpfs.h"
@@ -18,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
+#include <unistd.h>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -91,7 +97,8 @@ TEST(BackupStore, AnEmptyFolderMeansTheDefaultAndARelativeOneNothing)
         EXPECT_TRUE(store.root().isEmpty());
         const BackupMoveResult result = store.moveToBackup({ file }, {});
         EXPECT_EQ(result.moved, 0);
-        EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(file) });
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(file),
+                                                          trText("备份文件夹不是完整路径")) });
         EXPECT_TRUE(entryExists(file));
     }
     EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
@@ -157,7 +164,7 @@ TEST(BackupStore, AFailedFileIsNamedAndTheBatchGoesOn)
     const QString gone = tree.path("gone.txt");
     const BackupMoveResult result = store.moveToBackup({ gone, good }, {});
     EXPECT_EQ(result.moved, 1);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(gone) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(gone), ENOENT) });
     EXPECT_EQ(store.readIndex().size(), 1);
 }
 
@@ -181,7 +188,7 @@ TEST(BackupStore, AcrossFileSystemsTheCopyIsRecordedOrUndone)
     BackupMoveResult result = store.moveToBackup({ source }, {});
     KestroPlatform::setSourceUnlinkForTesting(nullptr);
     EXPECT_EQ(result.moved, 0);
-    EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(source) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法移动到备份目录: %1").arg(source), EBUSY) });
     EXPECT_TRUE(entryExists(source));
     EXPECT_TRUE(backupFolderEntries(store).isEmpty());
 
@@ -344,7 +351,13 @@ TEST(BackupStore, RestoreRefusals)
         std::function<void()> prepare;
     };
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(original);
-    const QString failed = trText("恢复失败: %1").arg(original);
+    const auto refused = [](const QString &path) {
+        return withReason(trText("恢复失败: %1").arg(path), trText("备份索引中的记录无效"));
+    };
+    const QString failed = refused(original);
+    BackupRecord oldRecord = record; // as versions before the copy's identity was kept wrote it
+    oldRecord.inode = 0;
+    oldRecord.modifiedNs = 0;
     const BackupRecord goneRecord { original, store.root() + QStringLiteral("/20250101_000000__deadbeef__a.txt"), 1, 1 };
     const QString caseFolded = store.root() + QStringLiteral("/Backup_Index.JSON");
     makeFile(caseFolded, "a"); // a plain file, as a FAT drive would show the index
@@ -359,10 +372,15 @@ TEST(BackupStore, RestoreRefusals)
         { "backup through ..", { original, store.root() + QStringLiteral("/../outside/secret.txt"), 1, 1 }, failed, [] {} },
         { "backup a link", { original, linkInRoot, 1, 1 }, failed, [] {} },
         { "the index itself", { original, store.indexPath(), 1, 1 }, failed, [] {} },
-        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, trText("恢复失败: %1").arg(QStringLiteral("a.txt")), [] {} },
+        { "relative original", { QStringLiteral("a.txt"), record.backup, 1, 1 }, refused(QStringLiteral("a.txt")), [] {} },
         { "an index name in other letters", { original, caseFolded, 1, 1 }, failed, [] {} },
-        { "original holding a NUL", { withNul, record.backup, 1, 1 }, trText("恢复失败: %1").arg(withNul), [] {} },
-        { "backup with a second hard link", record, failed,
+        { "original holding a NUL", { withNul, record.backup, 1, 1 }, refused(withNul), [] {} },
+        { "original's folder is a file", { tree.path("plain/a.txt"), record.backup, record.size, record.at,
+                                             record.inode, record.modifiedNs },
+          withReason(trText("恢复失败: %1").arg(tree.path("plain/a.txt")), ENOTDIR),
+          [&] { makeFile(tree.path("plain"), "x"); } },
+        { "old record, backup with a second hard link", oldRecord,
+          withReason(trText("恢复失败: %1").arg(original), trText("备份副本另有硬链接，且不是备份时记录的文件")),
           [&] { ASSERT_TRUE(tree.hardLink(QDir(tree.root()).relativeFilePath(record.backup), "outside/second")); } },
     };
     for (const Case &c : cases) {
@@ -389,6 +407,9 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     if (!far.isValid())
         GTEST_SKIP() << qPrintable(far.whyNot());
     BackupStore store(far.path("Backup"));
+    // Where the program lists its temporaries, so that the retry may remove
+    // the one the killed restore left.
+    KestroPlatform::setTemporaryListFolder(tree.mkdir("data"));
     const QByteArray content = TempTree::bytes(32 << 20, 4);
     const QString original = tree.write("user/huge.bin", content);
     ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
@@ -418,6 +439,112 @@ TEST(BackupStore, ARestoreKilledMidCopyLeavesTheOriginalPathFree)
     EXPECT_EQ(readFile(original), content);
     EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("huge.bin") });
     EXPECT_TRUE(store.readIndex().isEmpty());
+    KestroPlatform::setTemporaryListFolder(QString());
+}
+
+// A FIFO at the index or among the journals once blocked every batch and
+// restore for ever; a FIFO is damage, kept aside, and never waited on.
+TEST(BackupStore, AFifoAtTheIndexOrAmongTheJournalsBlocksNothing)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    QDir().mkpath(store.indexPath() + QStringLiteral(".journals"));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath())));
+    ASSERT_TRUE(tree.fifo(QDir(tree.root()).relativeFilePath(store.indexPath() + QStringLiteral(".journals/x"))));
+    EXPECT_TRUE(store.readIndex().isEmpty());
+    ASSERT_EQ(store.moveToBackup({ tree.write("a.txt", "a") }, {}).moved, 1);
+    EXPECT_TRUE(fileIdentity(store.indexPath()).regular);
+    const QList<BackupRecord> records = store.readIndex();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(QDir(store.root()).entryList({ QStringLiteral("backup_index.json.corrupt-*") }, QDir::System).size(), 1);
+    EXPECT_TRUE(store.restore(records[0]));
+    EXPECT_EQ(readFile(tree.path("a.txt")), "a");
+}
+
+// The program's own hard-link method leaves copies with several links, and
+// a backup of one could never come back. The guard stays for a planted link.
+TEST(BackupStore, ACopyWithOtherLinksIsRestoredWhenItIsTheRecordedOne)
+{
+    const struct {
+        const char *name;
+        std::function<void(BackupRecord &record, TempTree &tree)> change;
+        bool restored;
+    } cases[] = {
+        { "the copy as the move left it", [](BackupRecord &, TempTree &) {}, true },
+        { "a record of an older version", [](BackupRecord &r, TempTree &) { r.inode = 0; r.modifiedNs = 0; }, false },
+        { "the copy replaced by a link to an outside file",
+          [](BackupRecord &r, TempTree &tree) {
+              QFile::remove(r.backup);
+              ASSERT_TRUE(tree.hardLink("outside/secret", QDir(tree.root()).relativeFilePath(r.backup)));
+          },
+          false },
+        { "the copy grown in place",
+          [](BackupRecord &r, TempTree &) {
+              QFile f(r.backup);
+              ASSERT_TRUE(f.open(QIODevice::Append));
+              f.write("more");
+          },
+          false },
+        { "the copy's time changed",
+          [](BackupRecord &r, TempTree &tree) { tree.setModified(QDir(tree.root()).relativeFilePath(r.backup), 1000); },
+          false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        BackupStore store(tree.path("Backup"));
+        const QString original = tree.write("user/photo.jpg", "photo");
+        ASSERT_TRUE(tree.hardLink("user/photo.jpg", "user/second name.jpg"));
+        tree.write("outside/secret", "other");
+        ASSERT_TRUE(tree.hardLink("outside/secret", "outside/secret link"));
+        ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+        BackupRecord record = store.readIndex().value(0);
+        EXPECT_NE(record.inode, 0u);
+        EXPECT_EQ(fileIdentity(record.backup).linkCount, 2u);
+        c.change(record, tree);
+        QString message;
+        EXPECT_EQ(store.restore(record, &message), c.restored) << qPrintable(message);
+        if (c.restored) {
+            EXPECT_EQ(readFile(original), "photo");
+            EXPECT_TRUE(fileIdentity(original).sameFileAs(fileIdentity(tree.path("user/second name.jpg"))));
+        } else {
+            EXPECT_EQ(message, withReason(trText("恢复失败: %1").arg(original),
+                                          trText("备份副本另有硬链接，且不是备份时记录的文件")));
+            EXPECT_FALSE(entryExists(original));
+        }
+        EXPECT_EQ(readFile(tree.path("outside/secret")), "other");
+    }
+}
+
+namespace {
+
+BackupStore *g_otherStore = nullptr;
+QString g_otherFile;
+void backUpFromAnotherProcess(const QString &)
+{
+    BackupStore *other = std::exchange(g_otherStore, nullptr);
+    if (other)
+        other->moveToBackup({ g_otherFile }, {}); // folds and removes every unlocked journal
+}
+
+} // namespace
+
+// Another process folded a journal created a moment before, while it was
+// not yet locked, and removed it: the starting batch lost its record.
+TEST(BackupStore, AStartingBatchKeepsItsJournalFromAnotherProcess)
+{
+    TempTree tree;
+    BackupStore store(tree.path("Backup"));
+    BackupStore other(tree.path("Backup"));
+    g_otherStore = &other;
+    g_otherFile = tree.write("other.txt", "o");
+    KestroPlatform::setCreatedFileHookForTesting(backUpFromAnotherProcess);
+    const BackupMoveResult result = store.moveToBackup({ tree.write("mine.txt", "m") }, {});
+    KestroPlatform::setCreatedFileHookForTesting(nullptr);
+    EXPECT_EQ(result.moved, 1);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(store.readIndex().size(), 2);
+    EXPECT_FALSE(entryExists(g_otherFile));
 }
 
 namespace {
@@ -479,7 +606,11 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
                 return true;
             });
             EXPECT_EQ(result.moved, kFiles);
-            EXPECT_EQ(result.errors, QStringList { trText("无法移动到备份目录: %1").arg(store.indexPath()) });
+            // The files were moved: the text says where they are, not that
+            // they could not be moved.
+            EXPECT_EQ(result.errors,
+                      QStringList { QStringLiteral("无法写入备份索引: %1（磁盘空间不足）\n已移动的文件在备份文件夹中，可以从那里恢复。")
+                                            .arg(store.indexPath()) });
             QFile::remove(small.path("filler"));
         }
 
@@ -491,6 +622,9 @@ TEST(BackupStore, AnInterruptedBatchLeavesEveryBackupRecorded)
             EXPECT_TRUE(files.contains(r.original));
             EXPECT_TRUE(fileIdentity(r.backup).regular);
             EXPECT_FALSE(entryExists(r.original));
+            // Also a record never folded in knows its copy, so a copy with
+            // other links can still come back.
+            EXPECT_EQ(r.inode, fileIdentity(r.backup).inode);
         }
         QStringList inFolder = backupFolderEntries(store);
         inFolder.sort();
@@ -545,4 +679,131 @@ TEST(BackupStore, TwoProcessesBackingUpIntoOneFolderKeepEveryRecord)
     EXPECT_EQ(backups.size(), 2 * kEach);
     EXPECT_EQ(backupFolderEntries(store).size(), 2 * kEach);
     EXPECT_TRUE(journalsIn(store).isEmpty());
+}
+
+namespace {
+
+// What a hostile process does with the copy's name between the restore's
+// check and its move.
+enum class Swap { Nothing, LinkToOutsideFile, OtherFile };
+Swap g_swap = Swap::Nothing;
+QString g_outsideFile; // on the backup folder's file system
+QString g_copyAside;   // where it puts the checked copy
+void swapBackupName(const QString &backup)
+{
+    if (g_swap == Swap::Nothing)
+        return;
+    ASSERT_TRUE(QFile::rename(backup, g_copyAside));
+    if (g_swap == Swap::LinkToOutsideFile)
+        ASSERT_EQ(::link(QFile::encodeName(g_outsideFile).constData(), QFile::encodeName(backup).constData()), 0);
+    else
+        ASSERT_TRUE(writeFile(backup, "planted"));
+}
+
+} // namespace
+
+// The name the restore checked may name another file by the time it moves:
+// only the checked copy ever reaches the user's path, whether the move is a
+// rename or a copy from another file system.
+TEST(BackupStore, ARestoreMovesOnlyTheCopyItChecked)
+{
+    const struct {
+        const char *name;
+        bool otherFileSystem;
+        Swap swap;
+    } cases[] = {
+        { "nothing in between", false, Swap::Nothing },
+        { "a link to an outside file", false, Swap::LinkToOutsideFile },
+        { "another file", false, Swap::OtherFile },
+        // Last: without a second file system the test stops at the first.
+        { "nothing in between, from another file system", true, Swap::Nothing },
+        { "a link to an outside file, from another file system", true, Swap::LinkToOutsideFile },
+        { "another file, from another file system", true, Swap::OtherFile },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        std::unique_ptr<OtherFileSystem> far;
+        QString side = tree.root();
+        if (c.otherFileSystem) {
+            far = std::make_unique<OtherFileSystem>(tree.root(), 4 << 20);
+            if (!far->isValid())
+                GTEST_SKIP() << qPrintable(far->whyNot());
+            side = far->path();
+        }
+        BackupStore store(side + QStringLiteral("/Backup"));
+        const QString original = tree.write("user/photo.jpg", "photo");
+        g_outsideFile = side + QStringLiteral("/outside/secret");
+        makeFile(g_outsideFile, "other");
+        g_copyAside = side + QStringLiteral("/aside.jpg");
+        ASSERT_EQ(store.moveToBackup({ original }, {}).moved, 1);
+        const BackupRecord record = store.readIndex().value(0);
+
+        g_swap = c.swap;
+        setRestoreCheckedHookForTesting(swapBackupName);
+        QString message;
+        const bool restored = store.restore(record, &message);
+        setRestoreCheckedHookForTesting(nullptr);
+        EXPECT_EQ(readFile(g_outsideFile), "other");
+        if (c.swap == Swap::Nothing) {
+            EXPECT_TRUE(restored) << qPrintable(message);
+            EXPECT_EQ(readFile(original), "photo");
+            continue;
+        }
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(message, trText("文件在移动期间被改动，原文件已保留: %1").arg(record.backup));
+        EXPECT_FALSE(entryExists(original));
+        EXPECT_EQ(QDir(tree.path("user")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(readFile(record.backup), c.swap == Swap::OtherFile ? "planted" : "other");
+        EXPECT_EQ(readFile(g_copyAside), "photo");
+        EXPECT_EQ(store.readIndex().size(), 1);
+    }
+}
+
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A move across file systems that finds its source written to keeps the
+// source and says so, in a backup batch and in a restore alike.
+TEST(BackupStore, AFileChangedWhileCopiedIsKeptAndNamed)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    BackupStore store(far.path("Backup"));
+    const QString source = tree.write("user/photo.jpg", "photo");
+    const QString changed = trText("文件在移动期间被改动，原文件已保留: %1");
+
+    g_editedWhileCopied = source;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    const BackupMoveResult moved = store.moveToBackup({ source }, {});
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(moved.moved, 0);
+    EXPECT_EQ(moved.errors, QStringList { changed.arg(source) });
+    EXPECT_EQ(readFile(source), "photo+");
+    EXPECT_TRUE(backupFolderEntries(store).isEmpty());
+    EXPECT_TRUE(store.readIndex().isEmpty());
+
+    ASSERT_EQ(store.moveToBackup({ source }, {}).moved, 1);
+    const BackupRecord record = store.readIndex().value(0);
+    g_editedWhileCopied = record.backup;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    QString message;
+    EXPECT_FALSE(store.restore(record, &message));
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(message, changed.arg(record.backup));
+    EXPECT_FALSE(entryExists(source));
+    EXPECT_EQ(readFile(record.backup), "photo++");
+    EXPECT_EQ(store.readIndex().size(), 1);
 }

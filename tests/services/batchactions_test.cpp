@@ -5,9 +5,12 @@
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
 #include "platform/trash.h"
+#include "services/failurereason.h"
+#include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/filehelpers.h"
 #include "tests/support/scanfixtures.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
@@ -160,7 +163,7 @@ TEST(BatchActions, TheTrashCountsEachFileAndNamesEachFailure)
     const BatchRequest request = removal(RemovalMethod::RecycleBin);
     const BatchOutcome outcome = f.run(request, {}, seams);
     EXPECT_EQ(outcome.done, 2);
-    EXPECT_EQ(outcome.failures, QStringList { QStringLiteral("无法移入回收站: ") + f.p("stuck") });
+    EXPECT_EQ(outcome.failures, QStringList { QStringLiteral("无法移入回收站: %1（位于另一个设备上）").arg(f.p("stuck")) });
     EXPECT_TRUE(entryExists(f.p("stuck"))); // never deleted instead
     EXPECT_TRUE(entryExists(KestroPlatform::userTrashFolder() + QStringLiteral("/files/a")));
     EXPECT_EQ(f.logLines(), QStringList { QStringLiteral("remove_batch method=0 count=2") });
@@ -204,6 +207,43 @@ TEST(BatchActions, BackingUpTakesWholeGroupsAndSkipsChangedFiles)
     EXPECT_EQ(f.logLines(), QStringList { QStringLiteral("backup_batch count=2") });
 }
 
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A backup across file systems that finds the file written to keeps it;
+// the batch names it once, with the text that says so.
+TEST(BatchActions, ABackupOfAFileChangedWhileCopiedNamesItOnce)
+{
+    Fixture f;
+    OtherFileSystem far(f.tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    f.store.setRoot(far.path("backup"));
+    f.groups({ { "keep", "*a" } });
+    g_editedWhileCopied = f.p("a");
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    BatchRequest request;
+    request.kind = BatchKind::Backup;
+    const BatchOutcome outcome = f.run(request);
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    const QString changed = trText("文件在移动期间被改动，原文件已保留: %1").arg(f.p("a"));
+    EXPECT_EQ(outcome.done, 0);
+    ASSERT_EQ(outcome.files.size(), 1);
+    EXPECT_EQ(outcome.files[0].status, FileOutcome::Failed);
+    EXPECT_EQ(s(outcome.files[0].message), s(changed));
+    EXPECT_EQ(outcome.failures, QStringList { changed });
+    EXPECT_EQ(readFile(f.p("a")), QByteArray("content of group 0+"));
+}
+
 TEST(BatchActions, ABackupCancelledAfterTheFirstFileMovesOneFile)
 {
     Fixture f;
@@ -241,6 +281,27 @@ TEST(BatchActions, EachCopyIsLinkedToAKeptFileOfItsOwnGroup)
         } else {
             EXPECT_TRUE(fileIdentity(f.p("c0")).sameFileAs(fileIdentity(f.p("k0"))));
             EXPECT_TRUE(fileIdentity(f.p("c1")).sameFileAs(fileIdentity(f.p("k1"))));
+        }
+    }
+}
+
+// Each link changes the kept file's status-change time; the next copy of
+// the group is linked all the same.
+TEST(BatchActions, EveryLinkMethodLinksEveryCopyOfAGroup)
+{
+    for (const int method : { int(RemovalMethod::SymbolicLink), int(RemovalMethod::HardLink) }) {
+        SCOPED_TRACE(method);
+        Fixture f;
+        f.groups({ { "k", "*c1", "*c2", "*c3" } });
+        const BatchOutcome outcome = f.run(removal(method));
+        EXPECT_EQ(outcome.done, 3);
+        EXPECT_TRUE(outcome.failures.isEmpty()) << qPrintable(outcome.failures.join(QLatin1Char('\n')));
+        for (const char *copy : { "c1", "c2", "c3" }) {
+            EXPECT_EQ(readFile(f.p(copy)), QByteArray("content of group 0"));
+            if (method == RemovalMethod::SymbolicLink)
+                EXPECT_EQ(QFileInfo(f.p(copy)).symLinkTarget(), f.p("k"));
+            else
+                EXPECT_TRUE(fileIdentity(f.p(copy)).sameFileAs(fileIdentity(f.p("k"))));
         }
     }
 }

@@ -2,8 +2,10 @@
 #include "tests/support/filehelpers.h"
 #include "platform/links.h"
 #include "platform/pathrules.h"
+#include "services/failurereason.h"
 #include "services/fileoperations.h"
 #include "services/language.h"
+#include "tests/support/smalltmpfs.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/temptree.h"
 
@@ -13,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -70,7 +78,7 @@ TEST(RecycleBin, BatchesOf400WithTheirProgressCalls)
                                   { 1000, 1000 }, { 1000, 1000 } }));
 }
 
-TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerBatch)
+TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerFileWithTheReason)
 {
     TempTree tree;
     const QStringList missing = { tree.path("gone1"), tree.path("gone2") };
@@ -86,14 +94,14 @@ TEST(RecycleBin, MissingPathsAndFailuresAreReportedPerBatch)
                                             trText("文件不存在: %1").arg(missing[1]) }));
     EXPECT_EQ(log.calls, (Calls { { 0, 2 }, { 2, 2 } })); // no after-batch call
 
-    // A mixed batch: the missing one is named, a refused one makes the batch
-    // line, and the files that did reach the trash count.
+    // A mixed batch: the missing one is named, a refused one is named with
+    // its reason, and the files that did reach the trash count.
     QStringList mixed = makeFiles(tree, 4);
     mixed.insert(1, tree.path("gone3"));
     result = moveToRecycleBin(mixed, {}, [&](const QString &path) { return path == mixed[3] ? 13 : 0; });
     EXPECT_EQ(result.succeeded, 3);
     EXPECT_EQ(result.errors, (QStringList { trText("文件不存在: %1").arg(mixed[1]),
-                                            trText("批量移入回收站失败 (code %1, %2 个文件)").arg(13).arg(1) }));
+                                            trText("无法移入回收站: %1（%2）").arg(mixed[3], trText("没有权限")) }));
 }
 
 TEST(RecycleBin, AStopStillGetsTheFinalCall)
@@ -140,7 +148,7 @@ TEST(RemovalMethods, DeleteGoesOnPastAFailureAndStopsWhenAsked)
     ProgressLog log;
     FileActionResult result = applyRemovalMethod(RemovalMethod::DeletePermanently, paths, {}, {}, log.callback());
     EXPECT_EQ(result.succeeded, 3);
-    EXPECT_EQ(result.errors, QStringList { trText("无法删除: %1").arg(paths[1]) });
+    EXPECT_EQ(result.errors, QStringList { withReason(trText("无法删除: %1").arg(paths[1]), EISDIR) });
     EXPECT_TRUE(QFileInfo(paths[1]).isDir());
     EXPECT_FALSE(entryExists(paths[0]));
     EXPECT_EQ(log.calls.size(), 8u);
@@ -196,11 +204,20 @@ TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
     TempTree tree;
     const QString a = tree.write("a.txt", "a");
     const QString fileInTheWay = tree.write("plain.txt", "x");
-    for (const QString &folder : { QString(), QStringLiteral("relative/folder"), fileInTheWay }) {
+    const struct {
+        QString folder;
+        QString reason;
+    } refused[] = {
+        { QString(), trText("不是完整路径") },
+        { QStringLiteral("relative/folder"), trText("不是完整路径") },
+        { fileInTheWay, failureReason(ENOTDIR) },
+        { fileInTheWay + QStringLiteral("/below"), failureReason(ENOTDIR) },
+    };
+    for (const auto &[folder, reason] : refused) {
         SCOPED_TRACE(folder.toStdString());
         QString message;
         EXPECT_FALSE(moveFileToFolder(a, folder, &message));
-        EXPECT_EQ(message, trText("无法创建目标目录: %1").arg(folder));
+        EXPECT_EQ(message, withReason(trText("无法创建目标目录: %1").arg(folder), reason));
         EXPECT_TRUE(entryExists(a));
     }
     EXPECT_FALSE(entryExists(QDir::currentPath() + QStringLiteral("/relative")));
@@ -210,7 +227,7 @@ TEST(RemovalMethods, MoveToFolderRefusesFoldersItCannotUse)
     EXPECT_EQ(untouched, QStringLiteral("unchanged"));
     QString message;
     EXPECT_FALSE(moveFileToFolder(tree.path("gone.txt"), tree.path("into"), &message));
-    EXPECT_EQ(message, trText("无法移动: %1").arg(tree.path("gone.txt")));
+    EXPECT_EQ(message, trText("无法移动: %1（%2）").arg(tree.path("gone.txt"), trText("文件或文件夹不存在")));
 }
 
 // The kept file itself, or a link that leads to the copy, is not a
@@ -264,6 +281,83 @@ TEST(RemovalMethods, ACopyChangedDuringTheSwapIsKeptAndNamed)
     EXPECT_EQ(readFile(copy), "edited");
 }
 
+// A link the system refused says why, for either method, and the copy
+// stays as it was.
+TEST(RemovalMethods, ARefusedLinkSaysWhy)
+{
+    TempTree tree;
+    const QString kept = tree.write("keep/a.txt", "content");
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    const struct {
+        const char *name;
+        QString copy;
+        std::function<int()> prepare; // the reason expected, 0 when the case can't be made here
+    } cases[] = {
+        { "the copy's folder is gone", tree.path("gone/a.txt"), [] { return ENOENT; } },
+        { "the copy's folder is a file", tree.path("plain/a.txt"),
+          [&] { return tree.write("plain", "x").isEmpty() ? 0 : ENOTDIR; } },
+        { "the copy's folder is read-only", tree.path("ro/a.txt"),
+          [&] {
+              tree.write("ro/a.txt", "content");
+              readOnly = std::make_unique<ReadOnlyBind>(tree.path("ro"));
+              if (readOnly->isReadOnly())
+                  return EROFS;
+              // Without root no bind mount, but a mode refuses.
+              return ::geteuid() != 0 && QFile::setPermissions(tree.path("ro"), QFile::ReadOwner | QFile::ExeOwner)
+                      ? EACCES
+                      : 0;
+          } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int reason = c.prepare();
+        if (reason == 0) {
+            std::printf("skipped \"%s\": needs root for a read-only bind mount\n", c.name);
+            continue;
+        }
+        const QByteArray before = readFile(c.copy);
+        FileActionResult result = applyRemovalMethod(RemovalMethod::SymbolicLink, { c.copy }, {}, kept, {});
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建符号链接: %1").arg(c.copy), reason) });
+        result = applyRemovalMethod(RemovalMethod::HardLink, { c.copy }, {}, kept, {});
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建硬链接: %1").arg(c.copy), reason) });
+        EXPECT_EQ(readFile(c.copy), before);
+        EXPECT_FALSE(QFileInfo(c.copy).isSymLink());
+    }
+    readOnly.reset();
+    QFile::setPermissions(tree.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+namespace {
+
+QString g_editedWhileCopied;
+void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
+} // namespace
+
+// A move into a folder on another file system that finds the file written
+// to during the copy keeps it and says so.
+TEST(RemovalMethods, AFileChangedWhileMovedToAnotherFileSystemIsKeptAndNamed)
+{
+    TempTree tree;
+    OtherFileSystem far(tree.root(), 4 << 20);
+    if (!far.isValid())
+        GTEST_SKIP() << qPrintable(far.whyNot());
+    const QString source = tree.write("a.txt", "content");
+    g_editedWhileCopied = source;
+    KestroPlatform::setCopyProgressHookForTesting(editWhileCopied);
+    const FileActionResult result = applyRemovalMethod(RemovalMethod::MoveToFolder, { source }, far.path("target"), {}, {});
+    KestroPlatform::setCopyProgressHookForTesting(nullptr);
+    EXPECT_EQ(result.succeeded, 0);
+    EXPECT_EQ(result.errors, QStringList { trText("文件在移动期间被改动，原文件已保留: %1").arg(source) });
+    EXPECT_EQ(readFile(source), "content+");
+    EXPECT_TRUE(QDir(far.path("target")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
 {
     TempTree tree;
@@ -272,14 +366,15 @@ TEST(RemovalMethods, LinkMethodsKeepEveryCopyWhenTheTargetIsUnusable)
     for (const QString &target : { QString(), tree.path("missing.txt"), tree.path("dangling") }) {
         SCOPED_TRACE(target.toStdString());
         FileActionResult result = applyRemovalMethod(RemovalMethod::SymbolicLink, { copy }, {}, target, {});
-        EXPECT_EQ(result.errors, QStringList { trText("无法创建符号链接: %1").arg(copy) });
+        const QString reason = trText("链接目标不存在或不是普通文件");
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建符号链接: %1").arg(copy), reason) });
         result = applyRemovalMethod(RemovalMethod::HardLink, { copy }, {}, target, {});
-        EXPECT_EQ(result.errors, QStringList { trText("无法创建硬链接: %1").arg(copy) });
+        EXPECT_EQ(result.errors, QStringList { withReason(trText("无法创建硬链接: %1").arg(copy), reason) });
         EXPECT_EQ(readFile(copy), "only copy");
     }
 }
 
-TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
+TEST(CopyToFolder, ALaterFileOfTheSameNameArrivesBesideTheEarlierOne)
 {
     TempTree tree;
     const QString first = tree.write("x/a.txt", "first");
@@ -288,9 +383,10 @@ TEST(CopyToFolder, ALaterFileOfTheSameNameReplacesTheEarlierOne)
     const QString out = tree.path("out");
     ASSERT_TRUE(copyFileToFolder(first, out));
     ASSERT_TRUE(copyFileToFolder(second, out));
-    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "second");
-    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a.txt")).modifiedMs, 1500000000LL * 1000);
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(readFile(out + QStringLiteral("/a.txt")), "first");
+    EXPECT_EQ(readFile(out + QStringLiteral("/a (2).txt")), "second");
+    EXPECT_EQ(fileIdentity(out + QStringLiteral("/a (2).txt")).modifiedMs, 1500000000LL * 1000);
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_EQ(readFile(first), "first");
 }
 
@@ -304,11 +400,11 @@ TEST(CopyToFolder, TheSourceItselfIsNeverReplaced)
     for (const QString &folder : { tree.path("x"), tree.path("y") }) {
         QString message;
         EXPECT_FALSE(copyFileToFolder(source, folder, &message));
-        EXPECT_EQ(message, trText("无法复制: %1").arg(source));
+        EXPECT_EQ(message, trText("文件已在目标文件夹中: %1").arg(source));
         EXPECT_EQ(readFile(source), "precious");
     }
     QString message;
     EXPECT_FALSE(copyFileToFolder(tree.path("gone.txt"), tree.path("z"), &message));
-    EXPECT_EQ(message, trText("无法复制: %1").arg(tree.path("gone.txt")));
+    EXPECT_EQ(message, withReason(trText("无法复制: %1").arg(tree.path("gone.txt")), ENOENT));
     EXPECT_EQ(QDir(tree.path("z")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
 }

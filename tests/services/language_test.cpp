@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -86,10 +87,50 @@ TEST(LanguageTags, SystemDefaultIsTheFirstPreferenceTheTableKnows)
     EXPECT_EQ(systemDefaultLanguage({"de-CH", "en-US"}), QStringLiteral("de_DE"));
     EXPECT_EQ(systemDefaultLanguage({"sv-SE", "ja-JP"}), QStringLiteral("ja_JP"));
     EXPECT_EQ(systemDefaultLanguage({"sv-SE"}), QStringLiteral("zh_CN"));
-    EXPECT_EQ(systemDefaultLanguage({"C"}), QStringLiteral("zh_CN"));
-    EXPECT_EQ(systemDefaultLanguage(QStringList()), QStringLiteral("zh_CN"));
+    // The C and POSIX locales name no language: English.
+    EXPECT_EQ(systemDefaultLanguage({"C"}), QStringLiteral("en_US"));
+    EXPECT_EQ(systemDefaultLanguage({"POSIX"}), QStringLiteral("en_US"));
+    EXPECT_EQ(systemDefaultLanguage({"C.UTF-8"}), QStringLiteral("en_US"));
+    EXPECT_EQ(systemDefaultLanguage(QStringList()), QStringLiteral("en_US"));
+    EXPECT_EQ(systemDefaultLanguage({"sv-SE", "C"}), QStringLiteral("en_US"));
+    EXPECT_EQ(systemDefaultLanguage({"ca-ES"}), QStringLiteral("zh_CN")); // not the C locale
     const QString fromSystem = systemDefaultLanguage();
     EXPECT_EQ(normalizeLanguage(fromSystem), fromSystem);
+}
+
+// A first start, in a process of its own whose locale comes from the
+// environment alone, as a desktop session or a terminal would set it.
+TEST(LanguageTags, FirstStartFollowsTheLocaleOfTheEnvironment)
+{
+    const struct {
+        QStringList environment;
+        const char *language;
+    } cases[] = {
+        { { QStringLiteral("LANG=C.UTF-8") }, "en_US" },
+        { { QStringLiteral("LANG=C") }, "en_US" },
+        { { QStringLiteral("LANG=POSIX") }, "en_US" },
+        { {}, "en_US" },
+        { { QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=C") }, "en_US" },
+        { { QStringLiteral("LANG=de_DE.UTF-8") }, "de_DE" },
+        { { QStringLiteral("LANG=zh_TW.UTF-8") }, "zh_TW" },
+        { { QStringLiteral("LANG=sv_SE.UTF-8") }, "zh_CN" },
+        { { QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LANGUAGE=fr") }, "fr_FR" },
+    };
+    const QStringList kept = { QStringLiteral("PATH"), QStringLiteral("TMPDIR") };
+    for (const auto &c : cases) {
+        QStringList environment = c.environment;
+        for (const QString &name : kept) {
+            if (qEnvironmentVariableIsSet(name.toLatin1().constData()))
+                environment << name + QLatin1Char('=') + qEnvironmentVariable(name.toLatin1().constData());
+        }
+        QProcess probe;
+        probe.setEnvironment(environment);
+        probe.start(QStringLiteral(KESTRO_LANGUAGE_PROBE), QStringList());
+        ASSERT_TRUE(probe.waitForFinished(60000)) << qPrintable(probe.errorString());
+        EXPECT_EQ(probe.exitCode(), 0) << qPrintable(probe.readAllStandardError());
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()), QString::fromLatin1(c.language))
+            << qPrintable(c.environment.join(QLatin1Char(' ')));
+    }
 }
 
 TEST(LanguageTags, TrTextOfNothingIsEmpty)

@@ -1,5 +1,6 @@
 #include "services/operationlog.h"
 
+#include "platform/filemoves.h"
 #include "platform/logcipher.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/filehelpers.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace KestroPlatform;
 
@@ -289,4 +292,28 @@ TEST_F(LogTest, TwoProcessesAppendingLoseNothing)
         }
         EXPECT_EQ(next, kEach);
     }
+}
+
+// A FIFO at the log once blocked every read for ever; a link there was
+// written through to the file it named.
+TEST_F(LogTest, AFifoOrALinkAtTheLogIsKeptAsideOrReplaced)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    OperationLog log = makeLog();
+    EXPECT_TRUE(log.readAll().isEmpty());
+    ASSERT_TRUE(log.append(QStringLiteral("app_start"), QString()));
+    EXPECT_EQ(log.readAll().size(), 1);
+    const QStringList aside =
+            QDir(QFileInfo(path).path()).entryList({ QStringLiteral("ops.log.enc.unreadable-*") }, QDir::System);
+    EXPECT_EQ(aside.size(), 1);
+
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    ASSERT_TRUE(writeFile(victim, "the user's"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(victim, path));
+    ASSERT_TRUE(log.writeAll({ { 1, QStringLiteral("a"), QStringLiteral("d") } }));
+    EXPECT_EQ(readFile(victim), "the user's");
+    EXPECT_TRUE(fileIdentity(path).regular);
+    EXPECT_EQ(log.readAll().size(), 1);
 }

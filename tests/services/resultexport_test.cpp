@@ -1,3 +1,4 @@
+#include "services/failurereason.h"
 #include "services/resultexport.h"
 
 #include "services/language.h"
@@ -11,6 +12,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,6 +190,42 @@ TEST(WriteExport, TheScriptIsNeverExecutableAndNamesWhatItSkipped)
     EXPECT_EQ(outcome.text, QStringLiteral("已导出：%1\n%2").arg(fresh, message));
 }
 
+// A script runs later, elsewhere, with nobody to ask: a group whose every
+// file is checked once lost all its copies to it.
+TEST(WriteExport, TheScriptLeavesOutGroupsWhoseEveryFileIsChecked)
+{
+    TempTree tree;
+    ExportData data;
+    const QStringList a = {tree.write(QStringLiteral("a1"), "a"), tree.write(QStringLiteral("x/a2"), "a")};
+    const QStringList b = {tree.write(QStringLiteral("b1"), "b"), tree.write(QStringLiteral("x/b2"), "b")};
+    const QStringList c = {tree.write(QStringLiteral("c1 it's"), "c"), tree.write(QStringLiteral("x/c2"), "c"),
+                           tree.write(QStringLiteral("y/c3"), "c")};
+    const auto group = [](const QStringList &paths) {
+        QList<FileEntry> files;
+        for (const QString &path : paths)
+            files.append(makeFile(path, 1, kTime));
+        return makeGroup(QStringLiteral("k"), files);
+    };
+    data.groups = {group(a), group(b), group(c)};
+    data.checkedPaths = a + QStringList { b[0] } + c;
+    const QString script = tree.path(QStringLiteral("remove.sh"));
+    OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
+    const ExportOutcome outcome = exportResults(ExportFormat::BatchScript, script, data, ExportOptions(), log);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(readFile(script), QStringLiteral("#!/bin/sh\n# 2 个组的每个文件都已勾选，未写入此脚本：运行后每组至少保留一个副本。\n"
+                                               "rm -f -- '%1'\n").arg(b[0]).toUtf8());
+    EXPECT_EQ(outcome.text, QStringLiteral("已导出：%1\n已跳过 2 个每个文件都已勾选的组，每组至少保留一个副本：\n"
+                                           "[组 1] %2, %3\n[组 3] %4, %5, %6")
+                                .arg(script, a[0], a[1], c[0], c[1], c[2]));
+
+    // Run for real: every group keeps a copy.
+    ASSERT_EQ(std::system(QFile::encodeName(QStringLiteral("sh ") + KestroCore::shellQuoted(script)).constData()), 0);
+    const QStringList kept = a + QStringList { b[1] } + c;
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_FALSE(QFileInfo::exists(b[0]));
+}
+
 TEST(WriteExport, FailuresWriteNothingAndLogNothing)
 {
     TempTree tree;
@@ -196,17 +236,18 @@ TEST(WriteExport, FailuresWriteNothingAndLogNothing)
         QString path;
         QString message;
     } cases[] = {
-        {ExportFormat::CsvList, folder, QStringLiteral("无法写入文件。")},
-        {ExportFormat::TextList, folder, QStringLiteral("无法写入文件。")},
-        {ExportFormat::BatchScript, folder, QStringLiteral("无法写入脚本。")},
-        {ExportFormat::CsvList, tree.path(QStringLiteral("missing/x.csv")), QStringLiteral("无法写入文件。")},
+        {ExportFormat::CsvList, folder, withReason(trText("无法写入文件: %1").arg(folder), EISDIR)},
+        {ExportFormat::TextList, folder, withReason(trText("无法写入文件: %1").arg(folder), EISDIR)},
+        {ExportFormat::BatchScript, folder, withReason(trText("无法写入脚本: %1").arg(folder), EISDIR)},
+        {ExportFormat::CsvList, tree.path(QStringLiteral("missing/x.csv")),
+         withReason(trText("无法写入文件: %1").arg(tree.path(QStringLiteral("missing/x.csv"))), ENOENT)},
         {9, tree.path(QStringLiteral("x.csv")), QStringLiteral("未知导出格式。")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format);
         const ExportOutcome outcome = exportResults(c.format, c.path, fixture(), ExportOptions(), log);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.text, c.message);
+        EXPECT_EQ(outcome.text, c.message) << qPrintable(outcome.text);
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(entryNames(folder), QStringList());
@@ -236,9 +277,9 @@ TEST(WriteExport, AFullFileSystemKeepsTheEarlierFile)
     const ExportOutcome scriptOutcome = exportResults(ExportFormat::BatchScript, script, data, ExportOptions(), log);
 
     EXPECT_FALSE(csvOutcome.ok);
-    EXPECT_EQ(csvOutcome.text, QStringLiteral("无法写入文件。"));
+    EXPECT_EQ(csvOutcome.text, QStringLiteral("无法写入文件: %1（磁盘空间不足）").arg(csv));
     EXPECT_FALSE(scriptOutcome.ok);
-    EXPECT_EQ(scriptOutcome.text, QStringLiteral("无法写入脚本。"));
+    EXPECT_EQ(scriptOutcome.text, QStringLiteral("无法写入脚本: %1（磁盘空间不足）").arg(script));
     EXPECT_EQ(readFile(csv), "earlier");
     EXPECT_EQ(readFile(script), "earlier");
     EXPECT_EQ(entryNames(volume.path()),
@@ -263,7 +304,7 @@ TEST(CopyToFolder, NeverReplacesAndListsWhatFailed)
     ExportOutcome outcome = exportResults(ExportFormat::CopyToFolder, out, data, ExportOptions(), log);
     EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.text, QStringLiteral("已复制文件到：%1\n已复制 3 个文件\n失败 1 个：\n%2")
-                                .arg(out, trText("无法复制: %1").arg(gone)));
+                                .arg(out, withReason(trText("无法复制: %1").arg(gone), ENOENT)));
     EXPECT_EQ(entryNames(out), (QStringList {QStringLiteral("a (2).jpg"), QStringLiteral("a.jpg"),
                                              QStringLiteral("b (2).jpg"), QStringLiteral("b.jpg")}));
     EXPECT_EQ(readFile(out + QStringLiteral("/a.jpg")), "first");
@@ -310,4 +351,18 @@ TEST(QuickExport, NamesFromTheClockAndFilters)
     EXPECT_EQ(exportFileFilter(ExportFormat::CsvList), QStringLiteral("CSV (*.csv)"));
     EXPECT_EQ(exportFileFilter(ExportFormat::TextList), QStringLiteral("文本 (*.txt)"));
     EXPECT_EQ(exportFileFilter(ExportFormat::BatchScript), QStringLiteral("Shell 脚本 (*.sh)"));
+}
+
+TEST(CopyToFolder, AFolderThatCannotBeMadeIsNamedWithTheReason)
+{
+    TempTree tree;
+    const QString file = tree.write(QStringLiteral("x/a.jpg"), "a");
+    const QString blocked = tree.write(QStringLiteral("plain"), "not a folder") + QStringLiteral("/out");
+    ExportData data;
+    data.groups = {makeGroup(QStringLiteral("k"), {makeFile(file, 1, 1), makeFile(file, 1, 1)})};
+    OperationLog log = testLog(tree.path(QStringLiteral("ops.log.enc")));
+    const ExportOutcome outcome = exportResults(ExportFormat::CopyToFolder, blocked, data, ExportOptions(), log);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.text, QStringLiteral("已复制 0 个文件\n失败 1 个：\n%1")
+                                .arg(withReason(trText("无法创建目标目录: %1").arg(blocked), ENOTDIR)));
 }

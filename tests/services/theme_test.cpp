@@ -3,15 +3,22 @@
 #include "services/theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpinBox>
 #include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -56,6 +63,19 @@ QString resourceText(const char *name)
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QString appliedSheet(const char *name)
 {
     return resourceText(name).replace(QLatin1String("@interface-fonts@"), interfaceFontFamilies(currentUiLanguage()));
@@ -95,6 +115,10 @@ TEST(Theme, StyleSheetsAreOnePairWithEverySelector)
         { "1px solid #8b4545", "1px solid #e0a5a5" },
         { "rgba(255, 255, 255, 0.12)", "rgba(255, 255, 255, 0.15)" },
         { "rgba(30, 40, 55, 0.92)", "rgba(255, 255, 255, 0.92)" },
+        { "background: #3a3a3a", "background: #ffffff" },
+        { "1px solid #8a8a8a", "1px solid #808080" },
+        { "background: #2a2a2a", "background: #f0f0f0" },
+        { "border-color: #4a4a4a", "border-color: #c4c4c4" },
     };
     for (const auto &[d, l] : literals) {
         EXPECT_EQ(dark.count(QLatin1String(d)), 1) << d;
@@ -141,12 +165,10 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     EXPECT_EQ(fusion->objectName().toLower(), QStringLiteral("fusion"));
 
     applyTheme(QStringLiteral("dark"));
-    EXPECT_TRUE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
     EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme-dark.qss"));
 
     applyTheme(QStringLiteral("Dark")); // the setting is matched exactly
-    EXPECT_FALSE(darkThemeActive());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), lightPalette().color(QPalette::Base));
     EXPECT_EQ(qApp->styleSheet(), appliedSheet(":/resources/theme.qss"));
@@ -160,6 +182,52 @@ TEST(Theme, ApplyingSwitchesPaletteAndSheetOnOneFusionStyle)
     QLabel label(QStringLiteral("重复文件"));
     label.ensurePolished();
     EXPECT_TRUE(label.font().families().contains(QStringLiteral("Noto Sans CJK SC")));
+    applyTheme(QStringLiteral("light"));
+}
+
+// Seen in the dark theme: fields of the rule panels were #232323 on #232323
+// with a #262626 edge. The pixels as drawn, in a panel as the rule pages
+// style it, in both themes.
+TEST(Theme, FieldsStandOutFromThePanelAndDisabledOnesLookDisabled)
+{
+    for (const char *theme : {"dark", "light"}) {
+        applyTheme(QLatin1String(theme));
+        QFrame panel;
+        panel.setObjectName(QStringLiteral("SearchRuleSection"));
+        auto *layout = new QHBoxLayout(&panel);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->setSpacing(12);
+        auto *edit = new QLineEdit;
+        auto *spin = new QSpinBox;
+        auto *combo = new QComboBox;
+        combo->addItem(QStringLiteral("B"));
+        auto *disabled = new QLineEdit;
+        disabled->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{edit, spin, combo, disabled})
+            layout->addWidget(w);
+        panel.resize(560, 60);
+        panel.show();
+        QCoreApplication::processEvents();
+        const QImage image = panel.grab().toImage();
+        const auto pixel = [&image](const QWidget *w, int dx) {
+            return image.pixelColor(w->x() + dx, w->y() + w->height() / 2);
+        };
+        const QColor background = image.pixelColor(4, 4);
+        for (const QWidget *w : std::initializer_list<const QWidget *>{edit, spin, combo}) {
+            EXPECT_GE(contrast(pixel(w, 0), background), 3.0)
+                << theme << " " << w->metaObject()->className() << " edge " << qPrintable(pixel(w, 0).name());
+            EXPECT_EQ(pixel(w, -3), background) << theme;
+        }
+        if (QLatin1String(theme) == QLatin1String("dark")) {
+            EXPECT_NE(pixel(edit, 3), background) << "a fill of its own on the dark panel";
+        }
+        EXPECT_NE(pixel(disabled, 3), pixel(edit, 3)) << theme;
+        EXPECT_LT(contrast(pixel(disabled, 0), background), contrast(pixel(edit, 0), background)) << theme;
+        // Links are text: the "?" of every panel must read on the base.
+        EXPECT_GE(contrast(QApplication::palette().color(QPalette::Link), QApplication::palette().color(QPalette::Base)),
+                  4.5)
+            << theme;
+    }
     applyTheme(QStringLiteral("light"));
 }
 
@@ -181,6 +249,15 @@ TEST(Theme, TitleBarsFollowTheThemeOnVisibleWindowsOnly)
     applyTitleBarTheme(nullptr, true);
     EXPECT_TRUE(titleBars.calls.empty());
     EXPECT_FALSE(hidden.isVisible());
+}
+
+// On a window system that draws its own title bars no filter may sit in
+// the way of every event of the application.
+TEST(Theme, NoHookIsInstalledWhereTheBackendWantsNothing)
+{
+    const qsizetype before = qApp->children().size();
+    installShowCaptionHook();
+    EXPECT_EQ(qApp->children().size(), before);
 }
 
 TEST(Theme, TheHookColoursEveryWindowWhenShown)

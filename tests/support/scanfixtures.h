@@ -46,6 +46,7 @@ inline KestroCore::FileEntry scannedFile(const QString &path)
     entry.volumeSerial = KestroPlatform::foldDevice(id.device);
     entry.fileIndex = id.inode;
     entry.hasFileId = true;
+    entry.changedNs = id.changedNs;
     return entry;
 }
 

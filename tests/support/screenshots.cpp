@@ -1,11 +1,15 @@
-// Grabs every page and dialog of the real window in both themes and three
-// languages, for a person to look at. A developer tool: scripts/screenshots.sh
+// Grabs every page and dialog of the real window in both themes in Simplified
+// Chinese, English and Traditional Chinese, and the main pages and dialogs in
+// the light theme in every other language, for a person to look at. A developer tool: scripts/screenshots.sh
 // runs it on a virtual X server; CI does not.
 //
-//   kestro_screenshots <output folder>
+//   kestro_screenshots <output folder> [screen]
 //
+// With "screen" it grabs the whole screen instead, with the window on it as
+// it opens, for the main pages only: what a user of a small screen sees.
 // The program works in a temporary home and data folder of its own and
 // writes nothing but PNG files into the output folder.
+#include "app/batchactionrunner.h"
 #include "app/drivepickerdialog.h"
 #include "app/kestro.h"
 #include "app/locationspage.h"
@@ -17,9 +21,12 @@
 #include "dialogs/hashtooldialog.h"
 #include "dialogs/imagecomparedialog.h"
 #include "dialogs/optionsdialog.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
+#include "core/scanworker.h"
 #include "services/appsettings.h"
+#include "services/backupstore.h"
 #include "services/drivelist.h"
+#include "services/fileoperations.h"
 #include "services/language.h"
 #include "services/theme.h"
 #include "tests/support/tempdatadir.h"
@@ -38,6 +45,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QScreen>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
@@ -50,9 +62,17 @@
 
 namespace {
 
+// One modal window a run opens: grabbed under name (none when empty), then
+// answered; the default answer is a rejection.
+struct ModalStep {
+    QString name;
+    std::function<void(QWidget *)> answer;
+};
+
 struct Shooter {
     QString folder;
     QString prefix;
+    bool wholeScreen = false; // the screen, not the widget
     int written = 0;
     int failed = 0;
 
@@ -60,7 +80,10 @@ struct Shooter {
     {
         settle();
         const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix, name));
-        if (widget && widget->grab().save(file)) {
+        const QPixmap picture = !widget         ? QPixmap()
+                                : wholeScreen ? widget->screen()->grabWindow(0)
+                                              : widget->grab();
+        if (!picture.isNull() && picture.save(file)) {
             ++written;
         } else {
             ++failed;
@@ -93,6 +116,44 @@ struct Shooter {
         });
         timer.start();
         run();
+    }
+
+    // The modal windows run() opens, one after the other, each grabbed and
+    // answered by its step. One more than expected is rejected and counted
+    // as a failure, so a wrong answer never leaves the program waiting.
+    void shootModals(const QList<ModalStep> &steps, const std::function<void()> &run)
+    {
+        int next = 0;
+        QPointer<QWidget> answered;
+        QTimer timer;
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == answered)
+                return;
+            answered = modal;
+            if (next >= steps.size()) {
+                ++failed;
+                std::fprintf(stderr, "unexpected window: %s\n", qPrintable(modal->windowTitle()));
+                modal->close();
+                return;
+            }
+            const ModalStep &step = steps.at(next++);
+            if (!step.name.isEmpty())
+                shoot(modal, step.name);
+            if (step.answer)
+                step.answer(modal);
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer.start();
+        run();
+        if (next < steps.size()) {
+            ++failed;
+            std::fprintf(stderr, "%lld windows did not open\n", qlonglong(steps.size() - next));
+        }
     }
 };
 
@@ -134,14 +195,27 @@ QString writeImage(const QString &path, const QColor &colour)
     return path;
 }
 
-// Runs a scan of the locations the window shows and waits for its end.
-bool runScan(Kestro &window)
+// Runs a scan of the locations the window shows and waits for its end. The
+// scan thread is held before the scan starts, so the window is grabbed as a
+// running scan shows, with one progress record of the kind the engine sends.
+bool runScan(Shooter &shooter, Kestro &window, const QString &fixtures)
 {
     window.askScanConfirmation = [](const QString &, const QString &, bool *) { return true; };
     window.showWarning = [](const QString &title, const QString &text) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     };
+    QSemaphore gate;
+    QMetaObject::invokeMethod(window.worker(), [&gate] { gate.acquire(); }, Qt::QueuedConnection);
     window.onStartScan();
+    KestroCore::ScanProgress progress;
+    progress.enumerated = 21;
+    progress.processed = 7;
+    progress.total = 13;
+    progress.currentFile = fixtures + QStringLiteral("/Photos/Phone backup/IMG_1042.png");
+    progress.phase = QStringLiteral("quick-hash");
+    window.onScanProgress(progress);
+    shooter.shoot(&window, QStringLiteral("page3-scan-running"));
+    gate.release();
     QElapsedTimer waited;
     waited.start();
     while (window.isScanRunning() && waited.elapsed() < 30000)
@@ -151,14 +225,15 @@ bool runScan(Kestro &window)
 
 // The results page after a scan: the list with a file previewed, the
 // thumbnails once decoded, the duplicate folders and the remaining files.
-void shootResults(Shooter &shooter, Kestro &window)
+void shootResults(Shooter &shooter, Kestro &window, const QString &fixtures, bool everything)
 {
-    if (!runScan(window)) {
+    shooter.shootModal(QStringLiteral("box-scan-confirm"), [&] { window.onStartScan(); });
+    if (!runScan(shooter, window, fixtures)) {
         ++shooter.failed;
         std::fprintf(stderr, "the scan did not end\n");
         return;
     }
-    ResultsPage *page = window.resultsPage();
+    ResultsPage *page = window.findChild<ResultsPage *>();
     QAbstractItemModel *groups = page->groupTree()->model();
     if (groups->rowCount() > 0) {
         const QModelIndex first = groups->index(0, 0);
@@ -181,9 +256,52 @@ void shootResults(Shooter &shooter, Kestro &window)
     page->resultTabs()->setCurrentIndex(2);
     shooter.shoot(&window, QStringLiteral("page3-results-remaining"));
     page->resultTabs()->setCurrentIndex(0);
+    if (!everything || groups->rowCount() < 2)
+        return;
+
+    // A removal that would leave group 1 without a copy, by permanent
+    // deletion: both questions are grabbed and answered No, so nothing goes.
+    const QModelIndex first = groups->index(0, 0);
+    for (int f = 0; f < groups->rowCount(first); ++f)
+        groups->setData(groups->index(f, 0, first), Qt::Checked, Qt::CheckStateRole);
+    groups->setData(groups->index(1, 0, groups->index(1, 0)), Qt::Checked, Qt::CheckStateRole);
+    const auto deletePermanently = [](QWidget *modal) {
+        auto *dialog = qobject_cast<FileRemovalDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->methodGroup->button(RemovalMethod::DeletePermanently)->setChecked(true);
+        dialog->backupCheck->setChecked(false);
+        dialog->accept();
+    };
+    shooter.shootModals({{QString(), deletePermanently},
+                         {QStringLiteral("box-whole-group"), {}},
+                         {QStringLiteral("box-delete-permanently"), {}}},
+                        [&] { window.onDeleteSelected(); });
+    shooter.shootModals({{QStringLiteral("box-restore-list"), {}}}, [&] { window.onRestoreBackup(); });
 }
 
-void shootWindow(Shooter &shooter, const QString &fixtures)
+// The main pages only, as the screen shows them.
+void shootScreen(Shooter &shooter)
+{
+    Kestro window;
+    window.askYesNo = [](const QString &, const QString &) { return false; };
+    window.show();
+    window.raise();
+    Shooter::settle();
+    shooter.shoot(&window, QStringLiteral("page1-locations"));
+    window.goToStep(1);
+    shooter.shoot(&window, QStringLiteral("page2-rules-general"));
+    window.goToStep(2);
+    shooter.shoot(&window, QStringLiteral("page3-results"));
+    window.hide();
+}
+
+// Every page and dialog, or with everything false the main ones only: the
+// pages, the results of a scan, and the options, removal, export, hash tool
+// and drive picker dialogs.
+void shootWindow(Shooter &shooter, const QString &fixtures, bool everything)
 {
     Kestro window;
     window.askYesNo = [](const QString &, const QString &) { return false; };
@@ -191,7 +309,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
     window.raise();
     Shooter::settle();
 
-    LocationsPage *locations = window.locationsPage();
+    LocationsPage *locations = window.findChild<LocationsPage *>();
     shooter.shoot(&window, QStringLiteral("page1-locations"));
     if (auto *advanced = locations->findChild<QGroupBox *>(QStringLiteral("ScanAdvancedOptionsBox"))) {
         advanced->setChecked(true);
@@ -200,7 +318,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
     }
 
     window.goToStep(1);
-    SearchModeTabs *tabs = window.rulesPage()->searchModeTabs();
+    SearchModeTabs *tabs = window.findChild<RulesPage *>()->searchModeTabs();
     const char *modes[] = {"general", "image", "audio", "video"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -208,14 +326,14 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
         shooter.shoot(&window, QStringLiteral("page2-rules-%1").arg(QLatin1String(modes[i])));
     }
     tabs->setCurrentIndex(0);
-    if (auto *anyDate = window.rulesPage()->findChild<QCheckBox *>(QStringLiteral("anyDateCheck"))) {
+    if (auto *anyDate = window.findChild<RulesPage *>()->findChild<QCheckBox *>(QStringLiteral("anyDateCheck"))) {
         anyDate->setChecked(false);
         shooter.shoot(&window, QStringLiteral("page2-rules-dates"));
         anyDate->setChecked(true);
     }
     window.goToStep(2);
     shooter.shoot(&window, QStringLiteral("page3-results"));
-    shootResults(shooter, window);
+    shootResults(shooter, window, fixtures, everything);
     window.goToStep(0);
 
     const QStringList hashFiles = {fixtures + QStringLiteral("/hash/a.bin"), fixtures + QStringLiteral("/hash/b.bin"),
@@ -239,7 +357,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
             shooter.shoot(&options, QStringLiteral("dialog-options-%1").arg(row + 1));
         }
     }
-    {
+    if (everything) {
         ImageCompareDialog compare(fixtures + QStringLiteral("/images/one.png"),
                                    fixtures + QStringLiteral("/images/two.png"), &window);
         compare.show();
@@ -255,7 +373,7 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
         exporter.show();
         shooter.shoot(&exporter, QStringLiteral("dialog-export"));
     }
-    {
+    if (everything) {
         std::unique_ptr<QDialog> viewer(window.createLogViewer());
         viewer->show();
         shooter.shoot(viewer.get(), QStringLiteral("dialog-log"));
@@ -266,6 +384,10 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
         if (auto *list = picker.findChild<QListWidget *>(); list && list->count() > 0)
             list->item(0)->setCheckState(Qt::Checked);
         shooter.shoot(&picker, QStringLiteral("dialog-drives"));
+    }
+    if (!everything) {
+        window.hide();
+        return;
     }
     {
         QFileDialog picker(&window, trText("选择扫描文件夹"), fixtures);
@@ -286,8 +408,9 @@ void shootWindow(Shooter &shooter, const QString &fixtures)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const bool screenOnly = argc == 3 && QLatin1String(argv[2]) == QLatin1String("screen");
+    if (argc != 2 && !screenOnly) {
+        std::fprintf(stderr, "usage: %s <output folder> [screen]\n", argv[0]);
         return 2;
     }
     const QString output = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
@@ -331,21 +454,53 @@ int main(int argc, char **argv)
         writeFile(scan + QStringLiteral("/Documents/letter %1.txt").arg(i + 1), QByteArray(300 + i, char('a' + i)));
 
     AppSettings &settings = AppSettings::instance();
+    // Backed-up files, so that the restore list has rows.
+    for (const char *name : {"Old backups/summer.jpg", "Old backups/invoice 2024.pdf"})
+        writeFile(fixtures + QLatin1Char('/') + QLatin1String(name), QByteArray(900, 'b'));
+    {
+        BackupStore store(settings.backupRoot, settings.dataDirectory());
+        store.moveToBackup({fixtures + QStringLiteral("/Old backups/summer.jpg"),
+                            fixtures + QStringLiteral("/Old backups/invoice 2024.pdf")},
+                           {});
+    }
     Shooter shooter;
     shooter.folder = output;
-    for (const char *language : {"zh_CN", "en_US", "zh_TW"}) {
-        for (const char *theme : {"light", "dark"}) {
-            settings.uiLanguage = QLatin1String(language);
-            settings.appTheme = QLatin1String(theme);
-            // A few rows in every state the table shows.
-            settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|1"),
-                                  fixtures + QStringLiteral("/Music/Albums|0|0|1|0|0"),
-                                  fixtures + QStringLiteral("/Old backups|1|1|0|0|0")};
-            settings.excludeDirs = {fixtures + QStringLiteral("/Projects")};
-            settings.save();
-            applyUiLanguage(currentUiLanguage(), settings.uiLanguage);
-            shooter.prefix = QStringLiteral("%1-%2").arg(QLatin1String(language), QLatin1String(theme));
-            shootWindow(shooter, fixtures);
+    shooter.wholeScreen = screenOnly;
+    // The three languages the design is drawn in, everything in both themes;
+    // the others the main pages and dialogs in the light theme, where long
+    // words show whether a text fits.
+    struct Run {
+        QString language;
+        QString theme;
+        bool everything;
+    };
+    QList<Run> runs;
+    const QStringList drawnInBoth = {QStringLiteral("zh_CN"), QStringLiteral("en_US"), QStringLiteral("zh_TW")};
+    for (const QString &language : drawnInBoth) {
+        for (const char *theme : {"light", "dark"})
+            runs.append({language, QLatin1String(theme), true});
+    }
+    for (const LanguageEntry &entry : languageTable()) {
+        if (!drawnInBoth.contains(entry.code))
+            runs.append({entry.code, QStringLiteral("light"), false});
+    }
+    for (const Run &run : runs) {
+        settings.uiLanguage = run.language;
+        settings.appTheme = run.theme;
+        // A few rows in every state the table shows.
+        settings.lastRoots = {fixtures + QStringLiteral("/Photos|1|0|1|0|1"),
+                              fixtures + QStringLiteral("/Music/Albums|0|0|1|0|0"),
+                              fixtures + QStringLiteral("/Old backups|1|1|0|0|0")};
+        settings.excludeDirs = {fixtures + QStringLiteral("/Projects")};
+        settings.save();
+        applyUiLanguage(currentUiLanguage(), settings.uiLanguage);
+        shooter.prefix = QStringLiteral("%1-%2").arg(run.language, run.theme);
+        if (screenOnly) {
+            const QSize size = QGuiApplication::primaryScreen()->size();
+            shooter.prefix += QStringLiteral("-screen%1x%2").arg(size.width()).arg(size.height());
+            shootScreen(shooter);
+        } else {
+            shootWindow(shooter, fixtures, run.everything);
         }
     }
     std::printf("%d pictures in %s\n", shooter.written, qPrintable(output));

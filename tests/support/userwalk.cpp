@@ -23,7 +23,7 @@
 #include "app/searchmodetabs.h"
 #include "app/thumbnailloader.h"
 #include "dialogs/exportdialog.h"
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 #include "services/appsettings.h"
 #include "services/language.h"
 #include "services/theme.h"
@@ -163,7 +163,7 @@ int stopAfterMs = -1;
 
 bool scan(Kestro &window, int mode)
 {
-    window.rulesPage()->searchModeTabs()->setCurrentIndex(mode);
+    window.findChild<RulesPage *>()->searchModeTabs()->setCurrentIndex(mode);
     window.onStartScan();
     QElapsedTimer waited;
     waited.start();
@@ -172,7 +172,7 @@ bool scan(Kestro &window, int mode)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         if (!shotProgress && waited.elapsed() > 200) {
             shoot(&window, QStringLiteral("scanning"));
-            say(QStringLiteral("  scanning: ") + window.resultsPage()->statusLabel()->toolTip());
+            say(QStringLiteral("  scanning: ") + window.findChild<ResultsPage *>()->statusLabel()->toolTip());
             shotProgress = true;
         }
         if (stopAfterMs >= 0 && waited.elapsed() > stopAfterMs) {
@@ -192,8 +192,8 @@ void dumpResult(Kestro &window)
     const KestroCore::ScanResult &r = window.scanResult();
     const auto &marks = window.checkStates();
     say(QStringLiteral("  %1 groups; summary: %2; status: %3; skippedNames=%4 unreadable=%5")
-                .arg(QString::number(r.groups.size()), window.resultsPage()->summaryLabel()->text(),
-                     window.resultsPage()->statusLabel()->text(), QString::number(r.skippedNames),
+                .arg(QString::number(r.groups.size()), window.findChild<ResultsPage *>()->summaryLabel()->text(),
+                     window.findChild<ResultsPage *>()->statusLabel()->text(), QString::number(r.skippedNames),
                      r.unreadableFolders.join(QLatin1Char(','))));
     for (int g = 0; g < r.groups.size() && g < 50; ++g) {
         say(QStringLiteral("   group %1").arg(g));
@@ -206,7 +206,7 @@ void dumpResult(Kestro &window)
 
 void review(Kestro &window, const QString &tag)
 {
-    ResultsPage *page = window.resultsPage();
+    ResultsPage *page = window.findChild<ResultsPage *>();
     QAbstractItemModel *groups = page->groupTree()->model();
     if (groups->rowCount() > 0) {
         const QModelIndex first = groups->index(0, 0);
@@ -216,7 +216,7 @@ void review(Kestro &window, const QString &tag)
         page->groupTree()->setCurrentIndex(groups->index(0, 0, first));
     }
     settle();
-    say(QStringLiteral("  preview: ") + page->previewDetails().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+    say(QStringLiteral("  preview: ") + page->findChild<QTextEdit *>(QStringLiteral("PreviewDetails"))->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" / ")));
     shoot(&window, tag + QStringLiteral("-list"));
     if (groups->rowCount() > 0) {
         const QRect rect = page->groupTree()->visualRect(groups->index(0, 0, groups->index(0, 0)));
@@ -249,7 +249,7 @@ void review(Kestro &window, const QString &tag)
 
 void click(Kestro &window, int which)
 {
-    QAbstractButton *b = window.resultsPage()->batchButtons().at(which);
+    QAbstractButton *b = window.findChild<ResultsPage *>()->batchButtons().at(which);
     say(QStringLiteral(" click '%1' enabled=%2").arg(b->text()).arg(b->isEnabled()));
     b->click();
     settle();
@@ -304,7 +304,7 @@ int main(int argc, char **argv)
     };
     window.exportActions().pickFolder = [](const QString &) { return exportPath; };
 
-    window.batchActions()->onProgress = [](QProgressDialog &dialog, int done, int total) {
+    window.findChild<BatchActionRunner *>()->onProgress = [](QProgressDialog &dialog, int done, int total) {
         if (seenProgress.insert(&dialog).second || done == total / 2) {
             QCoreApplication::processEvents();
             say(QStringLiteral("  [progress] %1 (%2/%3)").arg(dialog.labelText(), QString::number(done), QString::number(total)));
@@ -316,7 +316,7 @@ int main(int argc, char **argv)
         }
     };
     for (const QString &root : tree.startsWith(QLatin1Char('@')) ? QStringList() : tree.split(QLatin1Char(',')))
-        window.locationsPage()->addScanLocation(root);
+        window.findChild<LocationsPage *>()->addScanLocation(root);
 
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromLocal8Bit(argv[i]);
@@ -332,8 +332,8 @@ int main(int argc, char **argv)
             if (!scan(window, parts.value(1).toInt()))
                 say(QStringLiteral("  SCAN DID NOT END"));
             shoot(&window, QStringLiteral("stopped"));
-            say(QStringLiteral("  after stop: ") + window.resultsPage()->statusLabel()->toolTip());
-            say(QStringLiteral("  groups %1, summary %2").arg(QString::number(window.scanResult().groups.size()), window.resultsPage()->summaryLabel()->text()));
+            say(QStringLiteral("  after stop: ") + window.findChild<ResultsPage *>()->statusLabel()->toolTip());
+            say(QStringLiteral("  groups %1, summary %2").arg(QString::number(window.scanResult().groups.size()), window.findChild<ResultsPage *>()->summaryLabel()->text()));
         } else if (verb == QLatin1String("scan")) {
             if (!scan(window, parts.value(1).toInt()))
                 say(QStringLiteral("  SCAN DID NOT END"));
@@ -341,7 +341,7 @@ int main(int argc, char **argv)
         } else if (verb == QLatin1String("review")) {
             review(window, parts.value(1, QStringLiteral("review")));
         } else if (verb == QLatin1String("auto")) {
-            QComboBox *rule = window.locationsPage()->advancedOptions()->keepRuleCombo();
+            QComboBox *rule = window.findChild<LocationsPage *>()->advancedOptions()->keepRuleCombo();
             rule->setCurrentIndex(rule->findData(parts.value(1).toInt()));
             click(window, AutoSelect);
             dumpResult(window);
@@ -352,7 +352,7 @@ int main(int argc, char **argv)
             click(window, Invert);
             dumpResult(window);
         } else if (verb == QLatin1String("mark")) { // mark:g:f:0/1
-            window.resultsPage()->setChecked({parts[1].toInt(), parts[2].toInt()}, parts[3].toInt() != 0);
+            window.findChild<ResultsPage *>()->setChecked({parts[1].toInt(), parts[2].toInt()}, parts[3].toInt() != 0);
         } else if (verb == QLatin1String("remove")) { // remove:method[:backup[:folder]]
             removalMethod = parts.value(1).toInt();
             backupFirst = parts.value(2).toInt() != 0;
@@ -402,7 +402,7 @@ int main(int argc, char **argv)
             settle();
             shoot(&window, QStringLiteral("theme"));
         } else if (verb == QLatin1String("stop")) {
-            window.rulesPage()->searchModeTabs()->setCurrentIndex(parts.value(1).toInt());
+            window.findChild<RulesPage *>()->searchModeTabs()->setCurrentIndex(parts.value(1).toInt());
             window.onStartScan();
             QCoreApplication::processEvents();
             window.onStopScan();
@@ -414,7 +414,7 @@ int main(int argc, char **argv)
             shoot(&window, QStringLiteral("stopped"));
             dumpResult(window);
         } else if (verb == QLatin1String("ctx")) { // ctx:<text of entry> on the first two files of group 0
-            ResultsPage *page = window.resultsPage();
+            ResultsPage *page = window.findChild<ResultsPage *>();
             QAbstractItemModel *groups = page->groupTree()->model();
             const QModelIndex first = groups->index(0, 0);
             page->groupTree()->expandAll();
@@ -442,15 +442,15 @@ int main(int argc, char **argv)
                 say(QStringLiteral("  combo ") + box->currentText());
             }
         } else if (verb == QLatin1String("startscan")) { // and leave it running
-            window.rulesPage()->searchModeTabs()->setCurrentIndex(parts.value(1).toInt());
+            window.findChild<RulesPage *>()->searchModeTabs()->setCurrentIndex(parts.value(1).toInt());
             window.onStartScan();
             QElapsedTimer waited;
             waited.start();
             while (waited.elapsed() < parts.value(2).toInt())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            say(QStringLiteral("  running=%1 status=%2").arg(window.isScanRunning()).arg(window.resultsPage()->statusLabel()->toolTip()));
+            say(QStringLiteral("  running=%1 status=%2").arg(window.isScanRunning()).arg(window.findChild<ResultsPage *>()->statusLabel()->toolTip()));
         } else if (verb == QLatin1String("open")) { // open:<g>:<f>: open file, folder, copy path
-            ResultsPage *page = window.resultsPage();
+            ResultsPage *page = window.findChild<ResultsPage *>();
             page->prompts.openUrl = [](const QUrl &url) {
                 say(QStringLiteral("  [open] ") + url.toString() + QStringLiteral(" -> ") + url.toLocalFile());
             };

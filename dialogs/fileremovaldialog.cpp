@@ -1,4 +1,4 @@
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 
 #include "services/appsettings.h"
 #include "services/fileoperations.h"
@@ -35,6 +35,7 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings,
     auto *layout = new QVBoxLayout(this);
 
     auto *countLabel = new QLabel(trText("即将处理 %1 个文件。请选择移除方式：").arg(fileCount), this);
+    countLabel->setWordWrap(true);
     countLabel->setObjectName(QStringLiteral("fileCountLabel"));
     layout->addWidget(countLabel);
 
@@ -79,6 +80,14 @@ FileRemovalDialog::FileRemovalDialog(int fileCount, const AppSettings &settings,
     backupCheck->setObjectName(QStringLiteral("backupCheck"));
     backupCheck->setChecked(settings.autoBackupBeforeDelete);
     layout->addWidget(backupCheck);
+    // The move into the backup folder is then the removal itself; said here,
+    // as nothing is greyed out.
+    auto *backupNote = new QLabel(
+        trText("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。"),
+        this);
+    backupNote->setObjectName(QStringLiteral("backupNote"));
+    backupNote->setWordWrap(true);
+    layout->addWidget(backupNote);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));

@@ -1,4 +1,4 @@
-#include "dialogs/removalmethoddialog.h"
+#include "dialogs/fileremovaldialog.h"
 
 #include "services/appsettings.h"
 #include "services/fileoperations.h"
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -97,3 +98,27 @@ TEST_F(RemovalDialogTest, BrowseReplacesTheTargetUnlessCancelled)
 }
 
 } // namespace
+
+// A user who picked the hard-link method with the backup box ticked got no
+// links: the dialog now says, right under the box, what the box does. It
+// stays there whatever is ticked, as no control greys out another.
+TEST_F(RemovalDialogTest, TheBackupBoxSaysTheMethodIsThenNotUsed)
+{
+    FileRemovalDialog dialog(18, *settings);
+    dialog.show();
+    auto *note = dialog.findChild<QLabel *>(QStringLiteral("backupNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("勾选时，勾选的文件会移入备份文件夹，可从那里恢复；上面选择的移除方式不会使用。"));
+    EXPECT_TRUE(note->wordWrap());
+    auto *layout = qobject_cast<QVBoxLayout *>(dialog.layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->indexOf(note), layout->indexOf(dialog.backupCheck) + 1);
+    for (const bool ticked : { true, false }) {
+        dialog.backupCheck->setChecked(ticked);
+        dialog.methodGroup->button(RemovalMethod::HardLink)->click();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(dialog.linkTargetEdit->isEnabled());
+        EXPECT_TRUE(dialog.targetFolderEdit->isEnabled());
+    }
+}
