@@ -2,7 +2,8 @@
 # Times the engine next to jdupes, rmlint and fdupes on the same trees in one
 # run, and checks that every tool found the same duplicate sets.
 #
-#   bench/compare-peers.sh [--runs N] [--build DIR] [--threads N] TREE...
+#   bench/compare-peers.sh [--runs N] [--build DIR] [--threads N]
+#                          [--peers "jdupes rmlint fdupes"] TREE...
 #
 # Per tree: the page cache is warmed first (every file read once), so the
 # disk is out of the figures; then each command runs N times (default 3) and
@@ -12,7 +13,9 @@
 # on the cache its first scan left; beside the process time stands the scan's
 # own time (what the window waits for, without starting a process). The
 # floor of any rescan, listing sizes and times with find, is timed beside
-# it. BLAKE3 is timed too.
+# it. BLAKE3 is timed too, and the room the cache takes on disk after a first
+# scan is printed. --peers names the peer tools to run (jdupes always runs:
+# the sets are checked against it); fdupes takes hours on millions of files.
 #
 # The peer tools come from Debian; they are installed here when missing
 # (apt-get), never by the build or the tests. The machine's core count is
@@ -21,6 +24,7 @@
 set -euo pipefail
 
 runs=3
+peers="jdupes rmlint fdupes"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 threads=""
@@ -30,7 +34,8 @@ while [[ $# -gt 0 ]]; do
     --runs) runs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --threads) threads="$2"; shift 2 ;;
-    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
+    --peers) peers="jdupes $2"; shift 2 ;;
+    -h | --help) sed -n '2,21p' "$0"; exit 0 ;;
     *) trees+=("$(cd "$1" && pwd)"); shift ;;
     esac
 done
@@ -40,7 +45,7 @@ bench="$build/bench/kestro-scan-bench"
 [[ -x "$bench" ]] || { echo "build first: $bench is missing" >&2; exit 2; }
 
 missing=()
-for tool in jdupes rmlint fdupes; do
+for tool in $peers; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -125,16 +130,32 @@ for tree in "${trees[@]}"; do
     rm -f "$work"/sets.*
 
     row jdupes "jdupes -r" jdupes -r -q "$tree"
-    row rmlint "rmlint (duplicates only)" rmlint -T df -o fdupes --no-with-color "$tree"
-    row fdupes "fdupes -r" fdupes -r -q "$tree"
+    [[ " $peers " == *" rmlint "* ]] && row rmlint "rmlint (duplicates only)" rmlint -T df -o fdupes --no-with-color "$tree"
+    [[ " $peers " == *" fdupes "* ]] && row fdupes "fdupes -r" fdupes -r -q "$tree"
     for algo in md5 blake3; do
         BEFORE_EACH='rm -rf "$work/data"; mkdir "$work/data"' \
             row "first-$algo" "kestro first scan, $algo" \
             "$bench" "--$algo" --print-groups --data-dir "$work/data" "${thread_args[@]}" "$tree"
+        cache_kib="$(du -sk "$work/data" | cut -f1)"
+        cache_files="$(find "$work/data" -type f | wc -l)"
+        printf '  %-34s %8.1f MiB on disk, %d entries\n' "cache after the first scan, $algo" \
+            "$(awk -v k="$cache_kib" 'BEGIN { print k / 1024 }')" "$cache_files"
         row "re-$algo" "kestro rescan, $algo" \
             "$bench" "--$algo" --print-groups --data-dir "$work/data" "${thread_args[@]}" "$tree"
+        BEFORE_EACH="" row "nocache-$algo" "kestro $algo, cache off" \
+            "$bench" "--$algo" --print-groups --no-cache "${thread_args[@]}" "$tree"
     done
-    BEFORE_EACH="" row "nocache" "kestro md5, cache off" "$bench" --md5 --print-groups --no-cache "${thread_args[@]}" "$tree"
+    BEFORE_EACH=""
+    # Ratios of process times, from the medians above.
+    awk -F'\t' '{ t[$1] = $2 } END {
+        j = t["jdupes -r"]
+        for (a = 0; a < 2; a++) {
+            n = a ? "blake3" : "md5"
+            off = t["kestro " n ", cache off"]
+            if (off > 0) printf "  %s: first / cache off = %.2f, rescan / cache off = %.2f\n", n, t["kestro first scan, " n] / off, t["kestro rescan, " n] / off
+            if (j > 0) printf "  %s: first / jdupes = %.2f, cache off / jdupes = %.2f, rescan / jdupes = %.2f\n", n, t["kestro first scan, " n] / j, off / j, t["kestro rescan, " n] / j
+        }
+    }' "$work/rows"
     row - "find -printf '%s %T@ %p'" find "$tree" -type f -printf '%s %T@ %p\n'
     # The largest file whose size another file shares: a first scan can't
     # end before its full digest does.

@@ -8,7 +8,7 @@
 //   kestro-scan-bench [options] [FOLDER...]
 //     --dir DIR            a folder to scan (repeatable; bare folders too)
 //     --make-tree DIR      write a deterministic tree into DIR unless it exists,
-//                          then scan it; --shape standard|small|large|mixed,
+//                          then scan it; --shape standard|small|tiny|large|mixed,
 //                          --seed N, --files N shape it
 //     --blake3 / --md5     one algorithm only (default: both)
 //     --threads N          pool cap (default: the engine's 1..8)
@@ -33,6 +33,9 @@
 //                          began, to stderr
 //     --stop-after MS      one scan, stopped MS milliseconds after it began;
 //                          prints how long the scan took to return after it
+//     --cache-crossover DIR  per-file cost, one thread, of hashing a file
+//                          against reading or writing its cache entry, for
+//                          a row of file sizes (files written into DIR)
 //     --painter            times a 2400 x 2400 image conversion (which the
 //                          toolkit splits over its global pool) idle, then
 //                          over and over while a scan runs on another thread
@@ -40,6 +43,8 @@
 #include "core/contenthash.h"
 #include "core/duplicatescanner.h"
 #include "core/enginesettings.h"
+#include "core/fileenumeration.h"
+#include "core/fingerprintcache.h"
 #include "core/foldergroups.h"
 #include "platform/filereader.h"
 
@@ -93,6 +98,7 @@ struct BenchArgs {
     bool phases = false;
     int stopAfterMs = -1;
     bool painter = false;
+    QString crossover;
 };
 
 // Table-driven, so that further switches are one line each.
@@ -116,8 +122,8 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
         {"--shape", true,
          [&](const QString &v) {
              out.shape = v;
-             return QStringList({QStringLiteral("standard"), QStringLiteral("small"), QStringLiteral("large"),
-                                 QStringLiteral("mixed")})
+             return QStringList({QStringLiteral("standard"), QStringLiteral("small"), QStringLiteral("tiny"),
+                                 QStringLiteral("large"), QStringLiteral("mixed")})
                  .contains(v);
          }},
         {"--seed", true, [&](const QString &v) { bool ok; out.seed = v.toULongLong(&ok); return ok; }},
@@ -136,6 +142,7 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
         {"--read-sizes", false, [&](const QString &) { out.readSizes = true; return true; }},
         {"--no-cache", false, [&](const QString &) { out.noCache = true; return true; }},
         {"--phases", false, [&](const QString &) { out.phases = true; return true; }},
+        {"--cache-crossover", true, [&](const QString &v) { out.crossover = v; return true; }},
         {"--painter", false, [&](const QString &) { out.painter = true; return true; }},
         {"--stop-after", true, [&](const QString &v) { return toInt(v, out.stopAfterMs, 0); }},
     };
@@ -166,7 +173,7 @@ bool parseArgs(const QStringList &args, BenchArgs &out, QString &error)
     }
     if (!out.makeTree.isEmpty())
         out.dirs.append(out.makeTree);
-    if (out.dirs.isEmpty()) {
+    if (out.dirs.isEmpty() && out.crossover.isEmpty()) {
         error = QStringLiteral("give a folder (--dir) or --make-tree DIR");
         return false;
     }
@@ -223,6 +230,9 @@ Shape shapeNamed(const QString &name)
     constexpr qint64 KiB = 1024, MiB = 1024 * 1024;
     if (name == QLatin1String("small"))
         return {200000, {{100, 1 * KiB, 64 * KiB}}, 20, 40};
+    // Most files are candidates: 7 KiB of sizes are shared long before 200k files.
+    if (name == QLatin1String("tiny"))
+        return {200000, {{100, 1 * KiB, 8 * KiB}}, 5, 0};
     if (name == QLatin1String("large"))
         return {40, {{100, 50 * MiB, 500 * MiB}}, 15, 40};
     if (name == QLatin1String("mixed"))
@@ -424,6 +434,84 @@ bool runPeer(const QStringList &dirs, int threads, qint64 files, double &seconds
 }
 
 // Digest throughput of one thread per read chunk size, over the largest files.
+// Per-file cost in microseconds of the work the cache stands in for, next to
+// the cache's own, for files of one size: what a rescan saves is the hashing
+// minus a lookup; what a first scan adds is a store. One thread, warm page
+// cache, median of three passes over the same files.
+void measureCacheCrossover(const QString &dir, const QList<int> &algorithms)
+{
+    constexpr int kFiles = 2000;
+    const QList<qint64> sizes = {1024, 4096, 8192, 16384, 32768, 65536, 131072, 262144, 524288};
+    std::printf("per-file cost in microseconds (one thread, warm page cache, %d files per size, median of 3)\n",
+                kFiles);
+    for (const int algorithm : algorithms) {
+        std::printf("%s\n%10s %10s %12s %10s %10s %10s\n", algorithm == EngineSettings::Blake3 ? "blake3" : "md5",
+                    "size", "quick", "quick+full", "lookup", "miss", "store");
+        for (const qint64 size : sizes) {
+            const QString folder = QStringLiteral("%1/s%2").arg(dir).arg(size);
+            if (!QDir(folder).exists()) {
+                QDir().mkpath(folder);
+                QByteArray bytes;
+                for (int i = 0; i < kFiles; ++i) {
+                    fillBytes(bytes, size, quint64(size) * 100000 + quint64(i));
+                    QFile f(QStringLiteral("%1/f%2").arg(folder).arg(i));
+                    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                        return;
+                }
+            }
+            ScanOptions o;
+            o.rootPaths = {folder};
+            const QList<FileEntry> files = collectFiles(o, {}, {});
+            QTemporaryDir data;
+            const auto perFile = [&](const std::function<void(const FileEntry &)> &each) {
+                QList<double> runs;
+                for (int r = 0; r < 3; ++r) {
+                    QElapsedTimer t;
+                    t.start();
+                    for (const FileEntry &f : files)
+                        each(f);
+                    runs.append(double(t.nsecsElapsed()) / 1e3 / double(files.size()));
+                }
+                return median(runs);
+            };
+            const double quick = perFile([&](const FileEntry &f) { quickContentHash(f.path, algorithm, fileCheckOf(f)); });
+            const double full = perFile([&](const FileEntry &f) {
+                quickContentHash(f.path, algorithm, fileCheckOf(f));
+                fullContentHash(f.path, algorithm, fileCheckOf(f));
+            });
+            QList<QByteArray> digests;
+            for (const FileEntry &f : files)
+                digests.append(quickContentHash(f.path, algorithm, fileCheckOf(f)));
+            // A store over an existing entry costs less than a first one; the
+            // first scan writes new ones, so each pass starts from no cache.
+            QList<double> storeRuns;
+            for (int r = 0; r < 3; ++r) {
+                QDir(data.path() + QStringLiteral("/fingerprint_cache")).removeRecursively();
+                FingerprintCache cache(data.path(), algorithm);
+                cache.prepare();
+                QElapsedTimer t;
+                t.start();
+                for (int i = 0; i < files.size(); ++i)
+                    cache.store(files[i].path, stampOf(files[i]), digests[i], digests[i]);
+                storeRuns.append(double(t.nsecsElapsed()) / 1e3 / double(files.size()));
+            }
+            FingerprintCache cache(data.path(), algorithm);
+            cache.prepare();
+            const double lookup = perFile([&](const FileEntry &f) {
+                QByteArray q, full;
+                cache.loadBoth(f.path, stampOf(f), q, full);
+            });
+            // A path without an entry: what every file of a first scan costs.
+            const double missed = perFile([&](const FileEntry &f) {
+                QByteArray q, full;
+                cache.loadBoth(f.path + QLatin1Char('~'), stampOf(f), q, full);
+            });
+            std::printf("%10lld %10.1f %12.1f %10.1f %10.1f %10.1f\n", static_cast<long long>(size), quick, full,
+                        lookup, missed, median(storeRuns));
+        }
+    }
+}
+
 void measureReadSizes(const QList<FileEntry> &files)
 {
     QList<FileEntry> largest = files;
@@ -521,6 +609,11 @@ int main(int argc, char **argv)
     const QString dataDir = ownCache ? scratch.path() : args.dataDir;
     EngineSettings::setDataDirectory(args.noCache ? QString() : dataDir);
     KestroPlatform::setOpenHookForTesting(&countOpen);
+
+    if (!args.crossover.isEmpty()) {
+        measureCacheCrossover(args.crossover, args.algorithms);
+        return 0;
+    }
 
     if (args.painter) {
         QImage image(2400, 2400, QImage::Format_RGB32);

@@ -112,19 +112,27 @@ QByteArray quickContentHash(const QString &path, int algorithm, const FileCheck 
     const qint64 size = file.size();
     if (size <= 0)
         return {};
-    char head[kContentBlockBytes];
-    char tail[kContentBlockBytes];
+    // Head and tail lie back to back in one buffer. A file of at most two
+    // blocks is read with one call (its tail overlaps the head or follows
+    // it); on a tree of small files the second read was a syscall per file.
+    char blocks[2 * kContentBlockBytes];
     const qint64 headBytes = std::min(size, kContentBlockBytes);
-    if (!file.readExactly(0, head, headBytes))
-        return {};
     const bool hasTail = size > kContentBlockBytes;
-    if (hasTail && !file.readExactly(size - kContentBlockBytes, tail, kContentBlockBytes))
+    if (!hasTail) {
+        if (!file.readExactly(0, blocks, headBytes))
+            return {};
+    } else if (size <= 2 * kContentBlockBytes) {
+        if (!file.readExactly(0, blocks, size))
+            return {};
+        // The tail starts inside what was read: move it after the head.
+        std::memmove(blocks + kContentBlockBytes, blocks + (size - kContentBlockBytes), kContentBlockBytes);
+    } else if (!file.readExactly(0, blocks, kContentBlockBytes)
+               || !file.readExactly(size - kContentBlockBytes, blocks + kContentBlockBytes, kContentBlockBytes)) {
         return {};
+    }
     ContentDigest digest(algorithm);
     digest.add(sizeText(size));
-    digest.add(head, headBytes);
-    if (hasTail)
-        digest.add(tail, kContentBlockBytes);
+    digest.add(blocks, hasTail ? 2 * kContentBlockBytes : headBytes);
     return digest.result();
 }
 

@@ -5,8 +5,9 @@
 //               (size, quick digest) are dropped
 //   full        the whole file; equal full digests form a group
 //
-// then the general match rules refine the groups. Both digests go through
-// the fingerprint cache, so an unchanged file is not read on the next scan.
+// then the general match rules refine the groups. Both digests of a file of
+// at least FingerprintCache::kMinCachedBytes go through the fingerprint
+// cache, so such a file is not read again on the next scan while unchanged.
 // A file that can't be read, or whose size changed since it was listed, gets
 // no digest and joins no group. The digest algorithm is taken once, when the
 // pass starts: one scan never compares digests of the two algorithms.
@@ -63,7 +64,7 @@ struct ExactHashSlot {
     InlineDigest quick;
     // Found beside the quick digest in the cache, or computed in the full stage.
     InlineDigest full;
-    bool quickIsNew = false; // computed in this scan, not yet stored
+    bool quickIsNew = false; // computed in this scan, for a file the cache keeps; not yet stored
 };
 
 namespace {
@@ -150,7 +151,12 @@ public:
         , m_candidates(filesOfSharedSizeIndices(files))
         , m_cache(context.dataDirectory(), m_algorithm)
     {
-        if (!m_candidates.isEmpty()) {
+        // Small files are hashed every time (FingerprintCache::keeps): a
+        // tree of them makes no cache folder at all.
+        const bool anyKept = std::any_of(m_candidates.cbegin(), m_candidates.cend(), [&](int i) {
+            return FingerprintCache::keeps(m_allEntries[i].size);
+        });
+        if (anyKept) {
             m_cache.prepare(m_context.pool());
             // Listing the cache left its name blocks free in the pool
             // threads' heaps; the slots below come on top of the whole list.
@@ -182,10 +188,11 @@ public:
             // full stage needn't read it again.
             QByteArray quick;
             QByteArray cachedFull;
-            m_cache.loadBoth(f.path, stampOf(f), quick, cachedFull);
+            if (FingerprintCache::keeps(f.size))
+                m_cache.loadBoth(f.path, stampOf(f), quick, cachedFull);
             if (quick.isEmpty()) {
                 quick = quickContentHash(f.path, m_algorithm, fileCheckOf(f));
-                slot.quickIsNew = true;
+                slot.quickIsNew = FingerprintCache::keeps(f.size);
             }
             slot.quick.set(quick);
             slot.full.set(cachedFull);
@@ -254,7 +261,7 @@ public:
             if (slot.full.isEmpty()) {
                 const QByteArray full = fullContentHash(f.path, m_algorithm, fileCheckOf(f), m_isCancelled);
                 slot.full.set(full);
-                if (full.size() == m_digestLength)
+                if (full.size() == m_digestLength && FingerprintCache::keeps(f.size))
                     m_cache.store(f.path, stampOf(f), slot.quick.toByteArray(), full);
                 else if (slot.quickIsNew && !isCancelledNow(m_isCancelled))
                     m_cache.store(f.path, stampOf(f), slot.quick.toByteArray(), {});

@@ -2,13 +2,9 @@
 
 #include "core/contenthash.h"
 #include "core/enginesettings.h"
-#include "platform/cachefile.h"
-#include "platform/direntries.h"
-#include "platform/filereader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QtConcurrent>
 #include <QtEndian>
@@ -297,33 +293,36 @@ FingerprintCache::FingerprintCache(const QString &dataDirectory, int algorithm)
 {
     // Without a data folder a relative path would put the cache in the
     // working folder; the cache is off instead.
-    if (!dataDirectory.isEmpty())
+    if (!dataDirectory.isEmpty()) {
+        m_dataDirectory = dataDirectory;
         m_folder = QDir(dataDirectory).filePath(QStringLiteral("fingerprint_cache"));
+    }
 }
 
 FingerprintCache::~FingerprintCache() = default;
 
 void FingerprintCache::prepare(QThreadPool *pool)
 {
+    m_present.clear();
+    m_subFolders.clear();
     if (!isEnabled())
         return;
-    bool ok = QDir().mkpath(m_folder);
+    // The data folder is the user's choice, links and all; below it nothing
+    // is followed, so a cache folder or sub-folder swapped for a link is
+    // never read or written through.
+    const KestroPlatform::CacheDirectory cacheFolder =
+        KestroPlatform::CacheDirectory::openLocation(m_dataDirectory).openChild("fingerprint_cache");
+    if (!cacheFolder.isOpen())
+        return;
     QList<int> subFolders(kLockCount);
     std::iota(subFolders.begin(), subFolders.end(), 0);
     QList<std::vector<quint64>> found(kLockCount);
-    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> opened(kLockCount);
-    std::atomic<bool> allListed {ok};
+    std::vector<KestroPlatform::CacheDirectory> opened(kLockCount);
     const auto listOne = [&](int i) {
-        const QString sub = m_folder + QLatin1Char('/') + subFolderName(i);
+        KestroPlatform::CacheDirectory sub = cacheFolder.openChild(subFolderName(i).toLatin1());
         QList<QByteArray> names;
-        if (!KestroPlatform::listNames(QFile::encodeName(sub), names)) {
-            // A missing sub-folder holds no entry; make it for the stores.
-            if (!QDir().mkpath(sub) || !KestroPlatform::listNames(QFile::encodeName(sub), names))
-                allListed = false;
-        }
-        opened[size_t(i)] = std::make_unique<KestroPlatform::CacheDirectory>(sub);
-        if (!opened[size_t(i)]->isOpen())
-            allListed = false;
+        if (!sub.listNames(names))
+            return; // left closed: its entries miss and take no stores
         std::vector<quint64> &out = found[i];
         out.reserve(size_t(names.size()));
         for (const QByteArray &name : std::as_const(names)) {
@@ -332,19 +331,12 @@ void FingerprintCache::prepare(QThreadPool *pool)
             if (parsed && name.size() == 64 + 5)
                 out.push_back(prefix);
         }
+        opened[size_t(i)] = std::move(sub);
     };
-    if (ok) {
-        if (pool)
-            QtConcurrent::blockingMap(pool, subFolders, listOne);
-        else
-            std::for_each(subFolders.begin(), subFolders.end(), listOne);
-    }
-    m_present.clear();
-    m_subFolders.clear();
-    m_foldersReady = allListed;
-    m_listed = allListed;
-    if (!m_listed)
-        return;
+    if (pool)
+        QtConcurrent::blockingMap(pool, subFolders, listOne);
+    else
+        std::for_each(subFolders.begin(), subFolders.end(), listOne);
     m_subFolders = std::move(opened);
     size_t total = 0;
     for (const std::vector<quint64> &f : std::as_const(found))
@@ -355,9 +347,18 @@ void FingerprintCache::prepare(QThreadPool *pool)
     std::sort(m_present.begin(), m_present.end());
 }
 
+const KestroPlatform::CacheDirectory *FingerprintCache::subFolderOf(const QByteArray &pathDigest) const
+{
+    if (m_subFolders.empty())
+        return nullptr;
+    const KestroPlatform::CacheDirectory &sub = m_subFolders[quint8(pathDigest.at(0))];
+    return sub.isOpen() ? &sub : nullptr;
+}
+
 bool FingerprintCache::mayExist(const QByteArray &pathDigest) const
 {
-    return !m_listed || std::binary_search(m_present.begin(), m_present.end(), digestPrefix(pathDigest));
+    return subFolderOf(pathDigest)
+        && std::binary_search(m_present.begin(), m_present.end(), digestPrefix(pathDigest));
 }
 
 QString FingerprintCache::entryFile(const QByteArray &pathDigest) const
@@ -373,21 +374,15 @@ QString FingerprintCache::entryPath(const QString &path) const
 
 bool FingerprintCache::readBytes(const QByteArray &pathDigest, QByteArray &out) const
 {
-    if (!m_subFolders.empty())
-        return m_subFolders[quint8(pathDigest.at(0))]->read(pathDigest.toHex() + ".json", kMaxEntryBytes, out);
-    return KestroPlatform::readSmallFile(entryFile(pathDigest), kMaxEntryBytes, out);
+    if (!mayExist(pathDigest))
+        return false;
+    return subFolderOf(pathDigest)->read(pathDigest.toHex() + ".json", kMaxEntryBytes, out);
 }
 
 void FingerprintCache::writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const
 {
-    if (!m_subFolders.empty()) {
-        m_subFolders[quint8(pathDigest.at(0))]->replace(pathDigest.toHex() + ".json", bytes);
-        return;
-    }
-    const QString file = entryFile(pathDigest);
-    if (!m_foldersReady && !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return;
-    KestroPlatform::replaceCacheFile(file, bytes);
+    if (const KestroPlatform::CacheDirectory *sub = subFolderOf(pathDigest))
+        sub->replace(pathDigest.toHex() + ".json", bytes);
 }
 
 bool FingerprintCache::readEntry(const QString &path, QJsonObject &out) const

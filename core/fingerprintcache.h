@@ -19,7 +19,13 @@
 // store of that entry in the process (a mutex chosen by the entry's hash);
 // different entries rarely wait for each other. A store replaces the entry
 // whole with what it is given, in place and without a sync; a cut entry
-// reads as a miss.
+// reads as a miss. The cache folder and its sub-folders are opened without
+// following a link, and only an entry that is a regular file with one link
+// is written: a link planted in the cache is never written through.
+//
+// Entries are kept only for files of at least kMinCachedBytes (see there):
+// on ext4, XFS or btrfs an entry costs an inode and a block, and a smaller
+// file is hashed in about the time its entry takes to read.
 
 #include "core/scanrecords.h"
 
@@ -28,14 +34,11 @@
 #include <QMutex>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
-class QThreadPool;
+#include "platform/cachefile.h"
 
-namespace KestroPlatform {
-class CacheDirectory;
-}
+class QThreadPool;
 
 namespace KestroCore {
 
@@ -66,12 +69,27 @@ public:
     QString folder() const { return m_folder; }
     static QString algorithmName(int algorithm);
 
+    // Below this size a file is hashed every time; the exact pass neither
+    // looks its entry up nor stores one. Measured with
+    // `kestro-scan-bench --cache-crossover DIR` (one thread, warm page
+    // cache): an entry costs 10-16 us to read and 45-100 us to write whatever
+    // the file's size, while the quick and full digests of a 64 KiB file
+    // cost 180 us with MD5 and 85 us with BLAKE3 (26-47 us at 8 KiB). From
+    // about here on a rescan's saving outweighs a lookup several times over
+    // and one rescan about repays the first scan's store.
+    static constexpr qint64 kMinCachedBytes = 64 * 1024;
+    static bool keeps(qint64 size) { return size >= kMinCachedBytes; }
+
     // Creates the cache folder and its 256 sub-folders, holds them open, and
     // lists which entries exist (on pool, when given), so that a load of a
     // path without an entry misses without a failed open, no store makes a
     // folder, and each entry is opened by its name within its folder. Loads
-    // see the entries listed here; the object's own stores don't change that.
+    // see the entries listed here; the object's own stores don't change that
+    // until the next prepare. Before it every load misses and every store
+    // writes nothing; a sub-folder that can't be opened (a link there) is
+    // left out the same way.
     void prepare(QThreadPool *pool = nullptr);
+    bool isPrepared() const { return !m_subFolders.empty(); }
 
     QString entryPath(const QString &path) const;
     bool readEntry(const QString &path, QJsonObject &out) const;
@@ -88,6 +106,7 @@ public:
 
 private:
     QString entryFile(const QByteArray &pathDigest) const;
+    const KestroPlatform::CacheDirectory *subFolderOf(const QByteArray &pathDigest) const;
     bool mayExist(const QByteArray &pathDigest) const;
     bool readBytes(const QByteArray &pathDigest, QByteArray &out) const;
     void writeBytes(const QByteArray &pathDigest, const QByteArray &bytes) const;
@@ -95,14 +114,14 @@ private:
     bool loadValidEntry(const QString &path, const FileStamp &stamp, CacheEntryFields &fields) const;
     QByteArray digestOf(const QByteArray &hex) const;
 
+    QString m_dataDirectory;
     QString m_folder;
     int m_algorithm;
-    bool m_foldersReady = false;
-    bool m_listed = false;
     // First 8 bytes of the path digest of every entry listed by prepare, sorted.
     std::vector<quint64> m_present;
-    // The 256 sub-folders, by the first byte of the path digest, once prepared.
-    std::vector<std::unique_ptr<KestroPlatform::CacheDirectory>> m_subFolders;
+    // The 256 sub-folders, by the first byte of the path digest, once
+    // prepared; one that could not be opened and listed is closed.
+    std::vector<KestroPlatform::CacheDirectory> m_subFolders;
 };
 
 // The bytes of hex text that holds exactly 2 * bytes hexadecimal digits

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace KestroPlatform {
@@ -9,7 +10,10 @@ namespace KestroPlatform {
 // entry per hashed file, and a sync (or a temporary and a rename) each would
 // cost more than the hashing. Callers lock the entry against their own
 // loads; a cut entry (a crash, a full disk) is removed or reads as damaged,
-// which is a miss, never a wrong digest. False when nothing was written.
+// which is a miss, never a wrong digest. Only a regular file with one link
+// is written: a name that is a link, a hard link to a file elsewhere, or
+// anything but a file is refused and left as it is. False when nothing was
+// written.
 bool replaceCacheFile(const QString &path, const QByteArray &bytes);
 
 // One folder of cache entries, held open so that each entry is opened by its
@@ -20,17 +24,33 @@ bool replaceCacheFile(const QString &path, const QByteArray &bytes);
 class CacheDirectory
 {
 public:
-    explicit CacheDirectory(const QString &path);
+    CacheDirectory() = default;
     ~CacheDirectory();
+    CacheDirectory(CacheDirectory &&other) noexcept;
+    CacheDirectory &operator=(CacheDirectory &&other) noexcept;
     CacheDirectory(const CacheDirectory &) = delete;
     CacheDirectory &operator=(const CacheDirectory &) = delete;
 
+    // The folder the user's settings name (the data folder): made when
+    // missing, and links in its path are followed, as the user chose them.
+    static CacheDirectory openLocation(const QString &path);
+    // A sub-folder of this one, made when missing. A link under that name
+    // is never followed: the sub-folder then stays closed.
+    CacheDirectory openChild(const QByteArray &name) const;
+
     bool isOpen() const { return m_fd >= 0; }
+    // The names in the folder, without "." and "..". False when it can't be
+    // read whole.
+    bool listNames(QList<QByteArray> &names) const;
     bool read(const QByteArray &name, qint64 maxBytes, QByteArray &out) const;
     // As replaceCacheFile, for an entry of this folder.
     bool replace(const QByteArray &name, const QByteArray &bytes) const;
 
 private:
+    explicit CacheDirectory(int fd)
+        : m_fd(fd)
+    {
+    }
     int m_fd = -1;
 };
 

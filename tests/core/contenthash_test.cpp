@@ -136,6 +136,9 @@ TEST(ContentHash, QuickDigestCoversHeadAndTailOnly)
     const Case cases[] = {
         {4096, 4095, true}, {4097, 4096, true}, {4097, 0, true}, {12000, 6000, false}, {12000, 7903, false},
         {12000, 7904, true}, {12000, 4095, true}, {12000, 4096, false},
+        // Up to two blocks the file is read at once: head and tail overlap or meet.
+        {6000, 3000, true}, {6000, 5999, true}, {8192, 4096, true}, {8192, 8191, true}, {8193, 4096, false},
+        {8193, 4097, true},
     };
     for (const int algorithm : {kMd5, kBlake3}) {
         for (const Case &c : cases) {

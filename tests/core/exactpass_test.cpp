@@ -71,7 +71,9 @@ protected:
     QJsonObject cacheEntry(const QString &rel) const
     {
         QJsonObject e;
-        FingerprintCache(m_data.path(), EngineSettings::Md5).readEntry(m_tree.path(rel), e);
+        FingerprintCache cache(m_data.path(), EngineSettings::Md5);
+        cache.prepare();
+        cache.readEntry(m_tree.path(rel), e);
         return e;
     }
     static QStringList names(const DuplicateGroup &g)
@@ -222,6 +224,29 @@ TEST_F(ExactPassTest, ASecondScanOfUnchangedFilesReadsNothing)
         EXPECT_EQ(runExact(collectFiles(o, {}, {}), o, {}, {}).groups.size(), 1);
         EXPECT_EQ(g_opens.load(), 2);
     }
+}
+
+// An entry costs about what hashing a small file does, and an inode and a
+// block besides: small files are hashed every time, and a tree of them
+// leaves no cache on disk.
+TEST_F(ExactPassTest, OnlyFilesThatPayForAnEntryAreCached)
+{
+    const qint64 least = FingerprintCache::kMinCachedBytes;
+    const QByteArray small = TempTree::bytes(least - 1, 1);
+    m_tree.write(QStringLiteral("small1"), small);
+    m_tree.write(QStringLiteral("small2"), small);
+    ASSERT_EQ(scan().groups.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(m_data.path() + QStringLiteral("/fingerprint_cache")));
+
+    const QByteArray large = TempTree::bytes(least, 2);
+    m_tree.write(QStringLiteral("large1"), large);
+    m_tree.write(QStringLiteral("large2"), large);
+    ASSERT_EQ(scan().groups.size(), 2);
+    EXPECT_TRUE(cacheEntry(QStringLiteral("small1")).isEmpty());
+    EXPECT_TRUE(cacheEntry(QStringLiteral("large1")).contains(QStringLiteral("full")));
+    g_opens = 0;
+    ASSERT_EQ(scan().groups.size(), 2);
+    EXPECT_EQ(g_opens.load(), 2 + 2) << "quick and full of the small pair only";
 }
 
 // The algorithm is read when the pass starts; a change of the setting while
@@ -422,10 +447,10 @@ TEST_F(ExactPassTest, ALinkSwappedInBetweenTheWalkAndTheOpenIsNotFollowed)
 // digest for the new file.
 TEST_F(ExactPassTest, TheCacheAfterAMoveOverASameSizeSameTimeFile)
 {
-    const QByteArray report = TempTree::bytes(30000, 1);
+    const QByteArray report = TempTree::bytes(FingerprintCache::kMinCachedBytes, 1);
     m_tree.write(QStringLiteral("report.doc"), report);
     m_tree.write(QStringLiteral("backup/report.doc"), report);
-    m_tree.write(QStringLiteral("new.doc"), TempTree::bytes(30000, 2));
+    m_tree.write(QStringLiteral("new.doc"), TempTree::bytes(FingerprintCache::kMinCachedBytes, 2));
     for (const char *name : {"report.doc", "backup/report.doc", "new.doc"})
         ASSERT_TRUE(m_tree.setModified(QString::fromLatin1(name), 1700000000));
     ScanOptions o;

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace KestroCore;
 
 namespace {
@@ -34,11 +38,19 @@ FileStamp stamp(qint64 size, qint64 mtimeMs, quint64 inode = 77, qint64 changedN
     return s;
 }
 
-// A private data folder for one test, and an MD5 view of the cache in it.
+// A private data folder for one test, and a prepared MD5 view of the cache
+// in it, as a scan makes it.
 class FingerprintCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_cache.prepare();
+    }
+    // Loads see the entries listed by the last prepare, as in a scan; the
+    // next scan sees what this one stored.
+    void nextScan() { m_cache.prepare(); }
 
     QJsonObject entryOf(const QString &path) const
     {
@@ -79,11 +91,13 @@ protected:
 
 TEST_F(FingerprintCacheTest, EntryPathIsTheHashOfThePathAndCreatesNothing)
 {
-    EXPECT_EQ(m_cache.entryPath(QStringLiteral("abc")),
-              m_dir.path() + QStringLiteral("/fingerprint_cache/ba/"
+    QTemporaryDir other;
+    const FingerprintCache cache(other.path(), kMd5);
+    EXPECT_EQ(cache.entryPath(QStringLiteral("abc")),
+              other.path() + QStringLiteral("/fingerprint_cache/ba/"
                                             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad.json"));
-    EXPECT_NE(m_cache.entryPath(QStringLiteral("/data/A.txt")), m_cache.entryPath(QStringLiteral("/data/a.txt")));
-    EXPECT_FALSE(QDir(m_dir.path() + QStringLiteral("/fingerprint_cache")).exists());
+    EXPECT_NE(cache.entryPath(QStringLiteral("/data/A.txt")), cache.entryPath(QStringLiteral("/data/a.txt")));
+    EXPECT_FALSE(QDir(other.path() + QStringLiteral("/fingerprint_cache")).exists());
     EXPECT_EQ(FingerprintCache::algorithmName(kMd5), QStringLiteral("md5"));
     EXPECT_EQ(FingerprintCache::algorithmName(kBlake3), QStringLiteral("blake3"));
 }
@@ -104,6 +118,7 @@ TEST_F(FingerprintCacheTest, AStoreReplacesTheEntryWithWhatItIsGiven)
     EXPECT_EQ(e.value(QStringLiteral("inode")).toString(), QStringLiteral("77"));
 
     m_cache.store(p, stamp(100, 5000), quick, full);
+    nextScan();
     QByteArray q;
     QByteArray f;
     EXPECT_TRUE(m_cache.loadBoth(p, stamp(100, 5000), q, f));
@@ -120,6 +135,7 @@ TEST_F(FingerprintCacheTest, AnEntryIsValidOnlyForItsFileAndAlgorithm)
 {
     const QString p = QStringLiteral("/data/x");
     m_cache.store(p, stamp(100, 5000), digest("q"), digest("f"));
+    nextScan();
     QByteArray out;
     struct Case {
         FileStamp stamp;
@@ -140,7 +156,8 @@ TEST_F(FingerprintCacheTest, AnEntryIsValidOnlyForItsFileAndAlgorithm)
     }
 
     // Written under the other algorithm: a miss.
-    const FingerprintCache blake(m_dir.path(), kBlake3);
+    FingerprintCache blake(m_dir.path(), kBlake3);
+    blake.prepare();
     EXPECT_FALSE(blake.loadQuick(p, stamp(100, 5000), out));
     blake.store(p, stamp(100, 5000), digest("q", kBlake3), {});
     EXPECT_EQ(entryOf(p).value(QStringLiteral("algo")).toString(), QStringLiteral("blake3"));
@@ -177,6 +194,7 @@ TEST_F(FingerprintCacheTest, TimesBefore1970StayNegative)
 {
     const QString p = QStringLiteral("/data/old");
     m_cache.store(p, stamp(10, -86400500), digest("q"), {});
+    nextScan();
     QByteArray out;
     EXPECT_TRUE(m_cache.loadQuick(p, stamp(10, -86400500), out));
     EXPECT_FALSE(m_cache.loadQuick(p, stamp(10, 0), out));
@@ -193,6 +211,7 @@ TEST_F(FingerprintCacheTest, OnlyExactHexOfTheDigestLengthIsTaken)
     for (const QByteArray &hex : bad) {
         SCOPED_TRACE(hex.toStdString());
         writeRaw(p, entryText(",\"quick\":\"" + hex + "\",\"full\":\"" + hex + "\""));
+        nextScan();
         QByteArray quick;
         QByteArray full;
         EXPECT_FALSE(m_cache.loadBoth(p, stamp(100, 5000), quick, full));
@@ -217,6 +236,7 @@ TEST_F(FingerprintCacheTest, DamagedEntriesReadAsMissesAndAreReplaced)
     for (const QByteArray &content : damaged) {
         SCOPED_TRACE(content.left(80).toStdString());
         writeRaw(p, content);
+        nextScan();
         QByteArray out;
         EXPECT_FALSE(m_cache.loadQuick(p, stamp(100, 5000), out));
         m_cache.store(p, stamp(100, 5000), digest("q"), {});
@@ -235,7 +255,8 @@ TEST_F(FingerprintCacheTest, NothingIsWrittenForEmptyFilesOddDigestsOrWithoutADa
     EXPECT_EQ(entryFiles(), 0);
 
     // No data folder: the cache is off, and nothing lands in the working folder.
-    const FingerprintCache off(QString(), kMd5);
+    FingerprintCache off(QString(), kMd5);
+    off.prepare();
     EXPECT_FALSE(off.isEnabled());
     const QString oldCwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
@@ -246,19 +267,26 @@ TEST_F(FingerprintCacheTest, NothingIsWrittenForEmptyFilesOddDigestsOrWithoutADa
 }
 
 // After prepare, a path without an entry misses without opening anything:
-// an entry put there behind the cache's back is not seen.
+// an entry put there behind the cache's back is not seen. Before it, the
+// cache neither reads nor writes.
 TEST_F(FingerprintCacheTest, PrepareListsTheEntriesThatExist)
 {
-    m_cache.store(QStringLiteral("/before"), stamp(10, 1), digest("q"), {});
     FingerprintCache cache(m_dir.path(), kMd5);
+    EXPECT_FALSE(cache.isPrepared());
+    cache.store(QStringLiteral("/unprepared"), stamp(10, 1), digest("q"), {});
+    EXPECT_EQ(entryFiles(), 0);
+
+    m_cache.store(QStringLiteral("/before"), stamp(10, 1), digest("q"), {});
     QThreadPool pool;
     cache.prepare(&pool);
+    EXPECT_TRUE(cache.isPrepared());
     EXPECT_EQ(QDir(cache.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 256);
     QByteArray out;
     EXPECT_TRUE(cache.loadQuick(QStringLiteral("/before"), stamp(10, 1), out));
     m_cache.store(QStringLiteral("/after"), stamp(10, 1), digest("q"), {});
     EXPECT_FALSE(cache.loadQuick(QStringLiteral("/after"), stamp(10, 1), out));
-    EXPECT_TRUE(m_cache.loadQuick(QStringLiteral("/after"), stamp(10, 1), out));
+    cache.prepare(&pool);
+    EXPECT_TRUE(cache.loadQuick(QStringLiteral("/after"), stamp(10, 1), out));
 }
 
 // States replacing each other on a few paths while other threads load them:
@@ -268,6 +296,10 @@ TEST_F(FingerprintCacheTest, ConcurrentStoresAndLoadsNeverMixStates)
     const auto quickOf = [](int state) { return digest("q" + QByteArray::number(state)); };
     const auto fullOf = [](int state) { return digest("f" + QByteArray::number(state)); };
     const auto pathOf = [](int k) { return QStringLiteral("/p/%1").arg(k); };
+    // Every path has an entry before the loads start, so that they read.
+    for (int k = 0; k < 20; ++k)
+        m_cache.store(pathOf(k), stamp(100, 0), quickOf(0), {});
+    nextScan();
     QList<int> jobs;
     for (int i = 0; i < 1200; ++i)
         jobs.append(i);
@@ -296,5 +328,88 @@ TEST_F(FingerprintCacheTest, ConcurrentStoresAndLoadsNeverMixStates)
         const int state = int(e.value(QStringLiteral("mtimeMs")).toDouble());
         EXPECT_EQ(e.value(QStringLiteral("size")).toDouble(), 100 + state);
         EXPECT_EQ(e.value(QStringLiteral("quick")).toString(), QString::fromLatin1(quickOf(state).toHex()));
+    }
+}
+
+// A name in the cache that is not the cache's own entry (a hard link to a
+// file elsewhere, a link, a FIFO) is never written through: the file behind
+// it keeps its bytes, and the store gives up without waiting.
+TEST_F(FingerprintCacheTest, AStoreRefusesANameThatIsNotItsOwnEntry)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath(QStringLiteral("victim"));
+    const QByteArray precious = "precious bytes";
+    struct Case {
+        const char *what;
+        std::function<bool(const QString &entry)> plant;
+    };
+    const Case cases[] = {
+        {"hard link to a file outside",
+         [&](const QString &e) { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(e).constData()) == 0; }},
+        {"symbolic link to a file outside", [&](const QString &e) { return QFile::link(victim, e); }},
+        {"FIFO", [&](const QString &e) { return ::mkfifo(QFile::encodeName(e).constData(), 0600) == 0; }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        v.write(precious);
+        v.close();
+        const QString path = QStringLiteral("/data/planted%1").arg(n++);
+        ASSERT_TRUE(c.plant(m_cache.entryPath(path)));
+        nextScan();
+        m_cache.store(path, stamp(100, 5000), digest("q"), digest("f"));
+        QFile check(victim);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), precious);
+        QByteArray out;
+        nextScan();
+        EXPECT_FALSE(m_cache.loadQuick(path, stamp(100, 5000), out));
+    }
+}
+
+// The cache folder, or one of its sub-folders, swapped for a link to a
+// folder elsewhere: nothing is written there, and its entries miss.
+TEST_F(FingerprintCacheTest, ALinkedCacheFolderIsNeverWrittenThrough)
+{
+    const QString p = QStringLiteral("abc"); // its entry lies in the sub-folder "ba"
+    for (const bool wholeCache : {false, true}) {
+        SCOPED_TRACE(wholeCache ? "cache folder" : "sub-folder");
+        QTemporaryDir data;
+        QTemporaryDir outside;
+        ASSERT_TRUE(data.isValid() && outside.isValid());
+        const QString linked = wholeCache ? data.filePath(QStringLiteral("fingerprint_cache"))
+                                          : data.filePath(QStringLiteral("fingerprint_cache/ba"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(linked).absolutePath()));
+        ASSERT_TRUE(QFile::link(outside.path(), linked));
+        // An entry put in the outside folder under the linked name is not read.
+        FingerprintCache cache(data.path(), kMd5);
+        const QString entryName = QFileInfo(cache.entryPath(p)).fileName();
+        const QString planted = wholeCache ? outside.filePath(QStringLiteral("ba/") + entryName)
+                                           : outside.filePath(entryName);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(planted).absolutePath()));
+        {
+            QFile f(planted);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(entryText(",\"quick\":\"" + digest("q").toHex() + "\"").replace("\"size\":100", "\"size\":10").replace("\"mtimeMs\":5000", "\"mtimeMs\":1"));
+        }
+        cache.prepare();
+        QByteArray out;
+        EXPECT_FALSE(cache.loadQuick(p, stamp(10, 1), out));
+        cache.store(p, stamp(10, 1), digest("other"), {});
+        cache.store(QStringLiteral("/elsewhere"), stamp(10, 1), digest("q"), {});
+        QStringList outsideFiles;
+        QDirIterator it(outside.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            outsideFiles.append(it.next());
+        EXPECT_EQ(outsideFiles, QStringList{planted});
+        EXPECT_TRUE(QFileInfo(linked).isSymLink());
+        // The other sub-folders go on working.
+        if (!wholeCache) {
+            cache.prepare();
+            EXPECT_TRUE(cache.loadQuick(QStringLiteral("/elsewhere"), stamp(10, 1), out));
+        }
     }
 }
