@@ -687,14 +687,14 @@ void ResultsPage::showPreview(const QString &path)
                                         : QString();
     QString details = trText("路径: %1\n大小: %2\n修改: %3\n后缀: %4")
                           .arg(path, formatSize(entry.size), time, info.suffix());
-    if (entry.width > 0)
-        details += trText("\n尺寸: %1 × %2").arg(QString::number(entry.width), QString::number(entry.height));
-    if (!entry.mediaDateText.isEmpty())
-        details += trText("\n拍摄: %1").arg(entry.mediaDateText);
-    if (!entry.artist.isEmpty())
-        details += trText("\n艺术家: %1").arg(entry.artist);
-    if (!entry.title.isEmpty())
-        details += trText("\n标题: %1").arg(entry.title);
+    if (entry.width() > 0)
+        details += trText("\n尺寸: %1 × %2").arg(QString::number(entry.width()), QString::number(entry.height()));
+    if (!entry.mediaDateText().isEmpty())
+        details += trText("\n拍摄: %1").arg(entry.mediaDateText());
+    if (!entry.artist().isEmpty())
+        details += trText("\n艺术家: %1").arg(entry.artist());
+    if (!entry.title().isEmpty())
+        details += trText("\n标题: %1").arg(entry.title());
     m_detailsEdit->setPlainText(details);
 
     const QImage image = regular ? ThumbnailLoader::decode(path, kPreviewMaxSize, kPreviewMaxBytes) : QImage();

@@ -203,7 +203,7 @@ int groupingBench(int n, const BenchOptions &b)
             f.write("x");
         f.close();
         // A fifth of the hashes are near copies of the one before.
-        const quint64 h = (i % 5 == 4) ? files.last().imageHash ^ (quint64(1) << rng.bounded(48))
+        const quint64 h = (i % 5 == 4) ? files.last().imageHash() ^ (quint64(1) << rng.bounded(48))
                                        : rng.generate64() & ~(quint64(1) << 63);
         QJsonArray variants {hex16(h)};
         for (int v = 0; v < 7; ++v)
@@ -229,7 +229,7 @@ int groupingBench(int n, const BenchOptions &b)
         FileEntry e;
         e.path = path;
         e.size = 1;
-        e.imageHash = h;
+        e.setImageHash(h);
         files.append(e);
     }
     ScanOptions o;
@@ -325,7 +325,7 @@ int checkDimensions(const QString &folder)
         FileEntry e;
         e.path = path;
         MediaMetadata::probeImage(e);
-        const QSize byMediaInfo = e.width > 0 && e.height > 0 ? QSize(e.width, e.height) : QSize();
+        const QSize byMediaInfo = e.width() > 0 && e.height() > 0 ? QSize(e.width(), e.height()) : QSize();
         QSize byHeader;
         readStoredImageSize(path, byHeader);
         DecodedImage decoded;

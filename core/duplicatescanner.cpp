@@ -279,19 +279,19 @@ void DuplicateScanner::applyDimensionFilter(QList<FileEntry> &files, const Searc
     ScanOptions probeOpts;
     probeOpts.searchMode = SearchMode::Image;
     for (FileEntry &e : files) {
-        if ((e.width < 1 || e.height < 1) && isImageFile(e.path))
+        if ((e.width() < 1 || e.height() < 1) && isImageFile(e.path))
             MediaMetadata::probe(e, probeOpts);
     }
     files.removeIf([&](const FileEntry &e) {
-        if (e.width <= 0 || e.height <= 0)
+        if (e.width() <= 0 || e.height() <= 0)
             return true;
-        if (filter.minWidth >= 1 && e.width < filter.minWidth)
+        if (filter.minWidth >= 1 && e.width() < filter.minWidth)
             return true;
-        if (filter.minHeight >= 1 && e.height < filter.minHeight)
+        if (filter.minHeight >= 1 && e.height() < filter.minHeight)
             return true;
-        if (filter.maxWidth >= 1 && e.width > filter.maxWidth)
+        if (filter.maxWidth >= 1 && e.width() > filter.maxWidth)
             return true;
-        if (filter.maxHeight >= 1 && e.height > filter.maxHeight)
+        if (filter.maxHeight >= 1 && e.height() > filter.maxHeight)
             return true;
         return false;
     });

@@ -81,24 +81,24 @@ QString audioTagValue(const FileEntry &e, const QString &name)
         return name.compare(QLatin1String(latin), Qt::CaseInsensitive) == 0 || name.compare(cjk, Qt::CaseInsensitive) == 0;
     };
     if (is("Artist", QStringLiteral("艺术家")))
-        return e.artist;
+        return e.artist();
     if (is("Title", QStringLiteral("标题")))
-        return e.title;
+        return e.title();
     if (is("Album", QStringLiteral("专辑")))
-        return e.album;
+        return e.album();
     if (name.startsWith(QLatin1String("Track"), Qt::CaseInsensitive))
-        return e.track;
+        return e.track();
     return QString();
 }
 
 QString videoTagValue(const FileEntry &e, const QString &name)
 {
     if (name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0 || name == QStringLiteral("标题"))
-        return e.title;
+        return e.title();
     if (name.contains(QLatin1String("Date"), Qt::CaseInsensitive) || name.contains(QStringLiteral("日期")))
-        return e.mediaDateText;
+        return e.mediaDateText();
     if (name.compare(QLatin1String("Director"), Qt::CaseInsensitive) == 0 || name == QStringLiteral("导演"))
-        return e.artist;
+        return e.artist();
     return QString();
 }
 
@@ -194,8 +194,8 @@ QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bo
         parts.append(QStringLiteral("RP:") + lowerUnless(rest, cs));
     }
     if (withMediaKeys && options.searchMode == SearchMode::Audio) {
-        if (options.audioMatchDuration && entry.durationMs >= 1)
-            parts.append(QStringLiteral("ADUR:%1").arg(entry.durationMs / std::max(1, options.audioDurationToleranceMs)));
+        if (options.audioMatchDuration && entry.durationMs() >= 1)
+            parts.append(QStringLiteral("ADUR:%1").arg(entry.durationMs() / std::max(1, options.audioDurationToleranceMs)));
         for (const TagRule &rule : options.audioTags) {
             if (rule.mode != TagRuleMode::MustMatch)
                 continue;
@@ -204,8 +204,8 @@ QStringList matchKeyParts(const FileEntry &entry, const ScanOptions &options, bo
                 parts.append(QStringLiteral("AT:%1:%2").arg(rule.name, value));
         }
     } else if (withMediaKeys && options.searchMode == SearchMode::Video) {
-        if (options.videoMatchDuration && entry.durationMs >= 1)
-            parts.append(QStringLiteral("VDUR:%1").arg(entry.durationMs / videoBucketWidthMs(options.videoDurationTolerance)));
+        if (options.videoMatchDuration && entry.durationMs() >= 1)
+            parts.append(QStringLiteral("VDUR:%1").arg(entry.durationMs() / videoBucketWidthMs(options.videoDurationTolerance)));
         for (const TagRule &rule : options.videoTags) {
             if (rule.mode != TagRuleMode::MustMatch)
                 continue;

@@ -115,15 +115,15 @@ void keepProbed(ProbedImageMetadata &probed, const FileEntry &e, qint64 mtimeMs,
     m.read = true;
     m.sizeRead = sizeAsked;
     if (sizeAsked) {
-        m.width = e.width;
-        m.height = e.height;
+        m.width = e.width();
+        m.height = e.height();
     }
-    m.dateText = e.mediaDateText;
-    m.dateMs = e.mediaDateMs;
-    m.hasGps = e.hasGps;
-    if (e.hasGps) {
-        m.latitude = e.latitude;
-        m.longitude = e.longitude;
+    m.dateText = e.mediaDateText();
+    m.dateMs = e.mediaDateMs();
+    m.hasGps = e.hasGps();
+    if (e.hasGps()) {
+        m.latitude = e.latitude();
+        m.longitude = e.longitude();
     }
     probed.keep(e.path, e.size, mtimeMs, m);
 }
@@ -132,23 +132,23 @@ void keepProbed(ProbedImageMetadata &probed, const FileEntry &e, qint64 mtimeMs,
 // the date and position it finds and fills the size only where missing.
 bool applyCachedProbe(FileEntry &e, const ImageMetadataFields &m, int &count)
 {
-    const bool sizeMissing = e.width < 1 || e.height < 1;
+    const bool sizeMissing = e.width() < 1 || e.height() < 1;
     if (!m.read || (sizeMissing && !m.sizeRead))
         return false;
     if (sizeMissing && m.width >= 1 && m.height >= 1) {
-        e.width = m.width;
-        e.height = m.height;
+        e.setWidth(m.width);
+        e.setHeight(m.height);
         ++count;
     }
     if (!m.dateText.isEmpty() || m.dateMs != 0) {
-        e.mediaDateText = m.dateText;
-        e.mediaDateMs = m.dateMs;
+        e.setMediaDateText(m.dateText);
+        e.setMediaDateMs(m.dateMs);
         ++count;
     }
     if (m.hasGps) {
-        e.latitude = m.latitude;
-        e.longitude = m.longitude;
-        e.hasGps = true;
+        e.setLatitude(m.latitude);
+        e.setLongitude(m.longitude);
+        e.setHasGps(true);
         ++count;
     }
     return true;
@@ -158,7 +158,7 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
 {
     const QString &dataDirectory = context.dataDirectory();
     int count = 0;
-    const bool sizeWanted = needs.dimensions && (e.width < 1 || e.height < 1);
+    const bool sizeWanted = needs.dimensions && (e.width() < 1 || e.height() < 1);
     // The stored size from the cache entry, else from the header; either is
     // the size a decode reports, so a first scan and a cached rescan agree.
     const bool cacheOn = options.useFeatureCache && !dataDirectory.isEmpty();
@@ -173,17 +173,17 @@ int enrichImage(FileEntry &e, const ScanOptions &options, const ImageNeeds &need
         if (haveEntry)
             stored = QSize(cached.width, cached.height);
         if (haveEntry || readStoredImageSize(e.path, stored)) {
-            e.width = stored.width();
-            e.height = stored.height();
+            e.setWidth(stored.width());
+            e.setHeight(stored.height());
             ++count;
         }
     }
     if (needs.mediaInfo && haveEntry && applyCachedProbe(e, cached.metadata, count))
         return count;
-    const bool sizeMissing = needs.dimensions && (e.width < 1 || e.height < 1);
+    const bool sizeMissing = needs.dimensions && (e.width() < 1 || e.height() < 1);
     if (!needs.mediaInfo && !sizeMissing)
         return count;
-    const bool sizeAsked = e.width < 1 || e.height < 1;
+    const bool sizeAsked = e.width() < 1 || e.height() < 1;
     count += MediaMetadata::probe(e, options); // fills the size only where it is still missing
     // Without the library the probe read nothing, which is no answer to keep.
     if (needs.mediaInfo && cacheOn
@@ -302,24 +302,25 @@ int MediaMetadata::probeAudio(FileEntry &entry)
     int count = 0;
     if (const TagLib::AudioProperties *props = ref.audioProperties()) {
         const int length = props->lengthInMilliseconds();
-        if (length >= 1 && entry.durationMs <= 0) {
-            entry.durationMs = length;
+        if (length >= 1 && entry.durationMs() <= 0) {
+            entry.setDurationMs(length);
             ++count;
         }
     }
     if (const TagLib::Tag *tag = ref.tag()) {
-        const auto fillEmpty = [&count](QString &field, const QString &value) {
+        const auto fillEmpty = [&](const QString &field, const QString &value,
+                                   void (FileEntry::*set)(const QString &)) {
             if (!value.isEmpty() && field.isEmpty()) {
-                field = value;
+                (entry.*set)(value);
                 ++count;
             }
         };
-        fillEmpty(entry.artist, fromTagLib(tag->artist()));
-        fillEmpty(entry.title, fromTagLib(tag->title()));
-        fillEmpty(entry.album, fromTagLib(tag->album()));
+        fillEmpty(entry.artist(), fromTagLib(tag->artist()), &FileEntry::setArtist);
+        fillEmpty(entry.title(), fromTagLib(tag->title()), &FileEntry::setTitle);
+        fillEmpty(entry.album(), fromTagLib(tag->album()), &FileEntry::setAlbum);
         const unsigned track = tag->track();
-        if (track != 0 && entry.track.isEmpty()) {
-            entry.track = QString::number(track);
+        if (track != 0 && entry.track().isEmpty()) {
+            entry.setTrack(QString::number(track));
             ++count;
         }
     }
@@ -336,23 +337,23 @@ int MediaMetadata::probeVideo(FileEntry &entry)
     bool ok = false;
     const double duration = mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Duration")).toDouble(&ok);
     if (ok && qint64(duration) > 0) {
-        entry.durationMs = qint64(duration);
+        entry.setDurationMs(qint64(duration));
         ++count;
     }
     const QString title = mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Title"));
     if (!title.isEmpty()) {
-        entry.title = title;
+        entry.setTitle(title);
         ++count;
     }
     const QString date =
         mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Recorded_Date")).trimmed().left(kMaxDateChars);
     if (!date.isEmpty()) {
-        entry.mediaDateText = date;
+        entry.setMediaDateText(date);
         ++count;
     }
     const QString director = mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Director"));
     if (!director.isEmpty()) {
-        entry.artist = director;
+        entry.setArtist(director);
         ++count;
     }
     return count;
@@ -374,8 +375,8 @@ int MediaMetadata::probeImage(FileEntry &entry)
         QString text;
         qint64 ms = 0;
         if (parseMediaDate(mediaInfoField(h, MediaInfoHandle::Image, QStringLiteral("Recorded_Date")), text, ms)) {
-            entry.mediaDateText = text;
-            entry.mediaDateMs = ms;
+            entry.setMediaDateText(text);
+            entry.setMediaDateMs(ms);
             haveDate = true;
             ++count;
         }
@@ -383,9 +384,9 @@ int MediaMetadata::probeImage(FileEntry &entry)
         double lon = 0;
         if (parseGps(mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Latitude")),
                      mediaInfoField(h, MediaInfoHandle::General, QStringLiteral("Longitude")), lat, lon)) {
-            entry.latitude = lat;
-            entry.longitude = lon;
-            entry.hasGps = true;
+            entry.setLatitude(lat);
+            entry.setLongitude(lon);
+            entry.setHasGps(true);
             haveGps = true;
             ++count;
         }
@@ -396,14 +397,14 @@ int MediaMetadata::probeImage(FileEntry &entry)
         ExifFields exif;
         if (readExifFields(entry.path, exif)) {
             if (!haveDate && !exif.dateText.isEmpty()) {
-                entry.mediaDateText = exif.dateText;
-                entry.mediaDateMs = exif.dateMs;
+                entry.setMediaDateText(exif.dateText);
+                entry.setMediaDateMs(exif.dateMs);
                 ++count;
             }
             if (!haveGps && exif.hasGps) {
-                entry.latitude = exif.latitude;
-                entry.longitude = exif.longitude;
-                entry.hasGps = true;
+                entry.setLatitude(exif.latitude);
+                entry.setLongitude(exif.longitude);
+                entry.setHasGps(true);
                 ++count;
             }
         }
@@ -413,15 +414,15 @@ int MediaMetadata::probeImage(FileEntry &entry)
 
 void MediaMetadata::readDimensions(FileEntry &entry, const MediaInfoHandle &handle, int &count, int streamKind)
 {
-    if (entry.width >= 1 && entry.height > 0)
+    if (entry.width() >= 1 && entry.height() > 0)
         return;
     bool okW = false;
     bool okH = false;
     const int w = mediaInfoField(handle, streamKind, QStringLiteral("Width")).toInt(&okW, 10);
     const int h = mediaInfoField(handle, streamKind, QStringLiteral("Height")).toInt(&okH, 10);
     if (okW && okH && w >= 1 && h >= 1) {
-        entry.width = w;
-        entry.height = h;
+        entry.setWidth(w);
+        entry.setHeight(h);
         ++count;
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 // The value records the engine and its callers exchange. Every field is a
-// number, a bool, a QString or an implicitly shared list, so copies are cheap
+// number, a bool, a QString or an implicitly shared value, so copies are cheap
 // and own their data.
 
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
@@ -152,23 +154,12 @@ struct ScanOptions {
     SearchFilter filter;
 };
 
-struct FileEntry {
-    QString path;
-    qint64 size = 0;
-    qint64 modifiedMs = 0;
-    qint64 createdMs = 0;
+// The media and image fields of one file: only the media and image scans
+// fill them, so an entry holds them behind one pointer that stays null until
+// a field is set.
+struct MediaFields : QSharedData {
     quint64 imageHash = 0;
-    // The flags sit together, beside the 32-bit serial, so that the record
-    // carries no padding: a scan of a large tree holds one per file.
     bool imageHashValid = false;
-    bool hasFileId = false;
-    bool hasGps = false;
-    quint32 volumeSerial = 0;
-    quint64 fileIndex = 0;
-    // Status-change time in nanoseconds since 1970, from the walk; with the
-    // file index it tells a file from another put under the same name with
-    // the same size and time.
-    qint64 changedNs = 0;
     qint64 durationMs = 0;
     int width = 0;
     int height = 0;
@@ -180,6 +171,69 @@ struct FileEntry {
     qint64 mediaDateMs = 0;
     double latitude = 0;
     double longitude = 0;
+    bool hasGps = false;
+};
+
+struct FileEntry {
+    QString path;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    qint64 createdMs = 0;
+    // The flag shares a word with the 32-bit serial: a scan of a large tree
+    // holds one record per file.
+    bool hasFileId = false;
+    quint32 volumeSerial = 0;
+    quint64 fileIndex = 0;
+    // Status-change time in nanoseconds since 1970, from the walk; with the
+    // file index it tells a file from another put under the same name with
+    // the same size and time.
+    qint64 changedNs = 0;
+
+    // The media and image fields, read through their names; an entry that no
+    // media or image reader touched answers 0, empty and false without
+    // holding a block.
+    quint64 imageHash() const { return m_media ? m_media->imageHash : 0; }
+    bool imageHashValid() const { return m_media && m_media->imageHashValid; }
+    qint64 durationMs() const { return m_media ? m_media->durationMs : 0; }
+    int width() const { return m_media ? m_media->width : 0; }
+    int height() const { return m_media ? m_media->height : 0; }
+    QString artist() const { return m_media ? m_media->artist : QString(); }
+    QString title() const { return m_media ? m_media->title : QString(); }
+    QString album() const { return m_media ? m_media->album : QString(); }
+    QString track() const { return m_media ? m_media->track : QString(); }
+    QString mediaDateText() const { return m_media ? m_media->mediaDateText : QString(); }
+    qint64 mediaDateMs() const { return m_media ? m_media->mediaDateMs : 0; }
+    double latitude() const { return m_media ? m_media->latitude : 0; }
+    double longitude() const { return m_media ? m_media->longitude : 0; }
+    bool hasGps() const { return m_media && m_media->hasGps; }
+    bool hasMedia() const { return bool(m_media); }
+
+    void setImageHash(quint64 v) { media().imageHash = v; }
+    void setImageHashValid(bool v) { media().imageHashValid = v; }
+    void setDurationMs(qint64 v) { media().durationMs = v; }
+    void setWidth(int v) { media().width = v; }
+    void setHeight(int v) { media().height = v; }
+    void setArtist(const QString &v) { media().artist = v; }
+    void setTitle(const QString &v) { media().title = v; }
+    void setAlbum(const QString &v) { media().album = v; }
+    void setTrack(const QString &v) { media().track = v; }
+    void setMediaDateText(const QString &v) { media().mediaDateText = v; }
+    void setMediaDateMs(qint64 v) { media().mediaDateMs = v; }
+    void setLatitude(double v) { media().latitude = v; }
+    void setLongitude(double v) { media().longitude = v; }
+    void setHasGps(bool v) { media().hasGps = v; }
+
+private:
+    // Makes the block on first write, and detaches it from the entries this
+    // one was copied from.
+    MediaFields &media()
+    {
+        if (!m_media)
+            m_media = new MediaFields;
+        return *m_media;
+    }
+
+    QSharedDataPointer<MediaFields> m_media;
 };
 
 struct DuplicateGroup {

@@ -94,36 +94,36 @@ bool dimensionsPass(const FileEntry &a, const FileEntry &b, const ScanOptions &o
 {
     if (!o.sameDimensions && !o.sameAspectRatio)
         return true;
-    if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0)
+    if (a.width() <= 0 || a.height() <= 0 || b.width() <= 0 || b.height() <= 0)
         return true;
-    const int bw = transposed ? b.height : b.width;
-    const int bh = transposed ? b.width : b.height;
+    const int bw = transposed ? b.height() : b.width();
+    const int bh = transposed ? b.width() : b.height();
     if (o.sameDimensions) {
         const int tol = std::max(0, o.dimensionTolerancePx);
-        if (std::abs(a.width - bw) > tol || std::abs(a.height - bh) > tol)
+        if (std::abs(a.width() - bw) > tol || std::abs(a.height() - bh) > tol)
             return false;
     }
     if (o.sameAspectRatio
-        && std::fabs(double(a.width) / double(a.height) - double(bw) / double(bh)) > kAspectTolerance)
+        && std::fabs(double(a.width()) / double(a.height()) - double(bw) / double(bh)) > kAspectTolerance)
         return false;
     return true;
 }
 
 bool shotTimePass(const FileEntry &a, const FileEntry &b, const ScanOptions &o)
 {
-    if (!o.groupByShotTime || a.mediaDateMs <= 0 || b.mediaDateMs <= 0)
+    if (!o.groupByShotTime || a.mediaDateMs() <= 0 || b.mediaDateMs() <= 0)
         return true;
     const qint64 window = qint64(std::max(1, o.shotTimeWindowSec)) * 1000;
-    return std::llabs(a.mediaDateMs - b.mediaDateMs) <= window;
+    return std::llabs(a.mediaDateMs() - b.mediaDateMs()) <= window;
 }
 
 bool gpsPass(const FileEntry &a, const FileEntry &b, const ScanOptions &o)
 {
-    if (!o.groupByGps || !a.hasGps || !b.hasGps)
+    if (!o.groupByGps || !a.hasGps() || !b.hasGps())
         return true;
-    const double dy = (a.latitude - b.latitude) * kMetresPerDegree;
-    const double dx = (a.longitude - b.longitude) * kMetresPerDegree
-        * std::cos((a.latitude + b.latitude) * 0.5 * M_PI / 180.0);
+    const double dy = (a.latitude() - b.latitude()) * kMetresPerDegree;
+    const double dx = (a.longitude() - b.longitude()) * kMetresPerDegree
+        * std::cos((a.latitude() + b.latitude()) * 0.5 * M_PI / 180.0);
     return std::sqrt(dx * dx + dy * dy) <= double(std::max(1, o.gpsDistanceMeters));
 }
 
@@ -301,8 +301,8 @@ void featureOf(FileEntry &e, ImageSlot &slot, const ScanOptions &options, const 
     if (slot.feature.valid && !slot.histogramValid)
         slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
     if (slot.feature.valid) {
-        e.imageHash = slot.feature.primaryHash;
-        e.imageHashValid = true;
+        e.setImageHash(slot.feature.primaryHash);
+        e.setImageHashValid(true);
     } else {
         slot.feature = ImageFeature();
     }
@@ -340,7 +340,7 @@ std::vector<int> seedOrder(const FileEntry *entries, const std::vector<ImageSlot
     std::vector<int> order;
     order.reserve(images.size());
     for (int i = 0; i < int(images.size()); ++i) {
-        if (entries[i].imageHashValid)
+        if (entries[i].imageHashValid())
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -470,7 +470,7 @@ QList<DuplicateGroup> makeGroups(const FileEntry *entries, const std::vector<int
         for (const int m : members)
             groupFiles.append(entries[m]);
         DuplicateGroup out = context.makeGroup(
-            QStringLiteral("img-%1").arg(entries[seed].imageHash, 16, 16, QLatin1Char('0')), std::move(groupFiles));
+            QStringLiteral("img-%1").arg(entries[seed].imageHash(), 16, 16, QLatin1Char('0')), std::move(groupFiles));
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
     }

@@ -94,12 +94,12 @@ QString ImageCompareDialog::fileInfoText(const QString &path)
     QString text = trText("路径: %1\n大小: %2 字节\n修改: %3")
                        .arg(path, QString::number(entry.size),
                             modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    if (entry.width > 0)
-        text += trText("\n尺寸: %1 × %2").arg(QString::number(entry.width), QString::number(entry.height));
-    if (!entry.mediaDateText.isEmpty())
-        text += trText("\n拍摄: %1").arg(entry.mediaDateText);
-    if (entry.hasGps)
+    if (entry.width() > 0)
+        text += trText("\n尺寸: %1 × %2").arg(QString::number(entry.width()), QString::number(entry.height()));
+    if (!entry.mediaDateText().isEmpty())
+        text += trText("\n拍摄: %1").arg(entry.mediaDateText());
+    if (entry.hasGps())
         text += QStringLiteral("\nGPS: %1, %2")
-                    .arg(QString::number(entry.latitude, 'g', 6), QString::number(entry.longitude, 'g', 6));
+                    .arg(QString::number(entry.latitude(), 'g', 6), QString::number(entry.longitude(), 'g', 6));
     return text;
 }

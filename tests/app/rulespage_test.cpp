@@ -503,9 +503,9 @@ TEST(TagRulesAcrossLanguages, TraditionalChineseRulesFindTheSameGroupsAsSimplifi
         QList<KestroCore::FileEntry> files(3);
         for (int i = 0; i < 3; ++i) {
             files[i].path = QStringLiteral("/m/%1.mp3").arg(i);
-            files[i].artist = i < 2 ? QStringLiteral("Band") : QStringLiteral("Other band");
-            files[i].title = QStringLiteral("Song");
-            files[i].album = QStringLiteral("Album");
+            files[i].setArtist(i < 2 ? QStringLiteral("Band") : QStringLiteral("Other band"));
+            files[i].setTitle(QStringLiteral("Song"));
+            files[i].setAlbum(QStringLiteral("Album"));
         }
         QStringList keys;
         for (const KestroCore::FileEntry &file : files)

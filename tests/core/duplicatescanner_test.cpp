@@ -64,6 +64,28 @@ TEST(ScanPipeline, EmptyFilesLocation)
     EXPECT_EQ(r.filesScanned, 10);
 }
 
+// A general scan holds one entry per file of the tree; none of them may carry
+// a media block, which would cost more than the rest of the entry.
+TEST(ScanPipeline, AGeneralScanLeavesEveryEntryWithoutMediaFields)
+{
+    TempTree tree;
+    for (int i = 0; i < 4; ++i)
+        tree.write(QStringLiteral("f%1.txt").arg(i), i < 2 ? "same" : "other");
+    tree.write(QStringLiteral("alone.txt"), "alone");
+
+    ScanOptions o;
+    addRoot(o, tree.root());
+    o.roots[0].showOtherFiles = true;
+    const ScanResult r = DuplicateScanner::scan(o, {}, {});
+    ASSERT_EQ(r.groups.size(), 2);
+    ASSERT_EQ(r.remainingFiles.size(), 1);
+    QList<FileEntry> all = r.remainingFiles;
+    for (const DuplicateGroup &g : r.groups)
+        all += g.files;
+    for (const FileEntry &e : all)
+        EXPECT_FALSE(e.hasMedia()) << qPrintable(e.path);
+}
+
 TEST(ScanPipeline, NoLocations)
 {
     QList<ScanProgress> progress;

@@ -150,8 +150,8 @@ TEST(DuplicateFolders, CaseVariantNamesGiveOneSignatureInAnyInputOrder)
 TEST(RemainingFiles, FilesOutsideGroupsComeBackWhole)
 {
     FileEntry kept = entry(QStringLiteral("/M/A.MP3"), 7);
-    kept.artist = QStringLiteral("someone");
-    kept.durationMs = 1234;
+    kept.setArtist(QStringLiteral("someone"));
+    kept.setDurationMs(1234);
     const QList<FileEntry> files = {entry(QStringLiteral("/m/a.mp3"), 7), kept, entry(QStringLiteral("/n/a.mp3"), 7),
                                     entry(QStringLiteral("/o/solo.mp3"), 3)};
     DuplicateGroup pair;
@@ -164,8 +164,8 @@ TEST(RemainingFiles, FilesOutsideGroupsComeBackWhole)
     ASSERT_EQ(remaining.size(), 2);
     // Paths are compared with their case: /M/A.MP3 is another file here.
     EXPECT_EQ(remaining[0].path, QStringLiteral("/M/A.MP3"));
-    EXPECT_EQ(remaining[0].artist, QStringLiteral("someone"));
-    EXPECT_EQ(remaining[0].durationMs, 1234);
+    EXPECT_EQ(remaining[0].artist(), QStringLiteral("someone"));
+    EXPECT_EQ(remaining[0].durationMs(), 1234);
     EXPECT_EQ(remaining[1].path, QStringLiteral("/o/solo.mp3"));
 }
 

@@ -202,9 +202,9 @@ TEST(MatchKey, BoundedLevenshteinTable)
 TEST(MatchKey, MediaParts)
 {
     FileEntry song = entry(QStringLiteral("/m/song.mp3"));
-    song.track = QStringLiteral("7");
-    song.artist = QStringLiteral("Someone|AT:Title:x");
-    song.durationMs = 12000;
+    song.setTrack(QStringLiteral("7"));
+    song.setArtist(QStringLiteral("Someone|AT:Title:x"));
+    song.setDurationMs(12000);
 
     ScanOptions audio;
     audio.searchMode = SearchMode::Audio;
@@ -218,8 +218,8 @@ TEST(MatchKey, MediaParts)
     EXPECT_EQ(buildMatchKey(song, audio, false), QString());
 
     FileEntry clip = entry(QStringLiteral("/v/clip.mp4"));
-    clip.durationMs = 12000;
-    clip.mediaDateText = QStringLiteral("2020-01-01");
+    clip.setDurationMs(12000);
+    clip.setMediaDateText(QStringLiteral("2020-01-01"));
     ScanOptions video;
     video.searchMode = SearchMode::Video;
     video.videoMatchDuration = true;
@@ -229,7 +229,7 @@ TEST(MatchKey, MediaParts)
     video.videoDurationTolerance = QStringLiteral("abc");
     video.videoTags.clear();
     EXPECT_EQ(buildMatchKey(clip, video, true), QStringLiteral("VDUR:12"));
-    clip.durationMs = 0;
+    clip.setDurationMs(0);
     EXPECT_EQ(buildMatchKey(clip, video, true), QString());
 
     ScanOptions image;
@@ -245,10 +245,10 @@ TEST(GroupByKeys, KeyPartsCannotBeForgedWithTheSeparator)
     o.searchMode = SearchMode::Audio;
     o.audioTags = {{QStringLiteral("Artist"), TagRuleMode::MustMatch}, {QStringLiteral("Title"), TagRuleMode::MustMatch}};
     FileEntry a = entry(QStringLiteral("/m/a.mp3"), 5);
-    a.artist = QStringLiteral("X|AT:Title:Y");
+    a.setArtist(QStringLiteral("X|AT:Title:Y"));
     FileEntry b = entry(QStringLiteral("/m/b.mp3"), 5);
-    b.artist = QStringLiteral("X");
-    b.title = QStringLiteral("Y");
+    b.setArtist(QStringLiteral("X"));
+    b.setTitle(QStringLiteral("Y"));
     ASSERT_EQ(buildMatchKey(a, o, true), buildMatchKey(b, o, true));
     EXPECT_TRUE(groupByKeys({a, b}, o, true).groups.isEmpty());
 }

@@ -26,7 +26,7 @@ TEST(MediaInfoAbsent, ImagesAndVideosKeepTheirFields)
             FileEntry e;
             e.path = p;
             e.size = QFileInfo(p).size();
-            e.title = QStringLiteral("t");
+            e.setTitle(QStringLiteral("t"));
             files.append(e);
         }
         ScanOptions o;
@@ -38,11 +38,11 @@ TEST(MediaInfoAbsent, ImagesAndVideosKeepTheirFields)
         EXPECT_EQ(MediaMetadata::enrich(files, o, context, {}), imageMode ? 1 : 0);
         for (const FileEntry &e : files) {
             const bool sized = imageMode && e.path == png;
-            EXPECT_EQ(e.width, sized ? 64 : 0);
-            EXPECT_EQ(e.height, sized ? 48 : 0);
-            EXPECT_EQ(e.durationMs, 0);
-            EXPECT_EQ(e.title, QStringLiteral("t"));
-            EXPECT_TRUE(e.mediaDateText.isEmpty());
+            EXPECT_EQ(e.width(), sized ? 64 : 0);
+            EXPECT_EQ(e.height(), sized ? 48 : 0);
+            EXPECT_EQ(e.durationMs(), 0);
+            EXPECT_EQ(e.title(), QStringLiteral("t"));
+            EXPECT_TRUE(e.mediaDateText().isEmpty());
         }
     }
     EXPECT_FALSE(KestroPlatform::mediaInfoAvailable());

@@ -99,7 +99,7 @@ TEST(MediaMetadata, ProbeReadsOnlyTheModesSuffixes)
     EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 0);
     e = entryFor(txt);
     EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 0);
-    EXPECT_EQ(e.width, 0);
+    EXPECT_EQ(e.width(), 0);
 }
 
 TEST(MediaMetadata, ImageDimensionsWithAnyFileName)
@@ -120,10 +120,10 @@ TEST(MediaMetadata, ImageDimensionsWithAnyFileName)
         underCLocale([&] {
             FileEntry e = entryFor(path);
             EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 1) << name.toStdString();
-            EXPECT_EQ(e.width, 640);
-            EXPECT_EQ(e.height, 480);
-            EXPECT_FALSE(e.hasGps);
-            EXPECT_EQ(e.mediaDateMs, 0);
+            EXPECT_EQ(e.width(), 640);
+            EXPECT_EQ(e.height(), 480);
+            EXPECT_FALSE(e.hasGps());
+            EXPECT_EQ(e.mediaDateMs(), 0);
         });
     }
 }
@@ -141,12 +141,12 @@ TEST(MediaMetadata, ShotTimeAndPositionFromExif)
                           QStringLiteral("-GPSLongitudeRef=W"), path}));
     FileEntry e = entryFor(path);
     EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Image)), 3);
-    EXPECT_EQ(e.width, 320);
-    EXPECT_EQ(e.mediaDateText, QStringLiteral("2019-07-14 09:30:00"));
-    EXPECT_EQ(e.mediaDateMs, QDateTime(QDate(2019, 7, 14), QTime(9, 30)).toMSecsSinceEpoch());
-    ASSERT_TRUE(e.hasGps);
-    EXPECT_NEAR(e.latitude, -33.5, 1e-6);
-    EXPECT_NEAR(e.longitude, -70.25, 1e-6);
+    EXPECT_EQ(e.width(), 320);
+    EXPECT_EQ(e.mediaDateText(), QStringLiteral("2019-07-14 09:30:00"));
+    EXPECT_EQ(e.mediaDateMs(), QDateTime(QDate(2019, 7, 14), QTime(9, 30)).toMSecsSinceEpoch());
+    ASSERT_TRUE(e.hasGps());
+    EXPECT_NEAR(e.latitude(), -33.5, 1e-6);
+    EXPECT_NEAR(e.longitude(), -70.25, 1e-6);
 
     // Only the modification date (EXIF DateTime): it stands in for the
     // original.
@@ -155,8 +155,8 @@ TEST(MediaMetadata, ShotTimeAndPositionFromExif)
     ASSERT_TRUE(exiftool({QStringLiteral("-ModifyDate=2020:02:29 23:59:58"), second}));
     FileEntry f = entryFor(second);
     MediaMetadata::probe(f, mode(SearchMode::Image));
-    EXPECT_EQ(f.mediaDateText, QStringLiteral("2020-02-29 23:59:58"));
-    EXPECT_FALSE(f.hasGps);
+    EXPECT_EQ(f.mediaDateText(), QStringLiteral("2020-02-29 23:59:58"));
+    EXPECT_FALSE(f.hasGps());
 }
 
 TEST(MediaMetadata, AudioTagsAndDuration)
@@ -174,23 +174,23 @@ TEST(MediaMetadata, AudioTagsAndDuration)
         underCLocale([&] {
             FileEntry e = entryFor(path);
             EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 5) << name.toStdString();
-            EXPECT_NEAR(double(e.durationMs), 1000.0, 60.0);
-            EXPECT_EQ(e.title, QStringLiteral("晚安"));
-            EXPECT_EQ(e.artist, QStringLiteral("Ana"));
-            EXPECT_EQ(e.album, QStringLiteral("Night"));
-            EXPECT_EQ(e.track, QStringLiteral("7"));
+            EXPECT_NEAR(double(e.durationMs()), 1000.0, 60.0);
+            EXPECT_EQ(e.title(), QStringLiteral("晚安"));
+            EXPECT_EQ(e.artist(), QStringLiteral("Ana"));
+            EXPECT_EQ(e.album(), QStringLiteral("Night"));
+            EXPECT_EQ(e.track(), QStringLiteral("7"));
 
             // Nothing is empty any more: a second probe fills nothing.
             const FileEntry before = e;
             EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Audio)), 0);
-            EXPECT_EQ(e.title, before.title);
+            EXPECT_EQ(e.title(), before.title());
 
             FileEntry preset = entryFor(path);
-            preset.durationMs = 5;
-            preset.title = QStringLiteral("kept");
+            preset.setDurationMs(5);
+            preset.setTitle(QStringLiteral("kept"));
             EXPECT_EQ(MediaMetadata::probe(preset, mode(SearchMode::Audio)), 3);
-            EXPECT_EQ(preset.durationMs, 5);
-            EXPECT_EQ(preset.title, QStringLiteral("kept"));
+            EXPECT_EQ(preset.durationMs(), 5);
+            EXPECT_EQ(preset.title(), QStringLiteral("kept"));
         });
     }
 }
@@ -206,11 +206,11 @@ TEST(MediaMetadata, VideoFieldsReplaceOldValues)
                         QStringLiteral("yuv420p"), QStringLiteral("-metadata"), QStringLiteral("title=海边"), path}));
     underCLocale([&] {
         FileEntry e = entryFor(path);
-        e.title = QStringLiteral("old");
-        e.durationMs = 99;
+        e.setTitle(QStringLiteral("old"));
+        e.setDurationMs(99);
         EXPECT_EQ(MediaMetadata::probe(e, mode(SearchMode::Video)), 2);
-        EXPECT_EQ(e.durationMs, 1000);
-        EXPECT_EQ(e.title, QStringLiteral("海边"));
+        EXPECT_EQ(e.durationMs(), 1000);
+        EXPECT_EQ(e.title(), QStringLiteral("海边"));
     });
 }
 
@@ -266,7 +266,7 @@ TEST(MediaMetadata, EnrichReportsProgressAndStopsOnCancel)
     EXPECT_FALSE(globalPoolUsed);
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), globalCap);
     for (const FileEntry &e : files)
-        EXPECT_EQ(e.width, 64);
+        EXPECT_EQ(e.width(), 64);
 
     QList<FileEntry> untouched;
     for (int i = 0; i < 70; ++i)
@@ -274,7 +274,7 @@ TEST(MediaMetadata, EnrichReportsProgressAndStopsOnCancel)
     const ScanContext cancelled(o.threadCount, 0, QString(), {}, [] { return true; });
     EXPECT_EQ(MediaMetadata::enrich(untouched, o, cancelled, {}), 0);
     for (const FileEntry &e : untouched)
-        EXPECT_EQ(e.width, 0);
+        EXPECT_EQ(e.width(), 0);
 }
 
 TEST(MediaMetadata, ImageScanGroupsTurnedAndMirroredCopies)
@@ -296,7 +296,7 @@ TEST(MediaMetadata, ImageScanGroupsTurnedAndMirroredCopies)
     QStringList names;
     for (const FileEntry &f : r.groups[0].files) {
         names.append(QFileInfo(f.path).fileName());
-        EXPECT_GT(f.width, 0);
+        EXPECT_GT(f.width(), 0);
     }
     names.sort();
     EXPECT_EQ(names, (QStringList {QStringLiteral("mirror.png"), QStringLiteral("orig.png"),
@@ -345,7 +345,7 @@ std::string groupNames(const ScanResult &r)
     for (const DuplicateGroup &g : r.groups) {
         QStringList names;
         for (const FileEntry &f : g.files)
-            names.append(QFileInfo(f.path).fileName() + QStringLiteral(" %1x%2").arg(f.width).arg(f.height));
+            names.append(QFileInfo(f.path).fileName() + QStringLiteral(" %1x%2").arg(f.width()).arg(f.height()));
         names.sort();
         groups.append(names.join(QLatin1Char(',')));
     }
@@ -444,19 +444,19 @@ int fakeProbe(FileEntry &entry)
         probedNames.insert(QFileInfo(entry.path).fileName());
     }
     int count = 0;
-    if (entry.width < 1 || entry.height < 1) {
-        entry.width = 64 + name.size();
-        entry.height = 48;
+    if (entry.width() < 1 || entry.height() < 1) {
+        entry.setWidth(64 + name.size());
+        entry.setHeight(48);
         ++count;
     }
     const QDateTime shot = QDateTime(QDate(2021, 5, 1), QTime(name == QLatin1String("half") ? 11 : 10, 0));
-    entry.mediaDateText = shot.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    entry.mediaDateMs = shot.toMSecsSinceEpoch();
+    entry.setMediaDateText(shot.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    entry.setMediaDateMs(shot.toMSecsSinceEpoch());
     ++count;
     if (name == QLatin1String("orig")) {
-        entry.latitude = 48.1234567;
-        entry.longitude = -11.7654321;
-        entry.hasGps = true;
+        entry.setLatitude(48.1234567);
+        entry.setLongitude(-11.7654321);
+        entry.setHasGps(true);
         ++count;
     }
     return count;
@@ -471,13 +471,13 @@ std::string groupFields(const ScanResult &r)
         for (const FileEntry &f : g.files)
             members.append(QStringLiteral("%1 %2x%3 %4 %5 %6 %7 %8")
                                .arg(QFileInfo(f.path).fileName())
-                               .arg(f.width)
-                               .arg(f.height)
-                               .arg(f.mediaDateText)
-                               .arg(f.mediaDateMs)
-                               .arg(f.latitude, 0, 'g', 17)
-                               .arg(f.longitude, 0, 'g', 17)
-                               .arg(f.hasGps));
+                               .arg(f.width())
+                               .arg(f.height())
+                               .arg(f.mediaDateText())
+                               .arg(f.mediaDateMs())
+                               .arg(f.latitude(), 0, 'g', 17)
+                               .arg(f.longitude(), 0, 'g', 17)
+                               .arg(f.hasGps()));
         members.sort();
         groups.append(members.join(QLatin1Char(',')));
     }

@@ -14,6 +14,9 @@ static_assert(FindMode::Duplicates == 0 && FindMode::EmptyFiles == 2);
 static_assert(KeepRule::Newest == 0 && KeepRule::DeepestPath == 3);
 static_assert(ImagePrecision::Exact == 0 && ImagePrecision::Loose == 4);
 static_assert(TagRuleMode::ShowOnly == 0 && TagRuleMode::Ignore == 2);
+// A scan holds one entry per file: a field added to the record itself, not to
+// its media block, costs every general scan of a large tree.
+static_assert(sizeof(FileEntry) <= sizeof(QString) + 7 * sizeof(qint64));
 
 TEST(ScanRecords, DefaultOptionsHoldEveryDefault)
 {
@@ -139,3 +142,28 @@ TEST(ScanRecords, OptionsTravelThroughAQueuedCallIntact)
 }
 
 #include "scanrecords_test.moc"
+
+// The media fields live in a block shared between copies of an entry: a
+// write to one copy must not show in the entries it was copied to, such as
+// the same file in another group.
+TEST(ScanRecords, MediaFieldsAreCopiedAsValues)
+{
+    FileEntry plain;
+    EXPECT_FALSE(plain.hasMedia());
+    EXPECT_EQ(plain.width() + plain.height() + plain.durationMs() + plain.mediaDateMs(), 0);
+    EXPECT_TRUE(plain.artist().isEmpty() && plain.mediaDateText().isEmpty());
+    EXPECT_FALSE(plain.hasGps() || plain.imageHashValid());
+    EXPECT_FALSE(plain.hasMedia()) << "reading a field must not make the block";
+
+    FileEntry a;
+    a.setWidth(640);
+    a.setArtist(QStringLiteral("Band"));
+    a.setImageHash(0xabcdu);
+    FileEntry b = a;
+    b.setWidth(320);
+    b.setArtist(QStringLiteral("Other"));
+    EXPECT_EQ(a.width(), 640);
+    EXPECT_EQ(a.artist(), QStringLiteral("Band"));
+    EXPECT_EQ(b.width(), 320);
+    EXPECT_EQ(b.imageHash(), 0xabcdu);
+}

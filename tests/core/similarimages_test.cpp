@@ -82,8 +82,8 @@ protected:
         FileEntry e;
         e.path = path;
         e.size = QFileInfo(path).size();
-        e.width = img.width();
-        e.height = img.height();
+        e.setWidth(img.width());
+        e.setHeight(img.height());
         return e;
     }
 
@@ -154,8 +154,8 @@ TEST_F(SimilarImagesTest, RealImagesAreHashedCachedAndGrouped)
     const DuplicateGroup &g = r.groups.first();
     ASSERT_EQ(g.files.size(), 2);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^img-[0-9a-f]{16}$")).match(g.key).hasMatch());
-    EXPECT_TRUE(g.files[0].imageHashValid);
-    EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash, 16, 16, QLatin1Char('0')));
+    EXPECT_TRUE(g.files[0].imageHashValid());
+    EXPECT_EQ(g.key, QStringLiteral("img-%1").arg(g.files[0].imageHash(), 16, 16, QLatin1Char('0')));
     EXPECT_EQ(g.reclaimableBytes, a.size);
 
     EXPECT_TRUE(QFileInfo::exists(imageFeatureCachePath(m_data.path(), a.path)));
@@ -353,12 +353,12 @@ TEST_F(SimilarImagesTest, PairRules)
         for (const Side &s : {c.a, c.b}) {
             FileEntry e = seeded(QStringLiteral("f%1").arg(n++), {kBase}, 100, 0,
                                  kVariantRotations | kVariantFlips, 0, withHistogram);
-            e.width = s.w;
-            e.height = s.h;
-            e.mediaDateMs = s.dateMs;
-            e.hasGps = s.gps;
-            e.latitude = s.lat;
-            e.longitude = s.lon;
+            e.setWidth(s.w);
+            e.setHeight(s.h);
+            e.setMediaDateMs(s.dateMs);
+            e.setHasGps(s.gps);
+            e.setLatitude(s.lat);
+            e.setLongitude(s.lon);
             files.append(e);
         }
         ScanOptions o = seededOptions();
