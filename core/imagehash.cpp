@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace KestroCore {
 namespace {
@@ -190,7 +191,8 @@ bool quantilesOf(const QByteArray &histogram, Quantiles &out)
     return true;
 }
 
-void standardise(Quantiles &q)
+// The quantiles' mean and standard deviation.
+std::pair<double, double> meanAndDeviation(const Quantiles &q)
 {
     double mean = 0;
     for (const double v : q)
@@ -199,8 +201,14 @@ void standardise(Quantiles &q)
     double variance = 0;
     for (const double v : q)
         variance += (v - mean) * (v - mean);
+    return { mean, std::sqrt(variance / kQuantiles) };
+}
+
+void standardise(Quantiles &q)
+{
+    const auto [mean, spread] = meanAndDeviation(q);
     // A flat picture has no spread to divide by; one grey level stands in.
-    const double deviation = std::max(1.0, std::sqrt(variance / kQuantiles));
+    const double deviation = std::max(1.0, spread);
     for (double &v : q)
         v = (v - mean) / deviation;
 }
@@ -229,14 +237,7 @@ double histogramDeviation(const QByteArray &histogram)
     Quantiles q;
     if (!quantilesOf(histogram, q))
         return -1;
-    double mean = 0;
-    for (const double v : q)
-        mean += v;
-    mean /= kQuantiles;
-    double variance = 0;
-    for (const double v : q)
-        variance += (v - mean) * (v - mean);
-    return std::sqrt(variance / kQuantiles);
+    return meanAndDeviation(q).second;
 }
 
 double histogramLinearity(const QByteArray &a, const QByteArray &b)

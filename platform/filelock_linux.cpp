@@ -1,6 +1,7 @@
 #include "platform/filelock.h"
 
 #include "platform/filemoves.h"
+#include "platform/retry.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +19,6 @@ namespace {
 
 CreatedFileHook g_createdFileHook = nullptr;
 bool g_unnamedFilesDisabled = false;
-
-template<typename F>
-auto retry(F f)
-{
-    decltype(f()) r;
-    do {
-        r = f();
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
 
 void setError(int *error, int value)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/descriptorwrite.h"
 #include "platform/filelock.h"
+#include "platform/retry.h"
 #include "platform/temporaries.h"
 
 #include <QDateTime>
@@ -32,17 +33,6 @@ void setError(int *error, int value)
 {
     if (error)
         *error = value;
-}
-
-// Retries a call that a signal interrupted.
-template<typename F>
-auto retry(F f)
-{
-    decltype(f()) r;
-    do {
-        r = f();
-    } while (r < 0 && errno == EINTR);
-    return r;
 }
 
 // Copies [from, to) of in to the same offsets of out; false on a failed
