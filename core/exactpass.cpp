@@ -406,19 +406,21 @@ ScanResult scanExact(QList<FileEntry> files, const ScanOptions &options, const S
 
     DigestStages stages(std::as_const(files), context);
     result.candidateFiles = stages.candidateCount();
-    QList<int> work = stages.hashQuick(result.filesScanned);
-    if (context.cancelled()) {
+    // What a stopped pass held goes off this thread, so that the stop is at once.
+    const auto stopped = [&] {
+        if (!context.cancelled())
+            return false;
         stages.releaseSlotsInBackground();
         releaseInBackground(std::move(files));
+        return true;
+    };
+    QList<int> work = stages.hashQuick(result.filesScanned);
+    if (stopped())
         return result;
-    }
     work = stages.quickCollisions(std::move(work));
     stages.hashFull(work, result.filesScanned);
-    if (context.cancelled()) {
-        stages.releaseSlotsInBackground();
-        releaseInBackground(std::move(files));
+    if (stopped())
         return result;
-    }
 
     DigestRuns runs = stages.runsOfEqualFullDigest(std::move(work));
     if (contentClasses)

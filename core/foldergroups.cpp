@@ -65,7 +65,7 @@ class FolderTree
 {
 public:
     FolderTree(const QList<FileEntry> &files, const QStringList &rootPaths, const std::vector<quint32> *contentClasses,
-               const std::function<bool()> &isCancelled)
+               const CancelPredicate &isCancelled)
         : m_files(files)
         , m_classes(contentClasses && contentClasses->size() == size_t(files.size()) ? contentClasses : nullptr)
         , m_isCancelled(isCancelled)
@@ -81,7 +81,7 @@ public:
         }
     }
 
-    bool cancelled() const { return m_isCancelled && m_isCancelled(); }
+    bool cancelled() const { return isCancelledNow(m_isCancelled); }
 
     void computeDigests()
     {
@@ -304,7 +304,7 @@ private:
 
     const QList<FileEntry> &m_files;
     const std::vector<quint32> *m_classes;
-    const std::function<bool()> &m_isCancelled;
+    const CancelPredicate &m_isCancelled;
     QStringList m_roots;
     QList<FolderNode> m_nodes;
     QHash<QString, int> m_indexOf;

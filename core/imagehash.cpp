@@ -32,11 +32,6 @@ QImage scaledGray(const QImage &image, int w, int h)
     return greyImageOf(s);
 }
 
-QImage asGray8(const QImage &image)
-{
-    return greyImageOf(image);
-}
-
 QByteArray packHistogram(const float (&bins)[kHistogramBins])
 {
     QByteArray out(kHistogramBytes, Qt::Uninitialized);
@@ -501,7 +496,7 @@ bool histogramFromImage(const QImage &gray8, QByteArray &out)
 {
     if (gray8.isNull())
         return false;
-    const QImage small = scaledGray(asGray8(gray8), kHistogramSide, kHistogramSide);
+    const QImage small = scaledGray(greyImageOf(gray8), kHistogramSide, kHistogramSide);
     if (small.isNull())
         return false;
     return histogramFromRows(small.height(), small.width(), [&](int y) { return small.constScanLine(y); }, out);

@@ -3,8 +3,9 @@
 // What every pass of one scan shares, handed down explicitly instead of read
 // from globals: the callbacks, the scan's own thread pool, the digest
 // algorithm and the data folder (taken once, when the scan starts, so that a
-// change of a setting applies to the next scan). The toolkit's global pool is never touched: its raster painter splits
-// large image conversions over it and waits for them on the GUI thread.
+// change of a setting applies to the next scan). The toolkit's global pool
+// is never touched: its raster painter splits large image conversions over
+// it and waits for them on the GUI thread.
 
 #include "core/fileenumeration.h"
 #include "core/imagefeaturecache.h"

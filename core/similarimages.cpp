@@ -453,7 +453,7 @@ bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images,
 // in seed order.
 QList<DuplicateGroup> makeGroups(const FileEntry *entries, const std::vector<int> &order,
                                  const std::vector<char> &isSeed, const std::vector<int> &seedOf,
-                                 const ScanContext &context, qint64 &reclaimable)
+                                 qint64 &reclaimable)
 {
     std::vector<std::vector<int>> membersOf(seedOf.size());
     for (const int i : order) {
@@ -469,7 +469,7 @@ QList<DuplicateGroup> makeGroups(const FileEntry *entries, const std::vector<int
         QList<FileEntry> groupFiles {entries[seed]};
         for (const int m : members)
             groupFiles.append(entries[m]);
-        DuplicateGroup out = context.makeGroup(
+        DuplicateGroup out = ScanContext::makeGroup(
             QStringLiteral("img-%1").arg(entries[seed].imageHash(), 16, 16, QLatin1Char('0')), std::move(groupFiles));
         reclaimable += out.reclaimableBytes;
         groups.append(std::move(out));
@@ -501,7 +501,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
         return result;
 
     qint64 reclaimable = 0;
-    QList<DuplicateGroup> groups = makeGroups(entries, order, isSeed, seedOf, context, reclaimable);
+    QList<DuplicateGroup> groups = makeGroups(entries, order, isSeed, seedOf, reclaimable);
     files.clear();
 
     sortGroupsByReclaimable(groups);
