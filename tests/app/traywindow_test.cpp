@@ -183,12 +183,8 @@ TEST(TrayWindow, ExitStopsTheHashToolsReadInFlight)
 
     TempTree t;
     const QString held = t.write(QStringLiteral("held"));
-    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
-    {
-        QFile file(held);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(kSize));
-    }
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024;
+    ASSERT_TRUE(makeSparseFile(held, kSize));
     auto window = std::make_unique<Kestro>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
