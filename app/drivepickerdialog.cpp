@@ -14,6 +14,11 @@ constexpr int kDriveSystemRole = Qt::UserRole + 1;
 
 } // namespace
 
+QString driveTypeName(const DriveInfo &drive)
+{
+    return drive.typeText.isEmpty() ? QString() : trText(drive.typeText.toUtf8().constData());
+}
+
 DrivePickerDialog::DrivePickerDialog(const QList<DriveInfo> &drives, QWidget *parent)
     : QDialog(parent)
 {
@@ -38,7 +43,7 @@ DrivePickerDialog::DrivePickerDialog(const QList<DriveInfo> &drives, QWidget *pa
             : trText("%1 / 可用 %2").arg(formatDriveSize(drive.totalBytes), formatDriveSize(drive.freeBytes));
         const QString text = QStringLiteral("%1  %2  [%3]  %4  %5%6")
                                  .arg(drive.root, drive.volumeLabel.isEmpty() ? trText("无卷标") : drive.volumeLabel,
-                                      drive.typeText.isEmpty() ? QString() : trText(drive.typeText.toUtf8().constData()),
+                                      driveTypeName(drive),
                                       drive.fileSystem.isEmpty() ? QStringLiteral("-") : drive.fileSystem, capacity,
                                       drive.systemDrive ? trText("  ·系统盘") : QString());
         auto *item = new QListWidgetItem(text, list);

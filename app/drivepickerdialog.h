@@ -8,6 +8,9 @@
 
 class QListWidget;
 
+// A drive's kind in the interface language; empty when it is not known.
+QString driveTypeName(const DriveInfo &drive);
+
 // Lists the scannable drives with a check box each.
 class DrivePickerDialog : public QDialog
 {

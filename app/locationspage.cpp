@@ -203,9 +203,7 @@ QTreeWidget *LocationsPage::buildFolderTree()
         addTop(KestroPlatform::cleanPath(QStandardPaths::writableLocation(entry.location)), trText(entry.label));
     for (const DriveInfo &drive : listScanDrives()) {
         const QString path = KestroPlatform::cleanPath(drive.root);
-        const QString name = !drive.volumeLabel.isEmpty() ? drive.volumeLabel
-                             : drive.typeText.isEmpty()   ? QString()
-                                                          : trText(drive.typeText.toUtf8().constData());
+        const QString name = !drive.volumeLabel.isEmpty() ? drive.volumeLabel : driveTypeName(drive);
         addTop(path, name.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(name, path));
     }
     connect(tree, &QTreeWidget::itemExpanded, tree, [](QTreeWidgetItem *item) { loadChildFolders(item); });

@@ -53,6 +53,18 @@ int groupEndingIn(const ScanResult &result, const QString &name)
     return -1;
 }
 
+// Every message box of the batch actions lands in boxes ("title: text", a
+// question "title?"); every question is answered Yes.
+void answerBoxesInto(BatchActionRunner &actions, QStringList &boxes)
+{
+    actions.showInformation = [&boxes](const QString &title, const QString &text) { boxes << title + ": " + text; };
+    actions.showWarning = actions.showInformation;
+    actions.confirmDefaultNo = [&boxes](const QString &title, const QString &) {
+        boxes << title + "?";
+        return true;
+    };
+}
+
 } // namespace
 
 TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
@@ -94,12 +106,7 @@ TEST(EndToEnd, ScanMarkTrashBackUpAndRestoreInTheRealWindow)
     ResultsPage *page = window.findChild<ResultsPage *>();
     BatchActionRunner *actions = window.findChild<BatchActionRunner *>();
     QStringList boxes;
-    actions->showInformation = [&](const QString &title, const QString &text) { boxes << title + ": " + text; };
-    actions->showWarning = actions->showInformation;
-    actions->confirmDefaultNo = [&](const QString &title, const QString &) {
-        boxes << title + "?";
-        return true;
-    };
+    answerBoxesInto(*actions, boxes);
     const auto click = [&](Button which) {
         QAbstractButton *button = page->batchButtons().at(which);
         ASSERT_TRUE(button->isEnabled()) << int(which);
@@ -212,12 +219,7 @@ TEST(EndToEnd, TheScriptKeepsAFullyCheckedGroupAndHardLinksJoinEveryCopy)
     ResultsPage *page = window.findChild<ResultsPage *>();
     BatchActionRunner *actions = window.findChild<BatchActionRunner *>();
     QStringList boxes;
-    actions->showInformation = [&](const QString &title, const QString &text) { boxes << title + ": " + text; };
-    actions->showWarning = actions->showInformation;
-    actions->confirmDefaultNo = [&](const QString &title, const QString &) {
-        boxes << title + "?";
-        return true;
-    };
+    answerBoxesInto(*actions, boxes);
     ExportActions &exports = window.exportActions();
     exports.showInformation = actions->showInformation;
     exports.showWarning = actions->showInformation;

@@ -5,6 +5,7 @@
 #include "services/language.h"
 #include "services/operationlog.h"
 #include "tests/support/testsettings.h"
+#include "tests/support/windowhelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,23 +48,13 @@ AppSettings &settings()
     return isolatedSettings();
 }
 
-QString logPath()
-{
-    return QDir(settings().dataDirectory()).filePath(QStringLiteral("ops.log.enc"));
-}
-
-OperationLog testLog()
-{
-    return OperationLog(logPath(), settings().logKeyLabel);
-}
-
 class KestroWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         settings().uiLanguage = QStringLiteral("zh_CN");
-        QFile::remove(logPath());
+        QFile::remove(testLogPath());
         window = std::make_unique<Kestro>();
         window->askYesNo = [this](const QString &title, const QString &) {
             questions << title;
@@ -212,25 +203,6 @@ TEST_F(KestroWindowTest, ClosingWithoutATrayQuitsAndLogsIt)
     EXPECT_EQ(entries[1].detail, QStringLiteral("user quit"));
 }
 
-int quitEntries()
-{
-    int count = 0;
-    for (const OperationLogEntry &entry : testLog().readAll())
-        count += entry.action == QLatin1String("app_quit");
-    return count;
-}
-
-QAction *actionNamed(const QWidget *owner, const QString &source)
-{
-    for (const QMenu *menu : owner->findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (action->text().contains(source))
-                return action;
-        }
-    }
-    return nullptr;
-}
-
 // Every real exit ends the program through QCoreApplication::quit inside the
 // running event loop, which closes each window before the loop ends. A test
 // tray stands in for the desktop's; its balloon is a visible top-level
@@ -260,7 +232,7 @@ TEST(KestroQuit, EveryRealExitEndsTheLoopPastTheTrayWithOneQuitEntry)
     settings().closeToTray = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(logPath());
+        QFile::remove(testLogPath());
         systemTrayAvailable() = [&c] { return c.tray; };
         auto window = std::make_unique<Kestro>();
         systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
@@ -296,7 +268,7 @@ TEST(KestroQuit, ClosingWithATrayHidesTheWindowAndKeepsRunning)
 {
     settings().trayEnabled = true;
     settings().closeToTray = true;
-    QFile::remove(logPath());
+    QFile::remove(testLogPath());
     systemTrayAvailable() = [] { return true; };
     Kestro window;
     systemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
@@ -470,9 +442,9 @@ TEST_F(KestroWindowTest, LogViewerListsTheLogNewestFirst)
 
     // No log file, or one that can't be read, shows the empty note.
     for (const QByteArray &content : { QByteArray(), QByteArray("not a log at all") }) {
-        QFile::remove(logPath());
+        QFile::remove(testLogPath());
         if (!content.isEmpty()) {
-            QFile damaged(logPath());
+            QFile damaged(testLogPath());
             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
             damaged.write(content);
         }

@@ -9,6 +9,7 @@
 #include "tests/support/heldread.h"
 #include "tests/support/temptree.h"
 #include "tests/support/testsettings.h"
+#include "tests/support/windowhelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,31 +98,6 @@ private:
     bool m_owned = false;
 };
 
-OperationLog testLog()
-{
-    AppSettings &s = isolatedSettings();
-    return OperationLog(QDir(s.dataDirectory()).filePath(QStringLiteral("ops.log.enc")), s.logKeyLabel);
-}
-
-int quitEntries()
-{
-    int count = 0;
-    for (const OperationLogEntry &entry : testLog().readAll())
-        count += entry.action == QLatin1String("app_quit");
-    return count;
-}
-
-QAction *actionNamed(const QWidget *owner, const QString &source)
-{
-    for (const QMenu *menu : owner->findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (action->text().contains(source))
-                return action;
-        }
-    }
-    return nullptr;
-}
-
 bool aBalloonShows()
 {
     for (const QWidget *w : QApplication::topLevelWidgets()) {
@@ -162,7 +138,7 @@ TEST(TrayWindow, ClosingGoesToTheTrayAndEveryRealExitEndsTheProgram)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")));
+        QFile::remove(testLogPath());
         Kestro window;
         ASSERT_NE(actionNamed(&window, QStringLiteral("一键完整退出")), nullptr); // the tray is in use
         window.show();
@@ -182,7 +158,7 @@ TEST(TrayWindow, ClosingGoesToTheTrayAndEveryRealExitEndsTheProgram)
     }
 
     // Closed by the user, the window goes to the tray with the balloon.
-    QFile::remove(QDir(settings.dataDirectory()).filePath(QStringLiteral("ops.log.enc")));
+    QFile::remove(testLogPath());
     Kestro window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -207,12 +183,8 @@ TEST(TrayWindow, ExitStopsTheHashToolsReadInFlight)
 
     TempTree t;
     const QString held = t.write(QStringLiteral("held"));
-    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
-    {
-        QFile file(held);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(kSize));
-    }
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024;
+    ASSERT_TRUE(makeSparseFile(held, kSize));
     auto window = std::make_unique<Kestro>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -616,12 +616,8 @@ TEST(HashTool, ClosingTheToolOrItsOwnerStopsTheReadInFlight)
 {
     TempTree t;
     const QString held = t.write(QStringLiteral("held"));
-    constexpr qint64 kSize = qint64(256) * 1024 * 1024; // sparse: no disk is used
-    {
-        QFile file(held);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.resize(kSize));
-    }
+    constexpr qint64 kSize = qint64(256) * 1024 * 1024;
+    ASSERT_TRUE(makeSparseFile(held, kSize));
     ASSERT_GE(bytesReadByProcess(), 0);
     for (const bool byOwner : { false, true }) {
         SCOPED_TRACE(byOwner ? "owner deleted" : "tool closed");

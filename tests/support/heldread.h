@@ -60,3 +60,10 @@ inline qint64 bytesReadByProcess()
     }
     return -1;
 }
+
+// A file of size bytes that takes no disk: a hole from end to end.
+inline bool makeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.resize(size);
+}
