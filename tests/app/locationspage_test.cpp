@@ -359,7 +359,17 @@ TEST_F(LocationPageTest, FolderTreeTopLevelIsHomeExistingStandardFoldersAndMount
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home.root()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path(QStringLiteral(".config"))));
+    // Other tests mount and unmount scratch volumes meanwhile: the volumes
+    // listed before and after the page is built bound what it may show.
+    const auto volumeRoots = [] {
+        QStringList roots;
+        for (const DriveInfo &drive : listScanDrives())
+            roots << QDir::cleanPath(drive.root);
+        return roots;
+    };
+    const QStringList volumesBefore = volumeRoots();
     open();
+    const QStringList volumesAfter = volumeRoots();
     qputenv("HOME", oldHome);
     qputenv("XDG_CONFIG_HOME", oldConfig);
 
@@ -371,16 +381,21 @@ TEST_F(LocationPageTest, FolderTreeTopLevelIsHomeExistingStandardFoldersAndMount
         paths << tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
         labels << tree->topLevelItem(i)->text(0);
     }
-    QStringList expected{home.root(), home.path(QStringLiteral("Documents")), home.path(QStringLiteral("Music"))};
-    for (const DriveInfo &drive : listScanDrives()) {
-        const QString root = QDir::cleanPath(drive.root);
-        if (!expected.contains(root))
-            expected << root;
+    const QStringList standard{home.root(), home.path(QStringLiteral("Documents")), home.path(QStringLiteral("Music"))};
+    ASSERT_GE(paths.size(), 3);
+    EXPECT_EQ(paths.mid(0, 3), standard);
+    const QStringList volumes = paths.mid(3);
+    for (const QString &root : volumesBefore) {
+        if (volumesAfter.contains(root) && !standard.contains(root)) {
+            EXPECT_TRUE(volumes.contains(root)) << qPrintable(root);
+        }
     }
-    EXPECT_EQ(paths, expected);
+    for (const QString &root : volumes)
+        EXPECT_TRUE(volumesBefore.contains(root) || volumesAfter.contains(root)) << qPrintable(root);
+    EXPECT_EQ(QStringList(volumes).removeDuplicates(), 0);
     EXPECT_EQ(labels.mid(0, 3), (QStringList{QStringLiteral("主文件夹"), QStringLiteral("文档"), QStringLiteral("音乐")}));
     EXPECT_TRUE(paths.contains(QStringLiteral("/"))) << "the system volume";
-    for (const QString &path : paths)
+    for (const QString &path : standard)
         EXPECT_TRUE(QFileInfo(path).isDir()) << qPrintable(path);
 
     // Subfolders are read when their folder opens.
