@@ -187,11 +187,8 @@ bool FileLock::open(const QString &path, int flags, bool wait, int *error)
 {
     unlock();
     const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do {
-        // Non-blocking: a FIFO put in the file's place must not hang the open.
-        fd = ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    // Non-blocking: a FIFO put in the file's place must not hang the open.
+    const int fd = retry([&] { return ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600); });
     if (fd < 0) {
         setError(error, errno);
         return false;
@@ -200,9 +197,7 @@ bool FileLock::open(const QString &path, int flags, bool wait, int *error)
     int locked = -1;
     int failure = EINVAL; // not a regular file
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        do {
-            locked = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
-        } while (locked != 0 && errno == EINTR);
+        locked = retry([&] { return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)); });
         failure = errno;
     }
     if (locked != 0) {
