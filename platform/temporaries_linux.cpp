@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -172,19 +171,6 @@ int removeStaleTemporaries(const QString &folder)
         list.write();
     }
     return removed;
-}
-
-int removeStaleTemporariesOnce(const QString &folder)
-{
-    static QMutex mutex;
-    static QSet<QString> cleaned;
-    {
-        QMutexLocker lock(&mutex);
-        if (cleaned.contains(folder))
-            return 0;
-        cleaned.insert(folder);
-    }
-    return removeStaleTemporaries(folder);
 }
 
 } // namespace KestroPlatform
