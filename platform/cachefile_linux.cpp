@@ -1,6 +1,7 @@
 #include "platform/cachefile.h"
 
 #include "platform/descriptorwrite.h"
+#include "platform/retry.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,8 @@ bool replaceAt(int dirFd, const char *name, const QByteArray &bytes)
     // No O_TRUNC: the name is truncated only once it is known to be our own
     // entry. A hard link planted under it would otherwise have the file it
     // shares cut and overwritten; O_NONBLOCK keeps a FIFO from stalling.
-    int fd;
-    do {
-        fd = ::openat(dirFd, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    const int fd =
+        retry([&] { return ::openat(dirFd, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600); });
     if (fd < 0)
         return false;
     struct stat st {};
@@ -43,11 +42,7 @@ bool replaceAt(int dirFd, const char *name, const QByteArray &bytes)
 
 int openFolderAt(int dirFd, const char *name)
 {
-    int fd;
-    do {
-        fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return retry([&] { return ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
 }
 
 } // namespace
@@ -82,11 +77,8 @@ CacheDirectory CacheDirectory::openLocation(const QString &path)
 {
     if (path.isEmpty() || !QDir().mkpath(path))
         return {};
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return CacheDirectory(fd);
+    const QByteArray native = QFile::encodeName(path);
+    return CacheDirectory(retry([&] { return ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
 }
 
 CacheDirectory CacheDirectory::openChild(const QByteArray &name) const
@@ -135,10 +127,7 @@ bool CacheDirectory::read(const QByteArray &name, qint64 maxBytes, QByteArray &o
     out.resize(maxBytes + 1);
     // A read of a regular file returns less than asked only at its end, so
     // one call gives the whole entry; filling the buffer means it's too large.
-    ssize_t n;
-    do {
-        n = ::read(fd, out.data(), size_t(maxBytes + 1));
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = retry([&] { return ::read(fd, out.data(), size_t(maxBytes + 1)); });
     const bool ok = n >= 0 && n <= maxBytes;
     const qint64 done = n;
     ::close(fd);

@@ -63,6 +63,19 @@ private:
 int createLockedFile(const QString &path, mode_t mode, int *error = nullptr);
 inline constexpr char kPendingFolderName[] = ".kestro-pending";
 
+// What removeIfUnlocked did with a file a run of the program left.
+enum class UnlockedRemoval {
+    Removed,     // it was free, and its name went
+    Locked,      // a process holds its lock: in use
+    Unreachable, // it can't be opened now (permission, I/O): try again later
+    Gone,        // no regular file of that name (any more), or not the one locked
+};
+
+// Removes the regular file at path when its lock (flock) is free, and only
+// while the name still leads to the file whose lock was taken: a file being
+// written is locked by its writer, so only what a killed run left goes.
+UnlockedRemoval removeIfUnlocked(const QByteArray &path);
+
 // Test seams. The first is called with the path as soon as its name can be
 // seen, before createLockedFile returns; the second makes it take the road
 // of a file system without unnamed files.

@@ -56,17 +56,8 @@ bool linkUnnamed(int fd, const QByteArray &target, int *failure)
 void removeUnlockedPending(const QString &pending)
 {
     const QStringList names = QDir(pending).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QByteArray path = QFile::encodeName(pending + QLatin1Char('/') + name);
-        const int fd = retry([&] { return ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
-        if (fd < 0)
-            continue;
-        struct stat held {}, named {};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-            ::unlink(path.constData());
-        ::close(fd);
-    }
+    for (const QString &name : names)
+        removeIfUnlocked(QFile::encodeName(pending + QLatin1Char('/') + name));
 }
 
 // The road without unnamed files: made and locked in the pending folder,
@@ -150,6 +141,25 @@ int createLockedFile(const QString &path, mode_t mode, int *error)
     return createThroughPendingFolder(path, mode, error);
 }
 
+UnlockedRemoval removeIfUnlocked(const QByteArray &path)
+{
+    const int fd = retry([&] { return ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
+    if (fd < 0)
+        return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? UnlockedRemoval::Gone
+                                                                     : UnlockedRemoval::Unreachable;
+    UnlockedRemoval outcome = UnlockedRemoval::Gone;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            outcome = UnlockedRemoval::Locked;
+        else if (::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev
+                 && named.st_ino == held.st_ino && ::unlink(path.constData()) == 0)
+            outcome = UnlockedRemoval::Removed;
+    }
+    ::close(fd);
+    return outcome;
+}
+
 void setCreatedFileHookForTesting(CreatedFileHook hook)
 {
     g_createdFileHook = hook;
@@ -187,11 +197,8 @@ bool FileLock::open(const QString &path, int flags, bool wait, int *error)
 {
     unlock();
     const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do {
-        // Non-blocking: a FIFO put in the file's place must not hang the open.
-        fd = ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    // Non-blocking: a FIFO put in the file's place must not hang the open.
+    const int fd = retry([&] { return ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600); });
     if (fd < 0) {
         setError(error, errno);
         return false;
@@ -200,9 +207,7 @@ bool FileLock::open(const QString &path, int flags, bool wait, int *error)
     int locked = -1;
     int failure = EINVAL; // not a regular file
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        do {
-            locked = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
-        } while (locked != 0 && errno == EINTR);
+        locked = retry([&] { return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)); });
         failure = errno;
     }
     if (locked != 0) {

@@ -339,23 +339,7 @@ bool copyFile(const QString &source, const QString &target, bool move, bool foll
     return ok;
 }
 
-} // namespace
-
-static FileIdentity identityOf(const struct stat &st);
-
-FileIdentity fileIdentity(const QString &path, bool followLinks)
-{
-    FileIdentity id;
-    if (path.isEmpty())
-        return id;
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
-        return id;
-    return identityOf(st);
-}
-
-static FileIdentity identityOf(const struct stat &st)
+FileIdentity identityOf(const struct stat &st)
 {
     FileIdentity id;
     id.valid = true;
@@ -370,6 +354,20 @@ static FileIdentity identityOf(const struct stat &st)
     id.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     id.linkCount = quint64(st.st_nlink);
     return id;
+}
+
+} // namespace
+
+FileIdentity fileIdentity(const QString &path, bool followLinks)
+{
+    FileIdentity id;
+    if (path.isEmpty())
+        return id;
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
+        return id;
+    return identityOf(st);
 }
 
 bool entryExists(const QString &path)

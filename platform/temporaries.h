@@ -29,9 +29,5 @@ void strikeTemporary(const QString &path);
 // whose lock is free: a temporary being written is locked by its writer, so
 // only those of runs that were killed go. Returns how many.
 int removeStaleTemporaries(const QString &folder);
-// The same at most once per folder in this process: leftovers come from
-// runs that ended, so callers that handle files one at a time can ask
-// every time without reading the list every time.
-int removeStaleTemporariesOnce(const QString &folder);
 
 } // namespace KestroPlatform

@@ -7,14 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace KestroPlatform {
 namespace {
@@ -159,42 +154,23 @@ int removeStaleTemporaries(const QString &folder)
             kept.append(path);
             continue;
         }
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
-                kept.append(path); // unreadable now; tried again next time
-            continue;              // gone, or no longer ours
+        switch (removeIfUnlocked(path)) {
+        case UnlockedRemoval::Removed:
+            ++removed;
+            break;
+        case UnlockedRemoval::Locked:      // in use
+        case UnlockedRemoval::Unreachable: // tried again next time
+            kept.append(path);
+            break;
+        case UnlockedRemoval::Gone: // or no longer ours
+            break;
         }
-        struct stat held {}, named {};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)) {
-            // The lock is free only when the process that wrote it is gone
-            // (or done, in which case the name is gone too).
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-                kept.append(path);
-            else if (::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev
-                     && named.st_ino == held.st_ino && ::unlink(path.constData()) == 0)
-                ++removed;
-        }
-        ::close(fd);
     }
     if (kept.size() != list.paths.size()) {
         list.paths = kept;
         list.write();
     }
     return removed;
-}
-
-int removeStaleTemporariesOnce(const QString &folder)
-{
-    static QMutex mutex;
-    static QSet<QString> cleaned;
-    {
-        QMutexLocker lock(&mutex);
-        if (cleaned.contains(folder))
-            return 0;
-        cleaned.insert(folder);
-    }
-    return removeStaleTemporaries(folder);
 }
 
 } // namespace KestroPlatform

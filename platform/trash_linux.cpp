@@ -4,6 +4,7 @@
 
 #include "platform/filemoves.h"
 #include "platform/pathrules.h"
+#include "platform/retry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -118,10 +119,8 @@ Descriptor openFolderAt(int parent, const QString &parentPath, const QString &na
     if (::mkdirat(parent, native.constData(), 0700) == 0)
         made.paths.append(parentPath + QLatin1Char('/') + name);
     const int mkdirError = errno;
-    int fd;
-    do {
-        fd = ::openat(parent, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd =
+        retry([&] { return ::openat(parent, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
     if (fd < 0 && error) {
         const int failure = errno;
         // A file or a link in the way is no folder; a folder that could not
@@ -261,10 +260,9 @@ QByteArray infoContent(const QString &source, const TrashFolder &folder)
 // original path can't be put back.
 int writeInfo(int infoFolder, const QByteArray &name, const QByteArray &content)
 {
-    int fd;
-    do {
-        fd = ::openat(infoFolder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = retry([&] {
+        return ::openat(infoFolder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
     if (fd < 0)
         return lastError();
     int failure = writeAll(fd, content.constData(), size_t(content.size())) ? 0 : lastError(ENOSPC);

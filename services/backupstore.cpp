@@ -2,7 +2,6 @@
 
 #include "platform/filelock.h"
 #include "platform/filemoves.h"
-#include "platform/temporaries.h"
 #include "services/appsettings.h"
 #include "services/failurereason.h"
 #include "services/language.h"
@@ -340,7 +339,6 @@ BackupMoveResult BackupStore::moveToBackup(const QStringList &files, const FileP
         return result;
     }
     commit({}); // what earlier batches left goes in first
-    KestroPlatform::removeStaleTemporariesOnce(root());
 
     QList<BackupRecord> pending;
     bool indexWritten = true;
@@ -437,8 +435,6 @@ bool BackupStore::restoreFileLocked(const BackupRecord &record, QString *message
     const QString originalFolder = QFileInfo(original).absolutePath();
     if (!KestroPlatform::makeFolderPath(originalFolder, &error))
         return fail(failureReason(error));
-    // What an interrupted restore left beside the original goes first.
-    KestroPlatform::removeStaleTemporariesOnce(originalFolder);
     const QString occupied = trText("原路径已存在文件，已取消恢复: %1").arg(record.original);
     if (KestroPlatform::entryExists(original)) {
         *message = occupied;

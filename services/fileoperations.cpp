@@ -1,7 +1,6 @@
 #include "services/fileoperations.h"
 
 #include "platform/filemoves.h"
-#include "platform/temporaries.h"
 #include "platform/links.h"
 #include "core/exportformats.h"
 #include "platform/trash.h"
@@ -138,9 +137,6 @@ FileActionResult applyRemovalMethod(int method, const QStringList &paths, const 
 
     FileActionResult result;
     const int n = int(paths.size());
-    // The parts an interrupted earlier run left there (listed once per run).
-    if (method == RemovalMethod::MoveToFolder && n > 0 && QDir::isAbsolutePath(targetFolder))
-        KestroPlatform::removeStaleTemporariesOnce(QDir::cleanPath(targetFolder));
     for (int i = 0; i < n; ++i) {
         if (!report(progress, i, n))
             break;

@@ -761,18 +761,6 @@ TEST(BackupStore, ARestoreMovesOnlyTheCopyItChecked)
     }
 }
 
-namespace {
-
-QString g_editedWhileCopied;
-void editWhileCopied(qint64)
-{
-    QFile file(g_editedWhileCopied);
-    if (file.open(QIODevice::Append))
-        file.write("+");
-}
-
-} // namespace
-
 // A move across file systems that finds its source written to keeps the
 // source and says so, in a backup batch and in a restore alike.
 TEST(BackupStore, AFileChangedWhileCopiedIsKeptAndNamed)

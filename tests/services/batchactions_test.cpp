@@ -207,18 +207,6 @@ TEST(BatchActions, BackingUpTakesWholeGroupsAndSkipsChangedFiles)
     EXPECT_EQ(f.logLines(), QStringList { QStringLiteral("backup_batch count=2") });
 }
 
-namespace {
-
-QString g_editedWhileCopied;
-void editWhileCopied(qint64)
-{
-    QFile file(g_editedWhileCopied);
-    if (file.open(QIODevice::Append))
-        file.write("+");
-}
-
-} // namespace
-
 // A backup across file systems that finds the file written to keeps it;
 // the batch names it once, with the text that says so.
 TEST(BatchActions, ABackupOfAFileChangedWhileCopiedNamesItOnce)

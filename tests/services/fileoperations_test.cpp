@@ -327,18 +327,6 @@ TEST(RemovalMethods, ARefusedLinkSaysWhy)
     QFile::setPermissions(tree.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-namespace {
-
-QString g_editedWhileCopied;
-void editWhileCopied(qint64)
-{
-    QFile file(g_editedWhileCopied);
-    if (file.open(QIODevice::Append))
-        file.write("+");
-}
-
-} // namespace
-
 // A move into a folder on another file system that finds the file written
 // to during the copy keeps it and says so.
 TEST(RemovalMethods, AFileChangedWhileMovedToAnotherFileSystemIsKeptAndNamed)

@@ -20,6 +20,17 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A copy progress hook (KestroPlatform::setCopyProgressHookForTesting):
+// each step of a copy appends a byte to g_editedWhileCopied, as another
+// program writing to the file while it is moved.
+inline QString g_editedWhileCopied;
+inline void editWhileCopied(qint64)
+{
+    QFile file(g_editedWhileCopied);
+    if (file.open(QIODevice::Append))
+        file.write("+");
+}
+
 // While alive, every write past the first `bytes` bytes of any file fails
 // with EFBIG, for root too: a full disk in miniature. Keep the scope short,
 // since the test's own output is under the same limit.
