@@ -100,6 +100,32 @@ void HammingIndex::query(quint64 query, std::vector<int> &out) const
     queryAny(&query, 1, out);
 }
 
+void HammingIndex::collectProbes(const quint64 *queries, int count, Scratch &scratch) const
+{
+    // The probes are independent: the table lines of all queries and bands,
+    // then the entries they point at, are asked for before any is used, so
+    // that the cache misses overlap instead of following each other.
+    scratch.probes.clear();
+    for (int q = 0; q < count; ++q) {
+        for (size_t b = 0; b < m_bands.size(); ++b) {
+            const Band &band = m_bands[b];
+            scratch.keys.clear();
+            collectKeys(quint32(queries[q] >> band.shift) & band.mask, band.width, 0, m_radius, scratch.keys);
+            for (const quint32 k : scratch.keys) {
+                __builtin_prefetch(&band.starts[k]);
+                scratch.probes.push_back({k, quint8(b), q, 0, 0});
+            }
+        }
+    }
+    for (Probe &p : scratch.probes) {
+        const Band &band = m_bands[p.band];
+        p.begin = band.starts[p.key];
+        p.end = band.starts[p.key + 1];
+        if (p.begin < p.end)
+            __builtin_prefetch(&band.hashes[p.begin]);
+    }
+}
+
 void HammingIndex::queryAny(const quint64 *queries, int count, std::vector<int> &out) const
 {
     if (m_hashes.empty() || count <= 0)
@@ -109,29 +135,8 @@ void HammingIndex::queryAny(const quint64 *queries, int count, std::vector<int> 
         std::fill(m_seenStamp.begin(), m_seenStamp.end(), 0);
         m_stamp = 1;
     }
-    // The probes are independent: the table lines of all queries and bands,
-    // then the entries they point at, are asked for before any is used, so
-    // that the cache misses overlap instead of following each other.
-    m_probes.clear();
-    for (int q = 0; q < count; ++q) {
-        for (size_t b = 0; b < m_bands.size(); ++b) {
-            const Band &band = m_bands[b];
-            m_keys.clear();
-            collectKeys(quint32(queries[q] >> band.shift) & band.mask, band.width, 0, m_radius, m_keys);
-            for (const quint32 k : m_keys) {
-                __builtin_prefetch(&band.starts[k]);
-                m_probes.push_back({k, quint8(b), q, 0, 0});
-            }
-        }
-    }
-    for (Probe &p : m_probes) {
-        const Band &band = m_bands[p.band];
-        p.begin = band.starts[p.key];
-        p.end = band.starts[p.key + 1];
-        if (p.begin < p.end)
-            __builtin_prefetch(&band.hashes[p.begin]);
-    }
-    for (const Probe &p : m_probes) {
+    collectProbes(queries, count, m_scratch);
+    for (const Probe &p : m_scratch.probes) {
         const Band &band = m_bands[p.band];
         const quint64 query = queries[p.query];
         for (quint32 e = p.begin; e < p.end; ++e) {
@@ -142,6 +147,21 @@ void HammingIndex::queryAny(const quint64 *queries, int count, std::vector<int> 
                 continue;
             m_seenStamp[size_t(position)] = m_stamp;
             out.push_back(position);
+        }
+    }
+}
+
+void HammingIndex::queryAny(const quint64 *queries, int count, std::vector<int> &out, Scratch &scratch) const
+{
+    if (m_hashes.empty() || count <= 0)
+        return;
+    collectProbes(queries, count, scratch);
+    for (const Probe &p : scratch.probes) {
+        const Band &band = m_bands[p.band];
+        const quint64 query = queries[p.query];
+        for (quint32 e = p.begin; e < p.end; ++e) {
+            if (hammingDistance(band.hashes[e], query) <= m_threshold)
+                out.push_back(band.positions[e]);
         }
     }
 }

@@ -37,11 +37,28 @@ public:
 
     // Appends to out the position in the constructor's list of every hash
     // within threshold of query, each once, in no particular order. Not
-    // thread-safe: it keeps scratch state between calls.
+    // thread-safe: it keeps scratch state between calls (see Scratch).
     void query(quint64 query, std::vector<int> &out) const;
     // The same for several queries at once: every hash within threshold of
     // any of them, each once. Faster than one query after another.
     void queryAny(const quint64 *queries, int count, std::vector<int> &out) const;
+
+    struct Probe {
+        quint32 key;
+        quint8 band;
+        int query;
+        quint32 begin;
+        quint32 end;
+    };
+    // What one caller of the thread-safe query works in; one per thread.
+    struct Scratch {
+        std::vector<quint32> keys;
+        std::vector<Probe> probes;
+    };
+    // queryAny for any number of threads at once, each with its own
+    // scratch. A hash found through more than one band or query may be
+    // listed more than once.
+    void queryAny(const quint64 *queries, int count, std::vector<int> &out, Scratch &scratch) const;
 
 private:
     // Keys are at most 22 bits wide (m >= 3), so every band is addressed
@@ -58,6 +75,7 @@ private:
 
     void build(Band &band) const;
     void collectKeys(quint32 key, int width, int from, int left, std::vector<quint32> &keys) const;
+    void collectProbes(const quint64 *queries, int count, Scratch &scratch) const;
 
     std::vector<quint64> m_hashes;
     int m_threshold = 0;
@@ -65,15 +83,7 @@ private:
     std::vector<Band> m_bands;
     mutable std::vector<quint32> m_seenStamp;
     mutable quint32 m_stamp = 0;
-    struct Probe {
-        quint32 key;
-        quint8 band;
-        int query;
-        quint32 begin;
-        quint32 end;
-    };
-    mutable std::vector<quint32> m_keys;
-    mutable std::vector<Probe> m_probes;
+    mutable Scratch m_scratch;
 };
 
 } // namespace KestroCore

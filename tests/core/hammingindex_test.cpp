@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,29 @@ TEST_P(HammingIndexProperty, ReturnsExactlyTheBruteForcePairs)
         index.queryAny(&hashes[size_t(i)], 3, out);
         EXPECT_EQ(out.size(), union_.size());
         EXPECT_EQ(std::set<int>(out.begin(), out.end()), union_);
+    }
+
+    // The query with scratch of its own, from several threads at once:
+    // the same entries (some may come more than once).
+    std::vector<std::set<int>> shared(hashes.size());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            HammingIndex::Scratch scratch;
+            std::vector<int> mine;
+            for (int i = t; i + 3 <= int(hashes.size()); i += 4) {
+                mine.clear();
+                index.queryAny(&hashes[size_t(i)], 3, mine, scratch);
+                shared[size_t(i)].insert(mine.begin(), mine.end());
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    for (int i = 0; i + 3 <= int(hashes.size()); i += 97) {
+        out.clear();
+        index.queryAny(&hashes[size_t(i)], 3, out);
+        EXPECT_EQ(shared[size_t(i)], std::set<int>(out.begin(), out.end())) << i;
     }
 }
 
