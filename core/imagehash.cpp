@@ -160,9 +160,9 @@ float spreadOf(const cv::Mat &base)
 // The quantile function of a histogram at the middle of kQuantiles equal
 // slices of probability: grey values, linear within each bin of four.
 constexpr int kQuantiles = 64;
-using Quantiles = std::array<double, kQuantiles>;
+static_assert(kQuantiles == std::tuple_size<decltype(GreyProfile::quantiles)>::value);
 
-bool quantilesOf(const QByteArray &histogram, Quantiles &out)
+bool quantilesOf(const QByteArray &histogram, std::array<float, kQuantiles> &out)
 {
     if (histogram.size() < kHistogramBytes)
         return false;
@@ -181,65 +181,56 @@ bool quantilesOf(const QByteArray &histogram, Quantiles &out)
             ++bin;
         const double inBin = cumulative[bin + 1] - cumulative[bin];
         const double t = inBin > 0 ? (p - cumulative[bin]) / inBin : 0.5;
-        out[size_t(k)] = (bin + std::clamp(t, 0.0, 1.0)) * 4.0;
+        out[size_t(k)] = float((bin + std::clamp(t, 0.0, 1.0)) * 4.0);
     }
     return true;
 }
 
-// The quantiles' mean and standard deviation.
-std::pair<double, double> meanAndDeviation(const Quantiles &q)
+} // namespace
+
+GreyProfile greyProfileOf(const QByteArray &histogram)
 {
+    GreyProfile p;
+    if (!quantilesOf(histogram, p.quantiles))
+        return p;
     double mean = 0;
-    for (const double v : q)
+    for (const float v : p.quantiles)
         mean += v;
     mean /= kQuantiles;
     double variance = 0;
-    for (const double v : q)
+    for (const float v : p.quantiles)
         variance += (v - mean) * (v - mean);
-    return { mean, std::sqrt(variance / kQuantiles) };
+    p.mean = mean;
+    p.deviation = std::sqrt(variance / kQuantiles);
+    return p;
 }
 
-void standardise(Quantiles &q)
+double greyDistance(const GreyProfile &a, const GreyProfile &b)
 {
-    const auto [mean, spread] = meanAndDeviation(q);
-    // A flat picture has no spread to divide by; one grey level stands in.
-    const double deviation = std::max(1.0, spread);
-    for (double &v : q)
-        v = (v - mean) / deviation;
-}
-
-double meanAbsoluteDifference(const Quantiles &a, const Quantiles &b)
-{
+    if (!a.valid() || !b.valid())
+        return -1;
     double sum = 0;
     for (int k = 0; k < kQuantiles; ++k)
-        sum += std::fabs(a[size_t(k)] - b[size_t(k)]);
+        sum += std::fabs(double(a.quantiles[size_t(k)]) - double(b.quantiles[size_t(k)]));
     return sum / kQuantiles;
 }
 
-} // namespace
-
-double histogramDistance(const QByteArray &a, const QByteArray &b)
+double greyShapeDistance(const GreyProfile &a, const GreyProfile &b)
 {
-    Quantiles qa;
-    Quantiles qb;
-    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+    if (!a.valid() || !b.valid())
         return -1;
-    return meanAbsoluteDifference(qa, qb);
+    // A flat picture has no spread to divide by; one grey level stands in.
+    const double da = std::max(1.0, a.deviation);
+    const double db = std::max(1.0, b.deviation);
+    double sum = 0;
+    for (int k = 0; k < kQuantiles; ++k)
+        sum += std::fabs((a.quantiles[size_t(k)] - a.mean) / da - (b.quantiles[size_t(k)] - b.mean) / db);
+    return sum / kQuantiles;
 }
 
-double histogramDeviation(const QByteArray &histogram)
+double greyLinearity(const GreyProfile &a, const GreyProfile &b)
 {
-    Quantiles q;
-    if (!quantilesOf(histogram, q))
-        return -1;
-    return meanAndDeviation(q).second;
-}
-
-double histogramLinearity(const QByteArray &a, const QByteArray &b)
-{
-    Quantiles qa;
-    Quantiles qb;
-    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
+    if (!a.valid() || !b.valid())
         return -1;
     // The first and the last bin hold what a brightened or darkened copy
     // clipped; its quantiles there say nothing about the map.
@@ -249,8 +240,8 @@ double histogramLinearity(const QByteArray &a, const QByteArray &b)
     double y[kQuantiles];
     int n = 0;
     for (int k = 0; k < kQuantiles; ++k) {
-        const double u = qa[size_t(k)];
-        const double v = qb[size_t(k)];
+        const double u = a.quantiles[size_t(k)];
+        const double v = b.quantiles[size_t(k)];
         if (u >= kLow && u < kHigh && v >= kLow && v < kHigh) {
             x[n] = u;
             y[n] = v;
@@ -281,15 +272,24 @@ double histogramLinearity(const QByteArray &a, const QByteArray &b)
     return std::sqrt(std::max(0.0, 1.0 - r * r));
 }
 
+double histogramDistance(const QByteArray &a, const QByteArray &b)
+{
+    return greyDistance(greyProfileOf(a), greyProfileOf(b));
+}
+
+double histogramDeviation(const QByteArray &histogram)
+{
+    return greyProfileOf(histogram).deviation;
+}
+
+double histogramLinearity(const QByteArray &a, const QByteArray &b)
+{
+    return greyLinearity(greyProfileOf(a), greyProfileOf(b));
+}
+
 double histogramShapeDistance(const QByteArray &a, const QByteArray &b)
 {
-    Quantiles qa;
-    Quantiles qb;
-    if (!quantilesOf(a, qa) || !quantilesOf(b, qb))
-        return -1;
-    standardise(qa);
-    standardise(qb);
-    return meanAbsoluteDifference(qa, qb);
+    return greyShapeDistance(greyProfileOf(a), greyProfileOf(b));
 }
 
 PerceptualHashForm perceptualHashForm()

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
+
 class QImage;
 namespace cv {
 class Mat;
@@ -94,6 +96,20 @@ double histogramLinearity(const QByteArray &a, const QByteArray &b);
 // The standard deviation of a histogram's grey distribution, in grey levels
 // (read from its quantiles, as the distances are); negative for no histogram.
 double histogramDeviation(const QByteArray &histogram);
+
+// What the measures above read from one histogram, worked out once, so that
+// a picture compared with many others does not work it out for every pair.
+// The functions of a profile give what those of its histograms give.
+struct GreyProfile {
+    std::array<float, 64> quantiles {};
+    double mean = 0;
+    double deviation = -1; // negative: no histogram
+    bool valid() const { return deviation >= 0; }
+};
+GreyProfile greyProfileOf(const QByteArray &histogram);
+double greyDistance(const GreyProfile &a, const GreyProfile &b);
+double greyShapeDistance(const GreyProfile &a, const GreyProfile &b);
+double greyLinearity(const GreyProfile &a, const GreyProfile &b);
 
 // The features of a picture decoded once (imagedecode.h): the feature (all
 // variants when wantVariants, else the primary hash only) and the histogram.
