@@ -2,10 +2,11 @@
 // image feature cache when its size and time still match, else decoded once
 // at reduced size) in a parallel map. Then every variant hash of every image
 // goes into a Hamming index, and greedy star groups are built around seeds
-// taken in a fixed order that puts originals first: most pixels, then the
-// largest file, then the path. A seed asks the index for every image with a
-// variant within the threshold of one of its own, so no pair within the
-// threshold is missed; a member within reach of two seeds joins the nearer.
+// taken in a fixed order: the picture with the most matches first, then the
+// one nearer to its matches, most pixels, the largest file, the path. An
+// image asks the index for every image with a variant within the threshold
+// of one of its own, so no pair within the threshold is missed; a member
+// within reach of two seeds joins the nearer.
 
 #include "core/similarimages.h"
 
@@ -79,6 +80,7 @@ struct ImageSlot {
     ImageFeature feature;
     QByteArray histogram;
     bool histogramValid = false;
+    GreyProfile grey; // of histogram
     QSize stored; // the picture as stored
     qint64 pixels = 0;
 };
@@ -140,16 +142,16 @@ bool confirmedByHistogram(const ImageSlot &a, const ImageSlot &b, int hashBits)
 {
     if (!a.histogramValid || !b.histogramValid)
         return false;
-    const double shape = histogramShapeDistance(a.histogram, b.histogram);
-    const double apart = histogramDistance(a.histogram, b.histogram);
+    const double shape = greyShapeDistance(a.grey, b.grey);
+    const double apart = greyDistance(a.grey, b.grey);
     if (shape < 0 || shape > kShapeTolerance || apart < 0 || apart > kGreyTolerance)
         return false;
-    if ((hashBits >= 0 && hashBits <= kNearHashBits) || histogramDeviation(a.histogram) < kNarrowDeviation
-        || histogramDeviation(b.histogram) < kNarrowDeviation)
+    if ((hashBits >= 0 && hashBits <= kNearHashBits) || a.grey.deviation < kNarrowDeviation
+        || b.grey.deviation < kNarrowDeviation)
         return true;
     if (apart <= kSameGreyTolerance || shape <= kSameShapeTolerance)
         return true;
-    const double linearity = histogramLinearity(a.histogram, b.histogram);
+    const double linearity = greyLinearity(a.grey, b.grey);
     return linearity >= 0 && linearity <= kLinearityTolerance;
 }
 
@@ -195,9 +197,8 @@ int pairDistance(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, co
         // One colour each: their greys must agree. A fine texture that the
         // reduction evens out keeps its spread in the histogram, and is
         // confirmed as any other picture.
-        if (histogramDeviation(sa.histogram) < kOneColourDeviation
-            || histogramDeviation(sb.histogram) < kOneColourDeviation) {
-            const double apart = histogramDistance(sa.histogram, sb.histogram);
+        if (sa.grey.deviation < kOneColourDeviation || sb.grey.deviation < kOneColourDeviation) {
+            const double apart = greyDistance(sa.grey, sb.grey);
             return apart >= 0 && apart <= kFlatTolerance ? 0 : -1;
         }
         return confirmedByHistogram(sa, sb, -1) ? 0 : -1;
@@ -300,6 +301,8 @@ void featureOf(FileEntry &e, ImageSlot &slot, const ScanOptions &options, const 
     }
     if (slot.feature.valid && !slot.histogramValid)
         slot.histogramValid = computeImageHistogram(e.path, slot.histogram);
+    if (slot.histogramValid)
+        slot.grey = greyProfileOf(slot.histogram);
     if (slot.feature.valid) {
         e.setImageHash(slot.feature.primaryHash);
         e.setImageHashValid(true);
@@ -333,8 +336,8 @@ void computeFeatures(FileEntry *entries, std::vector<ImageSlot> &images, const S
     });
 }
 
-// Seeds in a fixed order that puts originals before their copies: a copy
-// is rarely larger than what it was made from.
+// Pictures by size, which puts originals before their copies (a copy is
+// rarely larger than what it was made from).
 std::vector<int> seedOrder(const FileEntry *entries, const std::vector<ImageSlot> &images)
 {
     std::vector<int> order;
@@ -356,11 +359,57 @@ std::vector<int> seedOrder(const FileEntry *entries, const std::vector<ImageSlot
     return order;
 }
 
+bool sameFacts(const FileEntry &a, const ImageSlot &sa, const FileEntry &b, const ImageSlot &sb)
+{
+    return sa.feature.variantHashes == sb.feature.variantHashes && sa.feature.quarterTurns == sb.feature.quarterTurns
+        && sa.feature.spread == sb.feature.spread && sa.histogramValid == sb.histogramValid
+        && sa.histogram == sb.histogram && a.width() == b.width() && a.height() == b.height()
+        && a.mediaDateMs() == b.mediaDateMs() && a.hasGps() == b.hasGps()
+        && (!a.hasGps() || (a.latitude() == b.latitude() && a.longitude() == b.longitude()));
+}
+
+size_t factsKey(const FileEntry &e, const ImageSlot &s)
+{
+    return qHashMulti(0, s.feature.variantHashes, s.feature.quarterTurns, s.feature.spread, s.histogram,
+                      e.width(), e.height(), e.mediaDateMs());
+}
+
+// For each picture in order, the first picture in order with the same
+// features and the same facts the pair test reads (dimensions, shot time
+// and place): twins, as many copies of one file are, that match alike.
+std::vector<int> twinClasses(const FileEntry *entries, const std::vector<ImageSlot> &images,
+                             const std::vector<int> &order)
+{
+    std::vector<std::pair<size_t, int>> byKey; // key, rank
+    byKey.reserve(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        byKey.emplace_back(factsKey(entries[order[r]], images[size_t(order[r])]), int(r));
+    std::sort(byKey.begin(), byKey.end());
+    std::vector<int> twinOf(images.size(), -1);
+    std::vector<int> heads; // of the run of one key
+    for (size_t k = 0; k < byKey.size(); ++k) {
+        if (k == 0 || byKey[k].first != byKey[k - 1].first)
+            heads.clear();
+        const int i = order[size_t(byKey[k].second)];
+        int head = i;
+        for (const int h : heads) {
+            if (sameFacts(entries[h], images[size_t(h)], entries[i], images[size_t(i)])) {
+                head = h;
+                break;
+            }
+        }
+        if (head == i)
+            heads.push_back(i);
+        twinOf[size_t(i)] = head;
+    }
+    return twinOf;
+}
+
 // Who is a seed, and the seed of every member (-1 for the rest); false
 // when cancelled.
 bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images, const std::vector<int> &order,
-                 const ScanOptions &options, const CancelPredicate &isCancelled, std::vector<char> &isSeed,
-                 std::vector<int> &seedOf)
+                 const ScanOptions &options, QThreadPool *pool, const CancelPredicate &isCancelled,
+                 std::vector<char> &isSeed, std::vector<int> &seedOf)
 {
     const size_t n = images.size();
     std::vector<int> rank(n, 0);
@@ -386,44 +435,135 @@ bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images,
     const HammingIndex index(std::move(indexed), std::max(0, options.similarThreshold));
     std::sort(flatByGrey.begin(), flatByGrey.end());
 
+    // Every image that may match picture i by its hash (or, when flat, by
+    // its mean grey), i itself among them, some more than once. Safe to
+    // call from several threads, each with its own scratch.
+    auto mayMatch = [&](int i, std::vector<int> &hits, HammingIndex::Scratch &scratch) {
+        hits.clear();
+        const ImageSlot &si = images[size_t(i)];
+        if (isFlat(si)) {
+            // Means within the tolerance: the distance between two
+            // distributions is never smaller than that of their means
+            // (read from bins four greys wide, hence the margin).
+            const double grey = meanGrey(si.histogram);
+            const double reach = kGreyTolerance + 4;
+            auto it = std::lower_bound(flatByGrey.begin(), flatByGrey.end(), std::make_pair(grey - reach, -1));
+            for (; it != flatByGrey.end() && it->first <= grey + reach; ++it)
+                hits.push_back(it->second);
+        } else {
+            index.queryAny(si.feature.variantHashes.constData(), int(si.feature.variantHashes.size()), hits,
+                           scratch);
+            for (int &h : hits)
+                h = ownerOf[size_t(h)];
+        }
+    };
+    // The same, each once and never i itself.
+    std::vector<int> lastSeen(n, -1);
+    std::vector<int> hits;
+    HammingIndex::Scratch scratch;
+    auto lookUp = [&](int i, std::vector<int> &found) {
+        found.clear();
+        mayMatch(i, hits, scratch);
+        for (const int j : hits) {
+            if (j == i || lastSeen[size_t(j)] == i)
+                continue;
+            lastSeen[size_t(j)] = i;
+            found.push_back(j);
+        }
+    };
+
     enum Role : char { Free, Seed, Member };
     std::vector<char> role(n, Free);
     seedOf.assign(n, -1);
     std::vector<int> distanceToSeed(n, 0);
-    std::vector<int> lastSeen(n, -1);
-    std::vector<int> hits;
     std::vector<int> candidates;
     // A negative threshold matches nothing.
     if (options.similarThreshold >= 0) {
-        for (const int seed : order) {
+        // The picture with the most matches seeds first: it is the one its
+        // copies gather round, where the largest file may be a copy (made
+        // larger, or watermarked) that reaches only a few of them and would
+        // take the original away from the rest. Ties keep the order by size.
+        // Counting tests every pair that may match, so it runs on every
+        // thread. Twins (the same features and the same facts the pair test
+        // reads, as many copies of one file have) match alike: the first of
+        // them is counted for all, and tested once against each other twin
+        // class.
+        const std::vector<int> twinOf = twinClasses(entries, images, order);
+        std::vector<int> twins(n, 0);
+        std::vector<int> heads;
+        for (const int i : order) {
+            if (++twins[size_t(twinOf[size_t(i)])] == 1)
+                heads.push_back(i);
+        }
+        std::vector<int> matches(n, 0);
+        // Among pictures with as many matches, the one nearer to them: the
+        // sum over its matches of how many bits each is within the threshold.
+        std::vector<int> nearness(n, 0);
+        const int workers = std::max(1, pool ? pool->maxThreadCount() : 1);
+        std::vector<int> shares(static_cast<size_t>(workers));
+        for (int w = 0; w < workers; ++w)
+            shares[size_t(w)] = w;
+        std::atomic<bool> stopped {false};
+        auto count = [&](int share) {
+            // The heads are dealt out in turn, so that a cluster of many
+            // pictures near one another falls to every share.
+            std::vector<int> classSeen(n, -1);
+            std::vector<int> found;
+            HammingIndex::Scratch own;
+            for (size_t k = size_t(share); k < heads.size(); k += size_t(workers)) {
+                if ((k / size_t(workers)) % 64 == 0 && isCancelledNow(isCancelled)) {
+                    stopped = true;
+                    return;
+                }
+                const int i = heads[k];
+                mayMatch(i, found, own);
+                int total = 0;
+                int near = 0;
+                for (const int j : found) {
+                    const int c = twinOf[size_t(j)];
+                    if (classSeen[size_t(c)] == i || (c == i && twins[size_t(c)] == 1))
+                        continue;
+                    classSeen[size_t(c)] = i;
+                    const int d = pairDistance(entries[i], images[size_t(i)], entries[c], images[size_t(c)], options);
+                    if (d < 0)
+                        continue;
+                    const int times = c == i ? twins[size_t(c)] - 1 : twins[size_t(c)];
+                    total += times;
+                    near += times * (options.similarThreshold + 1 - d);
+                }
+                matches[size_t(i)] = total;
+                nearness[size_t(i)] = near;
+            }
+        };
+        if (pool && workers > 1)
+            QtConcurrent::blockingMap(pool, shares, count);
+        else
+            count(0);
+        if (stopped)
+            return false;
+        for (const int i : order) {
+            matches[size_t(i)] = matches[size_t(twinOf[size_t(i)])];
+            nearness[size_t(i)] = nearness[size_t(twinOf[size_t(i)])];
+        }
+        std::vector<int> seeds = order;
+        std::stable_sort(seeds.begin(), seeds.end(), [&](int a, int b) {
+            if (matches[size_t(a)] != matches[size_t(b)])
+                return matches[size_t(a)] > matches[size_t(b)];
+            return nearness[size_t(a)] > nearness[size_t(b)];
+        });
+        std::fill(lastSeen.begin(), lastSeen.end(), -1);
+
+        for (const int seed : seeds) {
             if (isCancelledNow(isCancelled))
                 return false;
             if (role[size_t(seed)] != Free)
                 continue;
             role[size_t(seed)] = Seed;
             const ImageSlot &ss = images[size_t(seed)];
-            candidates.clear();
-            hits.clear();
-            if (isFlat(ss)) {
-                // Means within the tolerance: the distance between two
-                // distributions is never smaller than that of their means
-                // (read from bins four greys wide, hence the margin).
-                const double grey = meanGrey(ss.histogram);
-                const double reach = kGreyTolerance + 4;
-                auto it = std::lower_bound(flatByGrey.begin(), flatByGrey.end(), std::make_pair(grey - reach, -1));
-                for (; it != flatByGrey.end() && it->first <= grey + reach; ++it)
-                    hits.push_back(it->second);
-            } else {
-                index.queryAny(ss.feature.variantHashes.constData(), int(ss.feature.variantHashes.size()), hits);
-                for (int &h : hits)
-                    h = ownerOf[size_t(h)];
-            }
-            for (const int j : hits) {
-                if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
-                    continue;
-                lastSeen[size_t(j)] = seed;
-                candidates.push_back(j);
-            }
+            lookUp(seed, candidates);
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [&](int j) { return role[size_t(j)] == Seed; }),
+                             candidates.end());
             std::sort(candidates.begin(), candidates.end(),
                       [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
             for (const int j : candidates) {
@@ -497,7 +637,7 @@ ScanResult scanSimilarImages(QList<FileEntry> files, const ScanOptions &options,
     const std::vector<int> order = seedOrder(entries, images);
     std::vector<char> isSeed;
     std::vector<int> seedOf;
-    if (!assignSeeds(entries, images, order, options, context.isCancelled(), isSeed, seedOf))
+    if (!assignSeeds(entries, images, order, options, context.pool(), context.isCancelled(), isSeed, seedOf))
         return result;
 
     qint64 reclaimable = 0;

@@ -233,10 +233,31 @@ TEST_F(SimilarImagesTest, GroupsAreStarsAroundTheSeed)
     EXPECT_EQ(groupNames(run({p, q, r}, seededOptions(2))),
               (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R")}}));
 
-    // P~Q, Q~R, P!~R: R is never compared with Q.
+    // P~Q, Q~R2, P!~R2: Q, with two matches, seeds; P and R2 are never
+    // compared with each other.
     const FileEntry r2 = seeded(QStringLiteral("R2"), {flip(kBase, {0, 1, 2, 3})});
-    EXPECT_EQ(groupNames(run({p, q, r2}, seededOptions(2))),
-              (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q")}}));
+    const ScanResult chain = run({p, q, r2}, seededOptions(2));
+    EXPECT_EQ(groupNames(chain),
+              (QList<QStringList> {{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R2")}}));
+    ASSERT_EQ(chain.groups.size(), 1);
+    EXPECT_EQ(QFileInfo(chain.groups.first().files.first().path).fileName(), QStringLiteral("Q"));
+}
+
+TEST_F(SimilarImagesTest, ThePictureWithTheMostMatchesSeedsFirst)
+{
+    // W, a copy made larger (a watermark on an upscale), reaches only the
+    // original O; the other copies are 2 from O and 4 from W and from each
+    // other. Seeding by size alone, W would take O and leave c1 and c2 with
+    // no group; O matches three and seeds first, and keeps them together.
+    const FileEntry w = seeded(QStringLiteral("W"), {flip(kBase, {0, 1})}, 100, 0, 0, 4000);
+    const FileEntry o = seeded(QStringLiteral("O"), {kBase}, 100, 0, 0, 1000);
+    const FileEntry c1 = seeded(QStringLiteral("c1"), {flip(kBase, {2, 3})}, 100, 0, 0, 500);
+    const FileEntry c2 = seeded(QStringLiteral("c2"), {flip(kBase, {4, 5})}, 100, 0, 0, 250);
+    const ScanResult r = run({w, c1, c2, o}, seededOptions(2));
+    EXPECT_EQ(groupNames(r), (QList<QStringList> {{QStringLiteral("O"), QStringLiteral("W"), QStringLiteral("c1"),
+                                                   QStringLiteral("c2")}}));
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(QFileInfo(r.groups.first().files.first().path).fileName(), QStringLiteral("O"));
 }
 
 TEST_F(SimilarImagesTest, OriginalsSeedFirstWhateverTheInputOrder)
@@ -273,8 +294,8 @@ TEST_F(SimilarImagesTest, OriginalsSeedFirstWhateverTheInputOrder)
 
 TEST_F(SimilarImagesTest, AMemberWithinReachOfTwoSeedsJoinsTheNearer)
 {
-    // S1 seeds first (more pixels) and reaches M at 3; S2 (5 from S1, so a
-    // seed of its own) reaches M at 2. A tie stays with the first seed.
+    // S1 seeds first (as many matches as M, more pixels) and reaches M at 3;
+    // S2 (5 from S1, so a seed of its own) reaches M at 2, and takes it.
     const FileEntry s1 = seeded(QStringLiteral("S1"), {kBase}, 100, 0, 0, 1000);
     const FileEntry s2 = seeded(QStringLiteral("S2"), {flip(kBase, {0, 1, 2, 3, 4})}, 100, 0, 0, 900);
     const FileEntry m = seeded(QStringLiteral("M"), {flip(kBase, {0, 1, 2})}, 100, 0, 0, 10);
@@ -282,10 +303,30 @@ TEST_F(SimilarImagesTest, AMemberWithinReachOfTwoSeedsJoinsTheNearer)
     EXPECT_EQ(groupNames(run({m, n, s1, s2}, seededOptions(4))),
               (QList<QStringList> {{QStringLiteral("M"), QStringLiteral("S2")},
                                    {QStringLiteral("N"), QStringLiteral("S1")}}));
-    const FileEntry tie = seeded(QStringLiteral("T"), {flip(kBase, {0, 1, 9})}, 100, 0, 0, 10);
+    // T is 3 from S1, which matches three and seeds first, and 3 from S3:
+    // a tie stays with the first seed.
+    const FileEntry p = seeded(QStringLiteral("P"), {flip(kBase, {11, 12})}, 100, 0, 0, 10);
+    const FileEntry t = seeded(QStringLiteral("T"), {flip(kBase, {0, 1, 9})}, 100, 0, 0, 10);
     const FileEntry s3 = seeded(QStringLiteral("S3"), {flip(kBase, {0, 1, 2, 3, 9, 10})}, 100, 0, 0, 900);
-    EXPECT_EQ(groupNames(run({tie, s3, s1}, seededOptions(3))),
-              (QList<QStringList> {{QStringLiteral("S1"), QStringLiteral("T")}}));
+    EXPECT_EQ(groupNames(run({t, s3, n, p, s1}, seededOptions(3))),
+              (QList<QStringList> {{QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("S1"),
+                                    QStringLiteral("T")}}));
+}
+
+TEST_F(SimilarImagesTest, IdenticalCopiesCountAsManyMatches)
+{
+    // Three copies of one file (counted once for all of them), and a larger
+    // picture D 2 bits from them. Each copy matches the other two and D, as
+    // D matches the three; the first copy, nearer to its matches, seeds.
+    const FileEntry d = seeded(QStringLiteral("D"), {flip(kBase, {0, 1})}, 100, 0, 0, 1000);
+    QList<FileEntry> files {d};
+    for (const QString &name : {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")})
+        files.append(seeded(name, {kBase}, 100, 0, 0, 500));
+    const ScanResult r = run(files, seededOptions(4));
+    EXPECT_EQ(groupNames(r), (QList<QStringList> {{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                                                   QStringLiteral("D")}}));
+    ASSERT_EQ(r.groups.size(), 1);
+    EXPECT_EQ(QFileInfo(r.groups.first().files.first().path).fileName(), QStringLiteral("C1"));
 }
 
 TEST_F(SimilarImagesTest, SeedsLookUpTheirVariants)
