@@ -194,6 +194,14 @@ int groupingBench(int n, const BenchOptions &b)
     QTemporaryDir dir;
     EngineSettings::setDataDirectory(dir.filePath(QStringLiteral("data")));
     QRandomGenerator rng(7);
+    // One even histogram for all: every pair the hashes accept is confirmed
+    // by the histogram, as a copy's is, and nothing is decoded.
+    QByteArray even;
+    for (int bin = 0; bin < 64; ++bin) {
+        const float share = 1.0f / 64;
+        even.append(reinterpret_cast<const char *>(&share), sizeof share);
+    }
+    const QString evenHistogram = QString::fromLatin1(even.toBase64());
     QList<FileEntry> files;
     files.reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -219,8 +227,9 @@ int groupingBench(int n, const BenchOptions &b)
                                  {QStringLiteral("pixels"), 1000.0},
                                  {QStringLiteral("width"), 40},
                                  {QStringLiteral("height"), 25},
-                                 {QStringLiteral("histogramValid"), false},
-                                 {QStringLiteral("histogram"), QString()}};
+                                 {QStringLiteral("spread"), 40.0},
+                                 {QStringLiteral("histogramValid"), true},
+                                 {QStringLiteral("histogram"), evenHistogram}};
         const QString entryPath = imageFeatureCachePath(EngineSettings::dataDirectory(), path);
         QDir().mkpath(QFileInfo(entryPath).absolutePath());
         QFile out(entryPath);
