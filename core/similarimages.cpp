@@ -405,6 +405,139 @@ std::vector<int> twinClasses(const FileEntry *entries, const std::vector<ImageSl
     return twinOf;
 }
 
+// Where the pictures that may match one are looked up: every variant of
+// every structured picture in a Hamming index, so that a pair of any two
+// variants within the threshold is found; flat pictures by their mean grey.
+class MatchLookup
+{
+public:
+    MatchLookup(const std::vector<ImageSlot> &images, const std::vector<int> &order, int threshold)
+        : m_images(images)
+        , m_index(indexedHashes(images, order, m_ownerOf, m_flatByGrey), threshold)
+    {
+        std::sort(m_flatByGrey.begin(), m_flatByGrey.end());
+    }
+
+    // Every picture that may match picture i by its hash (or, when flat,
+    // by its mean grey), i itself among them, some more than once. Safe to
+    // call from several threads, each with scratch of its own.
+    void mayMatch(int i, std::vector<int> &hits, HammingIndex::Scratch &scratch) const
+    {
+        hits.clear();
+        const ImageSlot &si = m_images[size_t(i)];
+        if (isFlat(si)) {
+            // Means within the tolerance: the distance between two
+            // distributions is never smaller than that of their means
+            // (read from bins four greys wide, hence the margin).
+            const double grey = meanGrey(si.histogram);
+            const double reach = kGreyTolerance + 4;
+            auto it = std::lower_bound(m_flatByGrey.begin(), m_flatByGrey.end(), std::make_pair(grey - reach, -1));
+            for (; it != m_flatByGrey.end() && it->first <= grey + reach; ++it)
+                hits.push_back(it->second);
+        } else {
+            m_index.queryAny(si.feature.variantHashes.constData(), int(si.feature.variantHashes.size()), hits,
+                             scratch);
+            for (int &h : hits)
+                h = m_ownerOf[size_t(h)];
+        }
+    }
+
+private:
+    static std::vector<quint64> indexedHashes(const std::vector<ImageSlot> &images, const std::vector<int> &order,
+                                              std::vector<int> &ownerOf,
+                                              std::vector<std::pair<double, int>> &flatByGrey)
+    {
+        std::vector<quint64> indexed;
+        for (const int i : order) {
+            if (isFlat(images[size_t(i)])) {
+                flatByGrey.emplace_back(meanGrey(images[size_t(i)].histogram), i);
+                continue;
+            }
+            for (const quint64 v : images[size_t(i)].feature.variantHashes) {
+                indexed.push_back(v);
+                ownerOf.push_back(i);
+            }
+        }
+        return indexed;
+    }
+
+    const std::vector<ImageSlot> &m_images;
+    // Declared before the index, which is built from the lists they fill.
+    std::vector<int> m_ownerOf;
+    std::vector<std::pair<double, int>> m_flatByGrey;
+    const HammingIndex m_index;
+};
+
+// How many pictures each one matches by the whole pair test, and how near
+// (the sum over its matches of how many bits each is within the threshold);
+// false when cancelled. Every pair that may match is tested, so the work is
+// shared by the pool's threads. Twins (the same features and the same facts
+// the pair test reads, as many copies of one file have) match alike: the
+// first of them is counted for all, and tested once against each other
+// class of twins.
+bool countMatches(const FileEntry *entries, const std::vector<ImageSlot> &images, const std::vector<int> &order,
+                  const MatchLookup &lookup, const ScanOptions &options, QThreadPool *pool,
+                  const CancelPredicate &isCancelled, std::vector<int> &matches, std::vector<int> &nearness)
+{
+    const size_t n = images.size();
+    const std::vector<int> twinOf = twinClasses(entries, images, order);
+    std::vector<int> twins(n, 0);
+    std::vector<int> heads;
+    for (const int i : order) {
+        if (++twins[size_t(twinOf[size_t(i)])] == 1)
+            heads.push_back(i);
+    }
+    matches.assign(n, 0);
+    nearness.assign(n, 0);
+    const int workers = std::max(1, pool ? pool->maxThreadCount() : 1);
+    std::vector<int> shares(static_cast<size_t>(workers));
+    for (int w = 0; w < workers; ++w)
+        shares[size_t(w)] = w;
+    std::atomic<bool> stopped {false};
+    auto count = [&](int share) {
+        // The heads are dealt out in turn, so that a cluster of many
+        // pictures near one another falls to every share.
+        std::vector<int> classSeen(n, -1);
+        std::vector<int> found;
+        HammingIndex::Scratch scratch;
+        for (size_t k = size_t(share); k < heads.size(); k += size_t(workers)) {
+            if ((k / size_t(workers)) % 64 == 0 && isCancelledNow(isCancelled)) {
+                stopped = true;
+                return;
+            }
+            const int i = heads[k];
+            lookup.mayMatch(i, found, scratch);
+            int total = 0;
+            int near = 0;
+            for (const int j : found) {
+                const int c = twinOf[size_t(j)];
+                if (classSeen[size_t(c)] == i || (c == i && twins[size_t(c)] == 1))
+                    continue;
+                classSeen[size_t(c)] = i;
+                const int d = pairDistance(entries[i], images[size_t(i)], entries[c], images[size_t(c)], options);
+                if (d < 0)
+                    continue;
+                const int times = c == i ? twins[size_t(c)] - 1 : twins[size_t(c)];
+                total += times;
+                near += times * (options.similarThreshold + 1 - d);
+            }
+            matches[size_t(i)] = total;
+            nearness[size_t(i)] = near;
+        }
+    };
+    if (workers > 1)
+        QtConcurrent::blockingMap(pool, shares, count);
+    else
+        count(0);
+    if (stopped)
+        return false;
+    for (const int i : order) {
+        matches[size_t(i)] = matches[size_t(twinOf[size_t(i)])];
+        nearness[size_t(i)] = nearness[size_t(twinOf[size_t(i)])];
+    }
+    return true;
+}
+
 // Who is a seed, and the seed of every member (-1 for the rest); false
 // when cancelled.
 bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images, const std::vector<int> &order,
@@ -415,144 +548,34 @@ bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images,
     std::vector<int> rank(n, 0);
     for (size_t r = 0; r < order.size(); ++r)
         rank[size_t(order[r])] = int(r);
-
-    // Every variant of every image, so that a pair of any two variants
-    // within the threshold is found.
-    std::vector<quint64> indexed;
-    std::vector<int> ownerOf;
-    // Flat pictures are looked up by their mean grey instead.
-    std::vector<std::pair<double, int>> flatByGrey;
-    for (const int i : order) {
-        if (isFlat(images[size_t(i)])) {
-            flatByGrey.emplace_back(meanGrey(images[size_t(i)].histogram), i);
-            continue;
-        }
-        for (const quint64 v : images[size_t(i)].feature.variantHashes) {
-            indexed.push_back(v);
-            ownerOf.push_back(i);
-        }
-    }
-    const HammingIndex index(std::move(indexed), std::max(0, options.similarThreshold));
-    std::sort(flatByGrey.begin(), flatByGrey.end());
-
-    // Every image that may match picture i by its hash (or, when flat, by
-    // its mean grey), i itself among them, some more than once. Safe to
-    // call from several threads, each with its own scratch.
-    auto mayMatch = [&](int i, std::vector<int> &hits, HammingIndex::Scratch &scratch) {
-        hits.clear();
-        const ImageSlot &si = images[size_t(i)];
-        if (isFlat(si)) {
-            // Means within the tolerance: the distance between two
-            // distributions is never smaller than that of their means
-            // (read from bins four greys wide, hence the margin).
-            const double grey = meanGrey(si.histogram);
-            const double reach = kGreyTolerance + 4;
-            auto it = std::lower_bound(flatByGrey.begin(), flatByGrey.end(), std::make_pair(grey - reach, -1));
-            for (; it != flatByGrey.end() && it->first <= grey + reach; ++it)
-                hits.push_back(it->second);
-        } else {
-            index.queryAny(si.feature.variantHashes.constData(), int(si.feature.variantHashes.size()), hits,
-                           scratch);
-            for (int &h : hits)
-                h = ownerOf[size_t(h)];
-        }
-    };
-    // The same, each once and never i itself.
-    std::vector<int> lastSeen(n, -1);
-    std::vector<int> hits;
-    HammingIndex::Scratch scratch;
-    auto lookUp = [&](int i, std::vector<int> &found) {
-        found.clear();
-        mayMatch(i, hits, scratch);
-        for (const int j : hits) {
-            if (j == i || lastSeen[size_t(j)] == i)
-                continue;
-            lastSeen[size_t(j)] = i;
-            found.push_back(j);
-        }
-    };
+    const MatchLookup lookup(images, order, std::max(0, options.similarThreshold));
 
     enum Role : char { Free, Seed, Member };
     std::vector<char> role(n, Free);
     seedOf.assign(n, -1);
     std::vector<int> distanceToSeed(n, 0);
-    std::vector<int> candidates;
     // A negative threshold matches nothing.
     if (options.similarThreshold >= 0) {
         // The picture with the most matches seeds first: it is the one its
         // copies gather round, where the largest file may be a copy (made
         // larger, or watermarked) that reaches only a few of them and would
-        // take the original away from the rest. Ties keep the order by size.
-        // Counting tests every pair that may match, so it runs on every
-        // thread. Twins (the same features and the same facts the pair test
-        // reads, as many copies of one file have) match alike: the first of
-        // them is counted for all, and tested once against each other twin
-        // class.
-        const std::vector<int> twinOf = twinClasses(entries, images, order);
-        std::vector<int> twins(n, 0);
-        std::vector<int> heads;
-        for (const int i : order) {
-            if (++twins[size_t(twinOf[size_t(i)])] == 1)
-                heads.push_back(i);
-        }
-        std::vector<int> matches(n, 0);
-        // Among pictures with as many matches, the one nearer to them: the
-        // sum over its matches of how many bits each is within the threshold.
-        std::vector<int> nearness(n, 0);
-        const int workers = std::max(1, pool ? pool->maxThreadCount() : 1);
-        std::vector<int> shares(static_cast<size_t>(workers));
-        for (int w = 0; w < workers; ++w)
-            shares[size_t(w)] = w;
-        std::atomic<bool> stopped {false};
-        auto count = [&](int share) {
-            // The heads are dealt out in turn, so that a cluster of many
-            // pictures near one another falls to every share.
-            std::vector<int> classSeen(n, -1);
-            std::vector<int> found;
-            HammingIndex::Scratch own;
-            for (size_t k = size_t(share); k < heads.size(); k += size_t(workers)) {
-                if ((k / size_t(workers)) % 64 == 0 && isCancelledNow(isCancelled)) {
-                    stopped = true;
-                    return;
-                }
-                const int i = heads[k];
-                mayMatch(i, found, own);
-                int total = 0;
-                int near = 0;
-                for (const int j : found) {
-                    const int c = twinOf[size_t(j)];
-                    if (classSeen[size_t(c)] == i || (c == i && twins[size_t(c)] == 1))
-                        continue;
-                    classSeen[size_t(c)] = i;
-                    const int d = pairDistance(entries[i], images[size_t(i)], entries[c], images[size_t(c)], options);
-                    if (d < 0)
-                        continue;
-                    const int times = c == i ? twins[size_t(c)] - 1 : twins[size_t(c)];
-                    total += times;
-                    near += times * (options.similarThreshold + 1 - d);
-                }
-                matches[size_t(i)] = total;
-                nearness[size_t(i)] = near;
-            }
-        };
-        if (pool && workers > 1)
-            QtConcurrent::blockingMap(pool, shares, count);
-        else
-            count(0);
-        if (stopped)
+        // take the original away from the rest. Among as many matches the
+        // nearer seeds first; then the order by size holds.
+        std::vector<int> matches;
+        std::vector<int> nearness;
+        if (!countMatches(entries, images, order, lookup, options, pool, isCancelled, matches, nearness))
             return false;
-        for (const int i : order) {
-            matches[size_t(i)] = matches[size_t(twinOf[size_t(i)])];
-            nearness[size_t(i)] = nearness[size_t(twinOf[size_t(i)])];
-        }
         std::vector<int> seeds = order;
         std::stable_sort(seeds.begin(), seeds.end(), [&](int a, int b) {
             if (matches[size_t(a)] != matches[size_t(b)])
                 return matches[size_t(a)] > matches[size_t(b)];
             return nearness[size_t(a)] > nearness[size_t(b)];
         });
-        std::fill(lastSeen.begin(), lastSeen.end(), -1);
 
+        std::vector<int> lastSeen(n, -1);
+        std::vector<int> hits;
+        std::vector<int> candidates;
+        HammingIndex::Scratch scratch;
         for (const int seed : seeds) {
             if (isCancelledNow(isCancelled))
                 return false;
@@ -560,10 +583,14 @@ bool assignSeeds(const FileEntry *entries, const std::vector<ImageSlot> &images,
                 continue;
             role[size_t(seed)] = Seed;
             const ImageSlot &ss = images[size_t(seed)];
-            lookUp(seed, candidates);
-            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                            [&](int j) { return role[size_t(j)] == Seed; }),
-                             candidates.end());
+            lookup.mayMatch(seed, hits, scratch);
+            candidates.clear();
+            for (const int j : hits) {
+                if (j == seed || lastSeen[size_t(j)] == seed || role[size_t(j)] == Seed)
+                    continue;
+                lastSeen[size_t(j)] = seed;
+                candidates.push_back(j);
+            }
             std::sort(candidates.begin(), candidates.end(),
                       [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
             for (const int j : candidates) {
