@@ -220,11 +220,11 @@ double greyShapeDistance(const GreyProfile &a, const GreyProfile &b)
     if (!a.valid() || !b.valid())
         return -1;
     // A flat picture has no spread to divide by; one grey level stands in.
-    const double da = std::max(1.0, a.deviation);
-    const double db = std::max(1.0, b.deviation);
+    const double ia = 1.0 / std::max(1.0, a.deviation);
+    const double ib = 1.0 / std::max(1.0, b.deviation);
     double sum = 0;
     for (int k = 0; k < kQuantiles; ++k)
-        sum += std::fabs((a.quantiles[size_t(k)] - a.mean) / da - (b.quantiles[size_t(k)] - b.mean) / db);
+        sum += std::fabs((a.quantiles[size_t(k)] - a.mean) * ia - (b.quantiles[size_t(k)] - b.mean) * ib);
     return sum / kQuantiles;
 }
 
