@@ -319,7 +319,7 @@ QWidget *SearchModeTabs::buildImageModePage()
     findRotatedCheck->setChecked(true);
     findFlippedCheck = new QCheckBox(trText("查找翻转过的"));
     findFlippedCheck->setChecked(true);
-    matchHistogramCheck = new QCheckBox(QStringLiteral("Match histogram"));
+    matchHistogramCheck = new QCheckBox(trText("匹配直方图"));
     auto *transforms = new QVBoxLayout;
     transforms->addWidget(findRotatedCheck);
     transforms->addWidget(findFlippedCheck);

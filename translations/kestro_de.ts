@@ -2443,6 +2443,11 @@ Titel: %1</translation>
             <translation>Gespiegelte finden</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Histogramm vergleichen</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Transformationen</translation>

@@ -2443,6 +2443,11 @@ Title: %1</translation>
             <translation>Find flipped</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Match histogram</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Transform matching</translation>

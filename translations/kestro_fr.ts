@@ -2443,6 +2443,11 @@ Titre : %1</translation>
             <translation>Trouver les images retournées</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Comparer l’histogramme</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Transformations</translation>

@@ -2443,6 +2443,11 @@ Titolo: %1</translation>
             <translation>Trova capovolte</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Confronta l’istogramma</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Trasformazioni</translation>

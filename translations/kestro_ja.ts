@@ -2443,6 +2443,11 @@
             <translation>反転したものを検索</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>ヒストグラムを比較</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>変形の一致</translation>

@@ -2443,6 +2443,11 @@
             <translation>뒤집힌 이미지 찾기</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>히스토그램 비교</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>변형 일치</translation>

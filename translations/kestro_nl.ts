@@ -2443,6 +2443,11 @@ Titel: %1</translation>
             <translation>Gespiegelde zoeken</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Histogram vergelijken</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Transformaties</translation>

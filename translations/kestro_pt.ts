@@ -2443,6 +2443,11 @@ Título: %1</translation>
             <translation>Encontrar espelhadas</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>Comparar histograma</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>Transformações</translation>

@@ -2443,6 +2443,11 @@
             <translation>尋找翻轉過的</translation>
         </message>
         <message>
+            <location filename="../app/searchmodetabs.cpp" />
+            <source>匹配直方图</source>
+            <translation>比對直方圖</translation>
+        </message>
+        <message>
             <location filename="../app/modepages.cpp" />
             <source>变换匹配</source>
             <translation>變換匹配</translation>
